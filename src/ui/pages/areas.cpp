@@ -19,10 +19,10 @@ std::span<const PageArea> pageAreas() {
       {"device", registerDeviceRoutes, nullptr},  // its routes make their factories
       {"employee", registerEmployeeRoutes, registerEmployeePages},
       {"main", registerMainRoutes, nullptr},  // its routes make their factories
-      {"offer", registerOfferRoutes, registerOfferPages},
+      {"offer", registerOfferRoutes, nullptr},  // its routes make their factories
       {"payroll", registerPayrollRoutes, nullptr},  // its routes make their factories
       {"recharge", registerRechargeRoutes, nullptr},  // its routes make their factories
-      {"reservation", registerReservationRoutes, registerReservationPages},
+      {"reservation", registerReservationRoutes, nullptr},  // its routes make their factories
       {"setting", registerSettingRoutes, registerSettingPages},
       {"sms", registerSmsRoutes, nullptr},  // its routes make their factories
       {"staff", registerStaffRoutes, registerStaffPages},

@@ -174,6 +174,12 @@ RouteField<R> routeKey(const char* name, std::optional<V> R::*m) {
   return f;
 }
 
+// A key the row always passes as `value` (fixedValue); the struct holds no member for it.
+template <class R>
+RouteField<R> routeFixed(const char* name, const QVariant& value) {
+  return {fixedValue(name, value), [](R&, const RouteValues&) {}, [](const R&) { return std::optional<QString>(); }};
+}
+
 // The member `m` as the arguments object: a new T when none is passed, unless `rule` says
 // otherwise (requiredObject<T>(), …).
 template <class R, class T>

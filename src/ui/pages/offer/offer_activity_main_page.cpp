@@ -65,7 +65,7 @@ std::optional<QList<ColumnEntity>> OfferActivityMainPage::findColumnEntity() {
                              ColumnEntity(QStringLiteral("描述"), QStringLiteral("description"))};
 }
 
-QString OfferActivityMainPage::getEditRoutePage() { return QStringLiteral("/OfferActivityEdit"); }
+EditRoute OfferActivityMainPage::getEditRoute() { return OfferActivityEditRoute{}; }
 
 QWidget* OfferActivityMainPage::createBuildItem(int index) {
   const StoreOfferActivityEntity* row = rowAt(index);
@@ -136,8 +136,7 @@ void OfferActivityMainPage::onTapAdd() {
             if (mounted()) onAddResult(result);
           });
         } else if (*v == 1) {
-          NavigatorUtils::push(this, QStringLiteral("/OfferActivityEnableMain"), {},
-                               [this] { whileOpen(this, onBaseRefresh()); });
+          pushRoute(this, OfferActivityEnableMainRoute{}, {}, [this] { whileOpen(this, onBaseRefresh()); });
         } else if (*v == 2) {
           NavigatorUtils::goContentPage(this, QStringLiteral("规则说明"), helpText());
         }
@@ -160,8 +159,8 @@ QString OfferActivityMainPage::editRouteFor() const {
   return routeText(OfferActivityEditRoute{.action = 2, .ids = enabledOfferIds(provider.items)});
 }
 
-QString OfferActivityMainPage::addRoute() const {
-  return routeText(OfferActivityEditRoute{.ids = enabledOfferIds(provider.items)});
+OfferActivityEditRoute OfferActivityMainPage::addRoute() const {
+  return OfferActivityEditRoute{.ids = enabledOfferIds(provider.items)};
 }
 
 void OfferActivityMainPage::onTapEdit(const StoreOfferActivityEntity& item, int index) {

@@ -37,7 +37,7 @@ class OfferActivityMainPage : public BaseMainPageState<StoreOfferActivityEntity>
   QString getTitle() override;
   QString getMenuTitle() override;
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QString getEditRoutePage() override;
+  EditRoute getEditRoute() override;
   QWidget* createBuildItem(int index) override;
   void initEventBus() override;
   // The menu "操作菜单": add, enable several, the help text.
@@ -49,7 +49,7 @@ class OfferActivityMainPage : public BaseMainPageState<StoreOfferActivityEntity>
   QString editRouteFor() const;
   // The add route (the action is added when it opens): the new offer, once enabled, joins
   // the offers enabled now.
-  QString addRoute() const;
+  OfferActivityEditRoute addRoute() const;
   static QString helpText();
 
  protected:

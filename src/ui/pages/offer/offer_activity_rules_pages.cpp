@@ -121,11 +121,10 @@ void OfferActivityRulesMainPage::onTapAdd() {
         if (row.id == 0) {
           BaseMainPageState::onTapAdd();
         } else if (row.id == 1) {
-          NavigatorUtils::pushResult(this, QStringLiteral("/OfferActivityRulesMultipleEdit"),
-                                     [this](const QVariant& r) {
-                                       if (r.metaType() == QMetaType::fromType<QList<StoreOfferRuleItemEntity>>())
-                                         appendRules(r.value<QList<StoreOfferRuleItemEntity>>());
-                                     });
+          pushRouteResult(this, OfferActivityRulesMultipleEditRoute{}, [this](const QVariant& r) {
+            if (r.metaType() == QMetaType::fromType<QList<StoreOfferRuleItemEntity>>())
+              appendRules(r.value<QList<StoreOfferRuleItemEntity>>());
+          });
         }
       });
 }

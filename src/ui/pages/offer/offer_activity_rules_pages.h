@@ -40,7 +40,7 @@ class OfferActivityRulesMainPage : public BaseMainPageState<StoreOfferRuleItemEn
 
   QString getTitle() override { return QStringLiteral("优惠规则"); }
   QString getMenuTitle() override;
-  QString getEditRoutePage() override { return QStringLiteral("/OfferActivityRulesEdit"); }
+  EditRoute getEditRoute() override { return OfferActivityRulesEditRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;

@@ -2,23 +2,23 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/zelto/store_offer_activity_entity.h"
-#include "ui/framework/routes/route_table.h"
-#include "ui/pages/offer/offer_activity_data.h"
+#include "ui/pages/offer/deduct_points_pages.h"
 #include "ui/pages/offer/offer_activity_edit_page.h"
+#include "ui/pages/offer/offer_activity_main_page.h"
 #include "ui/pages/offer/offer_activity_rules_pages.h"
+#include "ui/pages/offer/offer_routes.h"
 
 namespace tallora {
 
 void registerOfferRoutes(RouteTable& t) {
-  t.add("/OfferActivityMain", "OfferActivityMainPage");
+  addRoute<OfferActivityMainRoute>(t);
   addRoute<OfferActivityEditRoute>(t);
   addRoute<OfferActivityRulesMainRoute>(t);
   addRoute<OfferActivityRulesEditRoute>(t);
-  t.add("/OfferActivityRulesMultipleEdit", "OfferActivityRulesMultipleEditPage");
-  t.add("/OfferActivityEnableMain", "OfferActivityEnableMainPage");
-  t.add("/pointsManage", "PointsManagePage", viewModeKeys());
-  t.add("/deductMode", "DeductModeSettingPage", viewModeKeys());
+  addRoute<OfferActivityRulesMultipleEditRoute>(t);
+  addRoute<OfferActivityEnableMainRoute>(t);
+  addRoute<PointsManageRoute>(t);
+  addRoute<DeductModeRoute>(t);
 }
 
 }  // namespace tallora

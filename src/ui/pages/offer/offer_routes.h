@@ -1,6 +1,7 @@
 #pragma once
 
-// The routes of the time-slot offers that carry keys or an object (typed_route.h).
+// The routes of the time-slot offers, the points management and the deduction mode
+// (typed_route.h).
 
 #include <QString>
 
@@ -10,7 +11,41 @@
 
 namespace tallora {
 
+class DeductModeSettingPage;
 class OfferActivityEditPage;
+class OfferActivityEnableMainPage;
+class OfferActivityMainPage;
+class OfferActivityRulesMultipleEditPage;
+class PointsManagePage;
+
+struct OfferActivityMainRoute {
+  static constexpr const char* path = "/OfferActivityMain";
+  using Page = OfferActivityMainPage;
+};
+
+struct OfferActivityRulesMultipleEditRoute {
+  static constexpr const char* path = "/OfferActivityRulesMultipleEdit";
+  using Page = OfferActivityRulesMultipleEditPage;
+};
+
+struct OfferActivityEnableMainRoute {
+  static constexpr const char* path = "/OfferActivityEnableMain";
+  using Page = OfferActivityEnableMainPage;
+};
+
+// The two settings open in view mode: the row passes "action" 2 whatever the query says.
+struct PointsManageRoute {
+  static constexpr const char* path = "/pointsManage";
+  using Page = PointsManagePage;
+  static QList<RouteField<PointsManageRoute>> keys() { return {routeFixed<PointsManageRoute>("action", 2)}; }
+};
+
+struct DeductModeRoute {
+  static constexpr const char* path = "/deductMode";
+  using Page = DeductModeSettingPage;
+  static QList<RouteField<DeductModeRoute>> keys() { return {routeFixed<DeductModeRoute>("action", 2)}; }
+};
+
 
 // The editor's route: its mode, the ids of the enabled offers ("12,18") and the offer.
 struct OfferActivityEditRoute {

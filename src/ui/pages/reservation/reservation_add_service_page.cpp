@@ -37,9 +37,8 @@ ReservationDataEntity workingCopy(const ReservationDataEntity& passed) {
 
 }  // namespace
 
-ReservationAddServicePage::ReservationAddServicePage(qint64 action, qint64 count, ReservationDataEntity entry,
-                                                     QWidget* parent)
-    : BasePage(parent), action_(action), guests_(count), item_(workingCopy(entry)) {}
+ReservationAddServicePage::ReservationAddServicePage(ReservationAddServiceRoute route, QWidget* parent)
+    : BasePage(parent), action_(route.action), guests_(route.count), item_(workingCopy(route.entry)) {}
 
 ReservationAddServicePage::~ReservationAddServicePage() = default;
 

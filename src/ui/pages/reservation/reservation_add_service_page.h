@@ -13,6 +13,7 @@
 #include "core/enums/gender.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_page.h"
+#include "ui/pages/reservation/reservation_routes.h"
 
 namespace tallora {
 
@@ -23,7 +24,7 @@ class TextFieldItem;
 class ReservationAddServicePage : public BasePage {
   Q_OBJECT
  public:
-  ReservationAddServicePage(qint64 action, qint64 count, ReservationDataEntity entry, QWidget* parent = nullptr);
+  explicit ReservationAddServicePage(ReservationAddServiceRoute route, QWidget* parent = nullptr);
   ~ReservationAddServicePage() override;
 
   const ReservationDataEntity& entry() const { return item_; }

@@ -19,8 +19,8 @@
 
 namespace tallora {
 
-ReservationDealStatePage::ReservationDealStatePage(std::optional<ReservationEntity> reservation, QWidget* parent)
-    : BasePage(parent), reservation_(reservation.value_or(ReservationEntity{})),
+ReservationDealStatePage::ReservationDealStatePage(ReservationDealStateRoute route, QWidget* parent)
+    : BasePage(parent), reservation_(route.reservation.value_or(ReservationEntity{})),
       current_(reservation::stateOf(reservation_)) {}
 
 BasePresenter* ReservationDealStatePage::createPresenter() { return new BasePagePresenter(); }
@@ -95,7 +95,7 @@ void ReservationDealStatePage::_onChangeState() {
 }
 
 void ReservationDealStatePage::_onTapSelectRefuseReason() {
-  NavigatorUtils::pushResult(this, QStringLiteral("/ReservationRefuseMain?action=1"), [this](const QVariant& result) {
+  pushRouteResult(this, ReservationRefuseMainRoute{.action = 1}, [this](const QVariant& result) {
     if (result.metaType() != QMetaType::fromType<ReservationRefuse>()) return;
     setReason(result.value<ReservationRefuse>().item.value_or(QString()));
   });

@@ -14,6 +14,7 @@
 #include "core/net/net_result.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"
+#include "ui/pages/reservation/reservation_routes.h"
 
 namespace tallora {
 
@@ -24,7 +25,7 @@ class MyButton;
 class ReservationDealStatePage : public BasePage {
   Q_OBJECT
  public:
-  explicit ReservationDealStatePage(std::optional<ReservationEntity> reservation, QWidget* parent = nullptr);
+  explicit ReservationDealStatePage(ReservationDealStateRoute route, QWidget* parent = nullptr);
 
   ReservState currentState() const { return current_; }
   ReservState newState() const { return next_; }

@@ -137,8 +137,8 @@ QCoro::Task<NetResult<BaseEntity<CustomerEntity>>> ReservationEditPresenter::fin
 
 // ---- page ----
 
-ReservationEditPage::ReservationEditPage(int action, std::optional<ReservationEntity> reservation, QWidget* parent)
-    : action_(action), entity_(reservation.value_or(ReservationEntity{})) {
+ReservationEditPage::ReservationEditPage(ReservationEditRoute route, QWidget* parent)
+    : action_(route.action), entity_(route.reservation.value_or(ReservationEntity{})) {
   setParent(parent);
   new QVBoxLayout(this);
   layout()->setContentsMargins(0, 0, 0, 0);
@@ -439,13 +439,20 @@ void ReservationEditPage::resetTime() {
 
 // ---- the reserved services ----
 
+// The people the field holds; while it holds no number, the service page's own default.
+static qint64 guestsOf(const QString& text) {
+  bool ok = false;
+  const qint64 n = text.toLongLong(&ok);
+  return ok ? n : ReservationAddServiceRoute{}.count;
+}
+
 void ReservationEditPage::selectService() {
   if (pageMode == kViewing) return;
   ReservationDataEntity blank;
   blank.onceCardCounts = reservation::onceCardCounts(provider_->customer());
   blank.onceCardCustomer = reservation::isOnceCardMember(provider_->customer());
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/ReservationAddService?action=0&count=") + count_->getText(),
+  pushRouteResult(
+      this, ReservationAddServiceRoute{.count = guestsOf(count_->getText()), .entry = blank},
       [this](const QVariant& r) {
         if (r.metaType() == QMetaType::fromType<ReservationDataEntity>())
           entries_.append(r.value<ReservationDataEntity>());
@@ -455,14 +462,13 @@ void ReservationEditPage::selectService() {
           return;
         rebuildEntries();
         askSuggestTimes(true, false);
-      },
-      QVariant::fromValue(blank));
+      });
 }
 
 void ReservationEditPage::onTapEntry(int index) {
   if (pageMode == kViewing || index < 0 || index >= entries_.size()) return;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/ReservationAddService?action=1&count=") + count_->getText(),
+  pushRouteResult(
+      this, ReservationAddServiceRoute{.action = 1, .count = guestsOf(count_->getText()), .entry = entries_.at(index)},
       [this, index](const QVariant& r) {
         if (index >= entries_.size()) return;
         if (r.metaType() == QMetaType::fromType<OperationType>()) {
@@ -477,8 +483,7 @@ void ReservationEditPage::onTapEntry(int index) {
         rebuildEntries();
         refresh();
         askSuggestTimes(true, false);
-      },
-      QVariant::fromValue(entries_.at(index)));
+      });
 }
 
 void ReservationEditPage::onTapRemark() {

@@ -19,6 +19,7 @@
 #include "core/entity/zelto/reservation_entity.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/reservation/reservation_routes.h"
 
 class QVBoxLayout;
 
@@ -77,7 +78,7 @@ class ReservationEditPresenter : public BasePagePresenter {
 class ReservationEditPage : public BaseUpdateChangeState<ReservationEntity>, public ReservationEditIView {
   Q_OBJECT
  public:
-  ReservationEditPage(int action, std::optional<ReservationEntity> reservation, QWidget* parent = nullptr);
+  explicit ReservationEditPage(ReservationEditRoute route, QWidget* parent = nullptr);
   ~ReservationEditPage() override;
 
   // ReservationEditIView

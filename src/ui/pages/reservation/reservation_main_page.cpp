@@ -126,8 +126,8 @@ void ReservationPagePresenter::refreshByData(const QList<ReservationEntity>& lis
 
 // ---- page ----
 
-ReservationMainPage::ReservationMainPage(ReservationEvent event, QWidget* parent)
-    : BaseMainPageState<ReservationEntity>(parent), event_(std::move(event)) {}
+ReservationMainPage::ReservationMainPage(ReservationMainRoute route, QWidget* parent)
+    : BaseMainPageState<ReservationEntity>(parent), event_(std::move(route.event)) {}
 
 BasePresenter* ReservationMainPage::createPresenter() {
   return new ReservationPagePresenter(event_.reservations.value_or(QList<ReservationEntity>()));
@@ -187,7 +187,8 @@ void ReservationMainPage::initEventBus() {
 }
 
 void ReservationMainPage::showReminderDialog(std::shared_ptr<ReservationPageKey> key, const ReservationEvent& event) {
-  QWidget* box = NavigatorUtils::pushDialog(nullptr, QStringLiteral("/ReservationMain"), QVariant::fromValue(event), 3.0);
+  const ReservationMainRoute route{.event = event};
+  QWidget* box = NavigatorUtils::pushDialog(nullptr, routeText(route), routeArguments(route), 3.0);
   auto* page = box ? box->findChild<ReservationMainPage*>() : nullptr;
   if (page) page->bindKey(std::move(key));
 }
@@ -246,7 +247,7 @@ void ReservationMainPage::onTapAdd() {
         auto* presenter = reservationPresenter();
         switch (row.id.value_or(-1)) {
           case 0:
-            openEditRoute(getEditRoutePage(), 0, QVariant(),
+            openEditRoute(getEditRoute(), 0, QVariant(),
                                 [this](const QVariant& r) { onAddResult(r); });
             break;
           case 1:
@@ -254,7 +255,7 @@ void ReservationMainPage::onTapAdd() {
             if (presenter) presenter->requestByType(row.id == 2 ? 1 : 0);
             updateMyBar();
             break;
-          case 4: NavigatorUtils::push(this, QStringLiteral("/ReservationRefuseMain")); break;
+          case 4: pushRoute(this, ReservationRefuseMainRoute{}); break;
           case 5: NavigatorUtils::push(this, QStringLiteral("/ReservationLog")); break;
           case 6: {
             PushOptions o;
@@ -342,24 +343,22 @@ void ReservationMainPage::runRowAction(qint64 code, const ReservationEntity& r, 
   switch (code) {
     case 0: onTapEditWithAction(r, index, 2); return;
     case 1: whileOpen(this, refund(r, QStringLiteral("确定要退款吗？"))); return;
-    case 2: NavigatorUtils::push(this, QStringLiteral("/ReservationPayInfo"), withArgument(QVariant::fromValue(r))); return;
+    case 2: pushRoute(this, ReservationPayInfoRoute{.reservation = r}); return;
     case 3: whileOpen(this, remove(r)); return;
     case 4: {
       const QString oldTitle = reservation::stateTitle(reservation::stateOf(r));
-      NavigatorUtils::pushResult(
-          this, QStringLiteral("/ReservationDealState"),
-          [this, r, index, oldTitle](const QVariant& result) {
-            if (result.metaType() != QMetaType::fromType<ReservState>()) return;
-            updateReservationState(result.value<ReservState>(), r, index, oldTitle);
-          },
-          QVariant::fromValue(r));
+      pushRouteResult(this, ReservationDealStateRoute{.reservation = r},
+                      [this, r, index, oldTitle](const QVariant& result) {
+                        if (result.metaType() != QMetaType::fromType<ReservState>()) return;
+                        updateReservationState(result.value<ReservState>(), r, index, oldTitle);
+                      });
       return;
     }
     case 5: reservation2WorkOrder(r); return;
     case 6:
       if (checkState(r, QStringLiteral("预约结账"))) settleAccout(this, r);
       return;
-    case 7: NavigatorUtils::push(this, QStringLiteral("/ReservationRecord?rid=%1").arg(id)); return;
+    case 7: pushRoute(this, ReservationRecordRoute{.rid = id}); return;
     case 8: whileOpen(this, dealReservation(r, ReservState::HANDLED)); return;
     case 9: whileOpen(this, dealReservation(r, ReservState::REFUSE)); return;
     case 10: whileOpen(this, dealReservation(r, ReservState::FINISHED)); return;

@@ -16,6 +16,7 @@
 #include "core/eventbus/events.h"
 #include "core/global/reservation_page_key.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/reservation/reservation_routes.h"
 
 namespace tallora {
 
@@ -53,7 +54,7 @@ class ReservationPagePresenter
 class ReservationMainPage : public BaseMainPageState<ReservationEntity> {
   Q_OBJECT
  public:
-  explicit ReservationMainPage(ReservationEvent event, QWidget* parent = nullptr);
+  explicit ReservationMainPage(ReservationMainRoute route, QWidget* parent = nullptr);
 
   int kind() const { return int(event_.type); }
   ReservationPagePresenter* reservationPresenter() const { return presenterAs<ReservationPagePresenter>(); }
@@ -61,7 +62,7 @@ class ReservationMainPage : public BaseMainPageState<ReservationEntity> {
   QString getTitle() override;
   QString getMenuTitle() override;
   bool isShowSearch() override;
-  QString getEditRoutePage() override { return QStringLiteral("/ReservationEdit"); }
+  EditRoute getEditRoute() override { return ReservationEditRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   void onTapAdd() override;

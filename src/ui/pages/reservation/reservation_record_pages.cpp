@@ -33,7 +33,8 @@ QueryList<Line> logOf(qint64 rid) {
 
 }  // namespace
 
-ReservationRecordMainPage::ReservationRecordMainPage(qint64 rid, QWidget* parent) : QueryListPage(logOf(rid), parent) {}
+ReservationRecordMainPage::ReservationRecordMainPage(ReservationRecordRoute route, QWidget* parent)
+    : QueryListPage(logOf(route.rid), parent) {}
 
 namespace reservation {
 
@@ -54,8 +55,8 @@ QList<QPair<QString, QString>> payInfoRows(const ReservationEntity& r) {
 
 }  // namespace reservation
 
-ReservationPayInfoPage::ReservationPayInfoPage(ReservationEntity reservation, QWidget* parent)
-    : BasePage(parent), reservation_(std::move(reservation)) {}
+ReservationPayInfoPage::ReservationPayInfoPage(ReservationPayInfoRoute route, QWidget* parent)
+    : BasePage(parent), reservation_(std::move(route.reservation)) {}
 
 void ReservationPayInfoPage::initState() {
   BasePage::initState();

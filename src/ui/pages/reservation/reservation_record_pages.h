@@ -7,6 +7,7 @@
 #include "core/entity/zelto/reservation_log_entity.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/query_list_page.h"
+#include "ui/pages/reservation/reservation_routes.h"
 
 namespace tallora {
 
@@ -15,7 +16,7 @@ class TextItem;
 class ReservationRecordMainPage : public QueryListPage<ReservationRecordEntity> {
   Q_OBJECT
  public:
-  explicit ReservationRecordMainPage(qint64 rid, QWidget* parent = nullptr);
+  explicit ReservationRecordMainPage(ReservationRecordRoute route, QWidget* parent = nullptr);
 };
 
 namespace reservation {
@@ -26,7 +27,7 @@ QList<QPair<QString, QString>> payInfoRows(const ReservationEntity& r);
 class ReservationPayInfoPage : public BasePage {
   Q_OBJECT
  public:
-  explicit ReservationPayInfoPage(ReservationEntity reservation, QWidget* parent = nullptr);
+  explicit ReservationPayInfoPage(ReservationPayInfoRoute route, QWidget* parent = nullptr);
   TextItem* row(int index) const { return index >= 0 && index < rows_.size() ? rows_.at(index) : nullptr; }
 
  protected:

@@ -51,8 +51,8 @@ QCoro::Task<bool> ReservationRefusePresenter::saveRefuseReasonOption(QStringList
   co_return true;
 }
 
-ReservationRefuseMainPage::ReservationRefuseMainPage(qint64 mode, QWidget* parent)
-    : BaseMainPageState<ReservationRefuse>(parent), mode_(mode) {}
+ReservationRefuseMainPage::ReservationRefuseMainPage(ReservationRefuseMainRoute route, QWidget* parent)
+    : BaseMainPageState<ReservationRefuse>(parent), mode_(route.action) {}
 
 QStringList ReservationRefuseMainPage::texts() const {
   QStringList out;

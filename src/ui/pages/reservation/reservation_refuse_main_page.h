@@ -11,6 +11,7 @@
 
 #include "core/entity/zelto/reservation_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/reservation/reservation_routes.h"
 
 namespace tallora {
 
@@ -28,7 +29,7 @@ class ReservationRefusePresenter
 class ReservationRefuseMainPage : public BaseMainPageState<ReservationRefuse> {
   Q_OBJECT
  public:
-  explicit ReservationRefuseMainPage(qint64 mode, QWidget* parent = nullptr);
+  explicit ReservationRefuseMainPage(ReservationRefuseMainRoute route, QWidget* parent = nullptr);
 
   bool picking() const { return mode_ == 1; }
   QString getTitle() override { return QStringLiteral("预约拒绝原因"); }

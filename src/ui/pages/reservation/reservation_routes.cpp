@@ -2,21 +2,24 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/zelto/reservation_entity.h"
-#include "core/eventbus/events.h"
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/reservation/reservation_add_service_page.h"
+#include "ui/pages/reservation/reservation_deal_state_page.h"
+#include "ui/pages/reservation/reservation_edit_page.h"
+#include "ui/pages/reservation/reservation_main_page.h"
+#include "ui/pages/reservation/reservation_record_pages.h"
+#include "ui/pages/reservation/reservation_refuse_main_page.h"
+#include "ui/pages/reservation/reservation_routes.h"
 
 namespace tallora {
 
 void registerReservationRoutes(RouteTable& t) {
-  t.add("/ReservationMain", "ReservationMainPage", {}, objectArgs<ReservationEvent>());
-  t.add("/ReservationRecord", "ReservationRecordMainPage", {intKey("rid")});
-  t.add("/ReservationRefuseMain", "ReservationRefuseMainPage", {intKey("action")});
-  t.add("/ReservationAddService", "ReservationAddServicePage", {intKey("action"), intKey("count", 1)},
-        objectArgs<ReservationDataEntity>());
-  t.add("/ReservationDealState", "ReservationDealStatePage", {}, objectArgs<ReservationEntity>());
-  t.add("/ReservationEdit", "ReservationEditPage", {intKey("action")}, objectArgs<ReservationEntity>());
-  t.add("/ReservationPayInfo", "ReservationPayInfoPage", {}, objectArgs<ReservationEntity>());
+  addRoute<ReservationMainRoute>(t);
+  addRoute<ReservationRecordRoute>(t);
+  addRoute<ReservationRefuseMainRoute>(t);
+  addRoute<ReservationAddServiceRoute>(t);
+  addRoute<ReservationDealStateRoute>(t);
+  addRoute<ReservationEditRoute>(t);
+  addRoute<ReservationPayInfoRoute>(t);
 }
 
 }  // namespace tallora

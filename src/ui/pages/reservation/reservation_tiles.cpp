@@ -9,6 +9,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/pages/reservation/reservation_main_page.h"
+#include "ui/pages/reservation/reservation_routes.h"
 #include "ui/pages/reservation/reservation_rules.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -52,15 +53,13 @@ void openTileMenu(TileActions a, const ReservationEntity& r) {
 void dealTile(TileActions a, const ReservationEntity& r) {
   if (!a.context) return;
   const QString oldTitle = stateTitle(stateOf(r));
-  NavigatorUtils::pushResult(
-      a.context, QStringLiteral("/ReservationDealState"),
-      [a, r, oldTitle](const QVariant& result) {
-        if (result.metaType() != QMetaType::fromType<ReservState>()) return;
-        ReservationEntity changed = r;
-        applyState(changed, result.value<ReservState>(), oldTitle);
-        if (a.onRow) a.onRow(0, changed);
-      },
-      QVariant::fromValue(r));
+  pushRouteResult(a.context.data(), ReservationDealStateRoute{.reservation = r},
+                  [a, r, oldTitle](const QVariant& result) {
+                    if (result.metaType() != QMetaType::fromType<ReservState>()) return;
+                    ReservationEntity changed = r;
+                    applyState(changed, result.value<ReservState>(), oldTitle);
+                    if (a.onRow) a.onRow(0, changed);
+                  });
 }
 
 void makeOrder(TileActions a, const ReservationEntity& r) {

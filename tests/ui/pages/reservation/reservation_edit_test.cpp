@@ -78,7 +78,7 @@ class ReservationServiceRowTest : public PageTest {
     GlobalInfo::store_services = {service(1, "足疗"), service(2, "推拿"), service(3, "修脚")};
   }
   ReservationAddServicePage* open(qint64 action, qint64 count, ReservationDataEntity e = {}) {
-    auto* page = new ReservationAddServicePage(action, count, std::move(e));
+    auto* page = new ReservationAddServicePage({.action = int(action), .count = count, .entry = std::move(e)});
     w->nav->pushPage(page, [this](const QVariant& r) { result = r; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     return page;
@@ -195,7 +195,7 @@ class ReservationEditTest : public PageTest {
     });
   }
   ReservationEditPage* open(int action, std::optional<ReservationEntity> r = std::nullopt) {
-    auto* page = new ReservationEditPage(action, std::move(r));
+    auto* page = new ReservationEditPage({.action = action, .reservation = std::move(r)});
     w->nav->pushPage(page, [this](const QVariant& v) { result = v; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     return page;

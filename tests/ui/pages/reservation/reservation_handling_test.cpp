@@ -267,7 +267,7 @@ TEST_F(ReservationHandlingTest, ConfirmingSendsNoReasonAndReturnsTheState) {
 TEST_F(ReservationHandlingTest, ReasonsSaveTheWholeListAndKeepItWhenTheSaveFails) {
   signIn(RoleEnum::BOSS);
   setStoreOption(ZELKIOption::RESERVATION_REFUSE_REASION, u(R"(["满员"])"));
-  auto* page = new ReservationRefuseMainPage(0);
+  auto* page = new ReservationRefuseMainPage({});
   w->nav->pushPage(page);
   ASSERT_TRUE(waitFor([&] { return page->mounted() && page->refusePresenter()->items.size() == 1; }));
   const QString key = u("reservation_refuse_reason");

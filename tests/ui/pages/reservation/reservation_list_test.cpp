@@ -58,7 +58,7 @@ class ReservationListTest : public PageTest {
   }
   ReservationMainPage* open(const Json& items, ReservationEvent event = {}) {
     server.on("api/reservation/querylist.do", Reply::json(rowsAnswer(items)));
-    auto* page = new ReservationMainPage(event);
+    auto* page = new ReservationMainPage({.event = event});
     w->nav->pushPage(page);
     EXPECT_TRUE(waitFor([&] { return page->mounted() && server.requestsTo("api/reservation/querylist.do").size() == 1 &&
                                      !page->isShowDialog(); }));

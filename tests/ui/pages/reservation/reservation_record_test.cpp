@@ -56,7 +56,7 @@ TEST_F(ReservationLog, AsksByIdAndPageOnlyAndShowsEachLineWithItsTime) {
   server.on("api/reservation/queryloglist.do",
             Reply::json(rowsAnswer(Json::array({Json{{"id", 1}, {"rid", 5}, {"item", "创建预约"}, {"note", "王老板：已确认，足疗"},
                                                      {"cdate", at(2024, 5, 1, 9, 30, 5)}}}))));
-  auto* page = push(new ReservationRecordMainPage(5));
+  auto* page = push(new ReservationRecordMainPage({.rid = 5}));
   ASSERT_TRUE(waitFor([&] { return page->findChild<BaseListItem*>() != nullptr; }));
   const RecordedRequest r = server.requestsTo("api/reservation/queryloglist.do").first();
   EXPECT_EQ(r.fieldNames().mid(0, 2), (QStringList{"id", "page"}));
