@@ -55,7 +55,7 @@ struct GoodManagerMainRoute {
 struct InputTextRoute {
   static constexpr const char* path = "/inputTextPage";
   using Page = InputTextPage;
-  InputTextPageArgumentsData args;
+  InputTextPageArgumentsData args{};
   static RouteObject<InputTextRoute> object() {
     return routeObject(&InputTextRoute::args, requiredObject<InputTextPageArgumentsData>());
   }
@@ -65,7 +65,7 @@ struct InputTextRoute {
 struct ContentRoute {
   static constexpr const char* path = "/contentPage";
   using Page = ContentPage;
-  InputTextPageArgumentsData args;
+  InputTextPageArgumentsData args{};
   static RouteObject<ContentRoute> object() {
     return routeObject(&ContentRoute::args, requiredObject<InputTextPageArgumentsData>());
   }

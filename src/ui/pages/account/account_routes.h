@@ -45,7 +45,7 @@ struct LogoutAccountRoute {
 struct ApplyJoinStoreRoute {
   static constexpr const char* path = "/apply";
   using Page = ApplyJoinStorePage;
-  ApplicationJoinBindData bind;
+  ApplicationJoinBindData bind{};
   static RouteObject<ApplyJoinStoreRoute> object() { return routeObject(&ApplyJoinStoreRoute::bind); }
 };
 
@@ -53,7 +53,7 @@ struct ApplyJoinStoreRoute {
 struct ApplicationStoreEditRoute {
   static constexpr const char* path = "/application";
   using Page = ApplicationStoreEditPage;
-  ApplicationJoinBindData bind;
+  ApplicationJoinBindData bind{};
   static RouteObject<ApplicationStoreEditRoute> object() { return routeObject(&ApplicationStoreEditRoute::bind); }
 };
 
@@ -62,7 +62,7 @@ struct SelectAddressRoute {
   static constexpr const char* path = "/selectAddress";
   using Page = SelectAddressPage;
   bool requestGeocode = false;
-  AddressInfo address;
+  AddressInfo address{};
   static QList<RouteField<SelectAddressRoute>> keys() {
     return {routeKey("requestGeocode", &SelectAddressRoute::requestGeocode)};
   }
@@ -76,7 +76,7 @@ struct SelectAddressPccRoute {
   using Page = SelectAddressPccPage;
   qint64 id = 0;
   qint64 type = 0;
-  AddressInfo address;
+  AddressInfo address{};
   static QList<RouteField<SelectAddressPccRoute>> keys() {
     return {routeKey("id", &SelectAddressPccRoute::id), routeKey("type", &SelectAddressPccRoute::type)};
   }

@@ -75,7 +75,7 @@ struct ServiceEditRoute {
   static constexpr const char* path = "/ServiceEdit";
   using Page = ServiceEditPage;
   int action = 0;
-  ServiceItemEntity service;
+  ServiceItemEntity service{};
   static QList<RouteField<ServiceEditRoute>> keys() {
     return {routeKey(requiredInt("action"), &ServiceEditRoute::action)};
   }
@@ -88,7 +88,7 @@ struct PriceMainEditRoute {
   using Page = ServicePriceMainEditPage;
   int action = 0;
   bool alongHalf = false;
-  QList<PriceEditAllEntity> rows;
+  QList<PriceEditAllEntity> rows{};
   static QList<RouteField<PriceMainEditRoute>> keys() {
     return {routeKey(requiredInt("action"), &PriceMainEditRoute::action),
             routeKey("alongHalf", &PriceMainEditRoute::alongHalf)};
@@ -104,7 +104,7 @@ struct CustomerGradePriceEditRoute {
   using Page = CustomerGradePriceEditPage;
   int action = 0;
   int type = 0;
-  QList<PriceEditAllEntity> rows;
+  QList<PriceEditAllEntity> rows{};
   static QList<RouteField<CustomerGradePriceEditRoute>> keys() {
     return {routeKey(requiredInt("action"), &CustomerGradePriceEditRoute::action),
             routeKey("type", &CustomerGradePriceEditRoute::type)};
@@ -120,7 +120,7 @@ struct PriceEditRoute {
   using Page = ServicePriceEditPage;
   int action = 0;
   bool alongHalf = false;
-  PriceEditAllEntity row;
+  PriceEditAllEntity row{};
   static QList<RouteField<PriceEditRoute>> keys() {
     return {routeKey(requiredInt("action"), &PriceEditRoute::action),
             routeKey("alongHalf", &PriceEditRoute::alongHalf)};
@@ -139,7 +139,7 @@ struct AddMinusItemEditRoute {
   static constexpr const char* path = "/AddMinusItemEdit";
   using Page = AddMinusItemsEditPage;
   int action = 0;
-  AddMinusItemEntity item;
+  AddMinusItemEntity item{};
   static QList<RouteField<AddMinusItemEditRoute>> keys() {
     return {routeKey("action", &AddMinusItemEditRoute::action)};
   }
@@ -155,7 +155,7 @@ struct CustomerTypeEditRoute {
   static constexpr const char* path = "/CustomerTypeEdit";
   using Page = CustomerGradeEditPage;
   int action = 0;
-  CustomerGradeEntity grade;
+  CustomerGradeEntity grade{};
   static QList<RouteField<CustomerTypeEditRoute>> keys() {
     return {routeKey("action", &CustomerTypeEditRoute::action)};
   }
@@ -167,7 +167,7 @@ struct CustomerServiceEditRoute {
   static constexpr const char* path = "/CustomerServiceEdit";
   using Page = CustomerServiceMainPage;
   int action = 0;
-  PriceEditEntity args;
+  PriceEditEntity args{};
   static QList<RouteField<CustomerServiceEditRoute>> keys() {
     return {routeKey("action", &CustomerServiceEditRoute::action)};
   }
@@ -180,7 +180,7 @@ struct CustomerAddServiceListRoute {
   static constexpr const char* path = "/CustomerAddServiceList";
   using Page = CustomerServiceCountPage;
   int action = 0;
-  QList<ServiceCountEntity> rows;
+  QList<ServiceCountEntity> rows{};
   static QList<RouteField<CustomerAddServiceListRoute>> keys() {
     return {routeKey("action", &CustomerAddServiceListRoute::action)};
   }
@@ -193,7 +193,7 @@ struct CustomerAddServiceEditRoute {
   static constexpr const char* path = "/CustomerAddServiceEdit";
   using Page = CustomerServiceCountEditPage;
   int action = 0;
-  GradeOnceCardWithArguments args;
+  GradeOnceCardWithArguments args{};
   static QList<RouteField<CustomerAddServiceEditRoute>> keys() {
     return {routeKey("action", &CustomerAddServiceEditRoute::action)};
   }
@@ -208,7 +208,7 @@ struct CustomerCardAllListRoute {
 struct CustomerGradePaytypeListRoute {
   static constexpr const char* path = "CustomerGradePaytypeList";
   using Page = CustomerGradePayTypePage;
-  CustomerGradeEntity grade;
+  CustomerGradeEntity grade{};
   static RouteObject<CustomerGradePaytypeListRoute> object() {
     return routeObject(&CustomerGradePaytypeListRoute::grade);
   }
@@ -218,7 +218,7 @@ struct CustomerTimeCardServiceListRoute {
   static constexpr const char* path = "CustomerTimeCardServiceList";
   using Page = CustomerTimeCardServicePage;
   int action = 0;
-  QList<QString> chosenIds;
+  QList<QString> chosenIds{};
   static QList<RouteField<CustomerTimeCardServiceListRoute>> keys() {
     return {routeKey("action", &CustomerTimeCardServiceListRoute::action)};
   }
@@ -241,7 +241,7 @@ struct PaymentTypeEditRoute {
   static constexpr const char* path = "PaymentTypeEdit";
   using Page = PaymentEditPage;
   int action = 0;
-  PaymentEntity payment;
+  PaymentEntity payment{};
   static QList<RouteField<PaymentTypeEditRoute>> keys() { return {routeKey("action", &PaymentTypeEditRoute::action)}; }
   static RouteObject<PaymentTypeEditRoute> object() { return routeObject(&PaymentTypeEditRoute::payment); }
 };
@@ -250,7 +250,7 @@ struct PaymentPriceMainRoute {
   static constexpr const char* path = "PaymentPriceMain";
   using Page = PaymentPriceMainPage;
   int action = 0;
-  QList<ServicePriceEntity> rows;
+  QList<ServicePriceEntity> rows{};
   static QList<RouteField<PaymentPriceMainRoute>> keys() {
     return {routeKey("action", &PaymentPriceMainRoute::action)};
   }
@@ -262,7 +262,7 @@ struct PaymentPriceMainRoute {
 struct PaymentPriceEditRoute {
   static constexpr const char* path = "PaymentPriceEdit";
   using Page = PaymentPriceEditPage;
-  PaymentServicePriceArguments args;
+  PaymentServicePriceArguments args{};
   static RouteObject<PaymentPriceEditRoute> object() {
     return routeObject(&PaymentPriceEditRoute::args, requiredObject<PaymentServicePriceArguments>());
   }
@@ -297,7 +297,7 @@ struct RoomEditRoute {
   static constexpr const char* path = "RoomEdit";
   using Page = RoomEditPage;
   int action = 0;
-  RoomEntity room;
+  RoomEntity room{};
   static QList<RouteField<RoomEditRoute>> keys() { return {routeKey("action", &RoomEditRoute::action)}; }
   static RouteObject<RoomEditRoute> object() { return routeObject(&RoomEditRoute::room); }
 };
@@ -306,7 +306,7 @@ struct BedEditRoute {
   static constexpr const char* path = "BedEdit";
   using Page = BedEditPage;
   int action = 0;
-  WorkBedEntity bed;
+  WorkBedEntity bed{};
   static QList<RouteField<BedEditRoute>> keys() { return {routeKey("action", &BedEditRoute::action)}; }
   static RouteObject<BedEditRoute> object() { return routeObject(&BedEditRoute::bed); }
 };
@@ -314,7 +314,7 @@ struct BedEditRoute {
 struct RoomQrRoute {
   static constexpr const char* path = "RoomQr";
   using Page = RoomQrPage;
-  RoomEntity room;
+  RoomEntity room{};
   static RouteObject<RoomQrRoute> object() { return routeObject(&RoomQrRoute::room, requiredObject<RoomEntity>()); }
 };
 
@@ -327,7 +327,7 @@ struct GoodsEditRoute {
   static constexpr const char* path = "GoodsEdit";
   using Page = GoodsEditPage;
   int action = 0;
-  SupplyGoodEntity goods;
+  SupplyGoodEntity goods{};
   static QList<RouteField<GoodsEditRoute>> keys() { return {routeKey("action", &GoodsEditRoute::action)}; }
   static RouteObject<GoodsEditRoute> object() { return routeObject(&GoodsEditRoute::goods); }
 };
@@ -335,7 +335,7 @@ struct GoodsEditRoute {
 struct GoodsPriceMainRoute {
   static constexpr const char* path = "GoodsPriceMain";
   using Page = GoodsPricePage;
-  GoodsPriceArguments args;
+  GoodsPriceArguments args{};
   static RouteObject<GoodsPriceMainRoute> object() { return routeObject(&GoodsPriceMainRoute::args); }
 };
 
@@ -345,7 +345,7 @@ struct GoodsGradePriceEditRoute {
   using Page = GoodsGradePriceEditPage;
   int action = 0;
   int type = 0;
-  GoodsPriceArguments args;
+  GoodsPriceArguments args{};
   static QList<RouteField<GoodsGradePriceEditRoute>> keys() {
     return {routeKey("action", &GoodsGradePriceEditRoute::action),
             routeKey("type", &GoodsGradePriceEditRoute::type)};
@@ -356,7 +356,7 @@ struct GoodsGradePriceEditRoute {
 struct GoodsPriceEditRoute {
   static constexpr const char* path = "GoodsPriceEdit";
   using Page = GoodsPriceEditPage;
-  GradeGoodPricePriceGradeQueries row;
+  GradeGoodPricePriceGradeQueries row{};
   static RouteObject<GoodsPriceEditRoute> object() { return routeObject(&GoodsPriceEditRoute::row); }
 };
 
@@ -368,7 +368,7 @@ struct StoreGoodsMainRoute {
 struct StoreGoodsPurchaseRoute {
   static constexpr const char* path = "StoreGoodsPurchase";
   using Page = StoreGoodsPurchasePage;
-  SupplyExpenseEntity row;
+  SupplyExpenseEntity row{};
   static RouteObject<StoreGoodsPurchaseRoute> object() { return routeObject(&StoreGoodsPurchaseRoute::row); }
 };
 
@@ -395,7 +395,7 @@ struct PointsExchangeRoute {
 struct PointsExchange2Route {
   static constexpr const char* path = "/pointsExchange2";
   using Page = GoodsPointsExchangePage1;
-  CustomerEntity member;
+  CustomerEntity member{};
   static QList<RouteField<PointsExchange2Route>> keys() {
     return {routeRowKey<PointsExchange2Route>(fixedValue("action", 2))};
   }
@@ -409,7 +409,7 @@ struct GoodDetailRoute {
   bool pointsEx = false;
   int action = 0;
   qint64 selectGradeId = 0;
-  SupplyExpenseEntity line;
+  SupplyExpenseEntity line{};
   static QList<RouteField<GoodDetailRoute>> keys() {
     return {routeKey("pointsEx", &GoodDetailRoute::pointsEx),
             routeKey("action", &GoodDetailRoute::action),

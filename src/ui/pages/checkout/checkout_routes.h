@@ -25,7 +25,7 @@ struct TempConsumeEditRoute {
   static constexpr const char* path = "/TempConsumeEdit";
   using Page = TempConsumeEditPage;
   int action = 0;
-  ConsumeEntity record;
+  ConsumeEntity record{};
   static QList<RouteField<TempConsumeEditRoute>> keys() { return {routeKey("action", &TempConsumeEditRoute::action)}; }
   static RouteObject<TempConsumeEditRoute> object() { return routeObject(&TempConsumeEditRoute::record); }
 };
@@ -51,7 +51,7 @@ struct ConsumeEditRoute {
   bool hideDelete = false;
   bool noPassword = false;
   int type = 0;
-  ConsumeEntity bill;
+  ConsumeEntity bill{};
   static QList<RouteField<ConsumeEditRoute>> keys() {
     using R = ConsumeEditRoute;
     return {routeKey("action", &R::action),
@@ -77,7 +77,7 @@ struct ConsumeAddServiceRoute {
   bool deletable = true;
   int editType = 0;
   bool onceCard = false;
-  AddServiceBindData data;
+  AddServiceBindData data{};
   static QList<RouteField<ConsumeAddServiceRoute>> keys() {
     using R = ConsumeAddServiceRoute;
     return {routeKey("action", &R::action), routeKey("deletable", &R::deletable), routeKey("editType", &R::editType),
@@ -93,7 +93,7 @@ struct ConsumeAddGoodsRoute {
   static constexpr const char* path = "/ConsumeAddGoods";
   using Page = ConsumeAddGoodsPage;
   int action = 0;
-  SupplyDetailEntity line;
+  SupplyDetailEntity line{};
   static QList<RouteField<ConsumeAddGoodsRoute>> keys() { return {routeKey("action", &ConsumeAddGoodsRoute::action)}; }
   static RouteObject<ConsumeAddGoodsRoute> object() { return routeObject(&ConsumeAddGoodsRoute::line); }
 };
@@ -110,7 +110,7 @@ struct ConsumeOnceCardEditRoute {
   bool boss = false;
   bool fromCustomerManager = false;
   bool pay = false;
-  ConsumeEntity bill;
+  ConsumeEntity bill{};
   static QList<RouteField<ConsumeOnceCardEditRoute>> keys() {
     using R = ConsumeOnceCardEditRoute;
     return {routeKey("action", &R::action),     routeKey("orderId", &R::orderId),

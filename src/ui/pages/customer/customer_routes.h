@@ -30,7 +30,7 @@ struct CustomerEditRoute {
   using Page = CustomerEditPage;
   int action = 0;
   bool oldNew = false;
-  std::optional<CustomerEntity> member;  // a new member when none is passed
+  std::optional<CustomerEntity> member{};  // a new member when none is passed
   static QList<RouteField<CustomerEditRoute>> keys() {
     return {routeKey("action", &CustomerEditRoute::action), routeKey("oldNew", &CustomerEditRoute::oldNew)};
   }
@@ -59,9 +59,9 @@ struct CustomerMainRoute {
   qint64 orderId = 0;
   qint64 orderItemId = 0;
   qint64 withoutId = 0;
-  QString keyword;                  // the search text of a `search` route
-  std::optional<QString> criteria;  // the criteria text of a `search` route
-  ConsumeEntity bill;
+  QString keyword{};                  // the search text of a `search` route
+  std::optional<QString> criteria{};  // the criteria text of a `search` route
+  ConsumeEntity bill{};
   static QList<RouteField<CustomerMainRoute>> keys() {
     using R = CustomerMainRoute;
     return {routeKey("selectType", &R::selectType),     routeKey("notOnceCard", &R::notOnceCard),
@@ -113,7 +113,7 @@ struct CustomerSeniorSearchRoute {
 struct CasesMainRoute {
   static constexpr const char* path = "/CasesMain";
   using Page = CasesMainPage;
-  CustomerEntity member;
+  CustomerEntity member{};
   static RouteObject<CasesMainRoute> object() { return routeObject(&CasesMainRoute::member); }
 };
 
@@ -122,8 +122,8 @@ struct CasesEditRoute {
   static constexpr const char* path = "/CasesEdit";
   using Page = CasesEditPage;
   int action = 0;
-  CasesEntity record;
-  std::optional<CustomerEntity> member;
+  CasesEntity record{};
+  std::optional<CustomerEntity> member{};
   static QList<RouteField<CasesEditRoute>> keys() { return {routeKey("action", &CasesEditRoute::action)}; }
   static RouteObject<CasesEditRoute> object() {
     RouteObject<CasesEditRoute> o;
@@ -143,7 +143,7 @@ struct CasesEditRoute {
 struct CasesLogRoute {
   static constexpr const char* path = "/CasesLog";
   using Page = CasesLogPage;
-  std::optional<qint64> caseId;
+  std::optional<qint64> caseId{};
   static QList<RouteField<CasesLogRoute>> keys() { return {routeKey("caseId", &CasesLogRoute::caseId)}; }
 };
 
@@ -155,8 +155,8 @@ struct CustomerInfoRoute {
   int action = 0;
   int type = 0;
   bool onlyBackMoney = false;
-  CustomerEntity member;
-  std::optional<QString> passwordDigest;
+  CustomerEntity member{};
+  std::optional<QString> passwordDigest{};
   static QList<RouteField<CustomerInfoRoute>> keys() {
     return {routeKey("action", &CustomerInfoRoute::action), routeKey("type", &CustomerInfoRoute::type),
             routeKey("onlyBackMoney", &CustomerInfoRoute::onlyBackMoney)};

@@ -52,8 +52,8 @@ struct OfferActivityEditRoute {
   static constexpr const char* path = "/OfferActivityEdit";
   using Page = OfferActivityEditPage;
   int action = 0;
-  QString ids;
-  StoreOfferActivityEntity offer;
+  QString ids{};
+  StoreOfferActivityEntity offer{};
   static QList<RouteField<OfferActivityEditRoute>> keys() {
     return {routeKey("action", &OfferActivityEditRoute::action), routeKey("ids", &OfferActivityEditRoute::ids)};
   }
@@ -67,7 +67,7 @@ struct OfferActivityRulesMainRoute {
   static constexpr const char* path = "/OfferActivityRulesMain";
   using Page = OfferActivityRulesMainPage;
   int action = 0;
-  OfferActivityRulesArguments args;
+  OfferActivityRulesArguments args{};
   static QList<RouteField<OfferActivityRulesMainRoute>> keys() {
     return {routeKey("action", &OfferActivityRulesMainRoute::action)};
   }
@@ -80,7 +80,7 @@ class OfferActivityRulesEditPage;
 struct OfferActivityRulesEditRoute {
   static constexpr const char* path = "/OfferActivityRulesEdit";
   using Page = OfferActivityRulesEditPage;
-  StoreOfferRuleItemEntity rule;
+  StoreOfferRuleItemEntity rule{};
   static RouteObject<OfferActivityRulesEditRoute> object() { return routeObject(&OfferActivityRulesEditRoute::rule); }
 };
 

@@ -61,7 +61,7 @@ struct RechargeActivityEditRoute {
   static constexpr const char* path = "/RechargeActivityEdit";
   using Page = RechargeActivityEditPage;
   int action = 0;
-  ChargeActivityEntity activity;
+  ChargeActivityEntity activity{};
   static QList<RouteField<RechargeActivityEditRoute>> keys() {
     return {routeKey("action", &RechargeActivityEditRoute::action)};
   }
@@ -73,7 +73,7 @@ struct RechargeActivityServiceListRoute {
   static constexpr const char* path = "/RechargeActivityServiceList";
   using Page = RechargeActivityServiceMainPage;
   int action = 0;
-  ChargeActivityServiceArguments args;
+  ChargeActivityServiceArguments args{};
   static QList<RouteField<RechargeActivityServiceListRoute>> keys() {
     return {routeKey("action", &RechargeActivityServiceListRoute::action)};
   }
@@ -85,7 +85,7 @@ struct RechargeActivityServiceListRoute {
 struct RechargeActivityServiceEditRoute {
   static constexpr const char* path = "/RechargeActivityServiceEdit";
   using Page = RechargeActivityServiceEditPage;
-  ChargeActivityServiceArguments args;
+  ChargeActivityServiceArguments args{};
   static RouteObject<RechargeActivityServiceEditRoute> object() {
     return routeObject(&RechargeActivityServiceEditRoute::args, namedObject("ChargeActivityServiceArguments"));
   }

@@ -23,7 +23,7 @@ class ReservationRefuseMainPage;
 struct ReservationMainRoute {
   static constexpr const char* path = "/ReservationMain";
   using Page = ReservationMainPage;
-  ReservationEvent event;
+  ReservationEvent event{};
   static RouteObject<ReservationMainRoute> object() { return routeObject(&ReservationMainRoute::event); }
 };
 
@@ -51,7 +51,7 @@ struct ReservationAddServiceRoute {
   using Page = ReservationAddServicePage;
   int action = 0;
   qint64 count = 1;
-  ReservationDataEntity entry;
+  ReservationDataEntity entry{};
   static QList<RouteField<ReservationAddServiceRoute>> keys() {
     return {routeKey("action", &ReservationAddServiceRoute::action), routeKey("count", &ReservationAddServiceRoute::count)};
   }
@@ -61,7 +61,7 @@ struct ReservationAddServiceRoute {
 struct ReservationDealStateRoute {
   static constexpr const char* path = "/ReservationDealState";
   using Page = ReservationDealStatePage;
-  std::optional<ReservationEntity> reservation;  // a new one when none is passed
+  std::optional<ReservationEntity> reservation{};  // a new one when none is passed
   static RouteObject<ReservationDealStateRoute> object() {
     return routeObject(&ReservationDealStateRoute::reservation, objectArgs<ReservationEntity>());
   }
@@ -71,7 +71,7 @@ struct ReservationEditRoute {
   static constexpr const char* path = "/ReservationEdit";
   using Page = ReservationEditPage;
   int action = 0;
-  std::optional<ReservationEntity> reservation;  // a new one when none is passed
+  std::optional<ReservationEntity> reservation{};  // a new one when none is passed
   static QList<RouteField<ReservationEditRoute>> keys() { return {routeKey("action", &ReservationEditRoute::action)}; }
   static RouteObject<ReservationEditRoute> object() {
     return routeObject(&ReservationEditRoute::reservation, objectArgs<ReservationEntity>());
@@ -81,7 +81,7 @@ struct ReservationEditRoute {
 struct ReservationPayInfoRoute {
   static constexpr const char* path = "/ReservationPayInfo";
   using Page = ReservationPayInfoPage;
-  ReservationEntity reservation;
+  ReservationEntity reservation{};
   static RouteObject<ReservationPayInfoRoute> object() { return routeObject(&ReservationPayInfoRoute::reservation); }
 };
 

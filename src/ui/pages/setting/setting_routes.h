@@ -87,7 +87,7 @@ struct AnnouncementEditRoute {
   static constexpr const char* path = "/AnnouncementEdit";
   using Page = AnnouncementEditPage;
   int action = 0;
-  AnnouncementEntity announcement;
+  AnnouncementEntity announcement{};
   static QList<RouteField<AnnouncementEditRoute>> keys() {
     return {routeKey("action", &AnnouncementEditRoute::action)};
   }
@@ -109,7 +109,7 @@ struct AliasStoreServiceMainRoute {
   static constexpr const char* path = "/AliasStoreServiceMain";
   using Page = AliasStoreServicePricePage;
   qint64 aliasId = 0;
-  QString partnerName;
+  QString partnerName{};
   static QList<RouteField<AliasStoreServiceMainRoute>> keys() {
     return {routeKey("aliasId", &AliasStoreServiceMainRoute::aliasId)};
   }
@@ -124,7 +124,7 @@ struct AliasStorePriceEditRoute {
   using Page = AliasPriceEditPage;
   qint64 serviceId = 0;
   qint64 bossId = 0;
-  PriceEditEntity args;
+  PriceEditEntity args{};
   static QList<RouteField<AliasStorePriceEditRoute>> keys() {
     return {routeKey("serviceId", &AliasStorePriceEditRoute::serviceId),
             routeKey("bossId", &AliasStorePriceEditRoute::bossId)};
@@ -170,7 +170,7 @@ struct BranchManageEditRoute {
   using Page = BranchShopEditPage;
   int action = 0;
   bool firstCreate = false;
-  StoreEntity store;
+  StoreEntity store{};
   static QList<RouteField<BranchManageEditRoute>> keys() {
     return {routeKey("action", &BranchManageEditRoute::action),
             routeKey("firstCreate", &BranchManageEditRoute::firstCreate)};
@@ -238,7 +238,7 @@ struct ChangeLoginCodeRoute {
 struct ForgetPasswordRoute {
   static constexpr const char* path = "/forgetPassword";
   using Page = ForgetPasswordPage;
-  QString phone;
+  QString phone{};
   static QList<RouteField<ForgetPasswordRoute>> keys() {
     return {routeRowKey<ForgetPasswordRoute>(fixedValue("action", 2))};
   }
@@ -254,7 +254,7 @@ struct UseInstructionEditRoute {
   static constexpr const char* path = "/useInstructionEdit";
   using Page = UseInstructionsEditPage;
   int action = 0;
-  UseInstructionsFunctionsItem topic;
+  UseInstructionsFunctionsItem topic{};
   static QList<RouteField<UseInstructionEditRoute>> keys() {
     return {routeKey("action", &UseInstructionEditRoute::action)};
   }

@@ -23,8 +23,8 @@ class SmsTemplatePage;
 struct CustomerMassSmsRoute {
   static constexpr const char* path = "/CustomerMassSms";
   using Page = CustomerMassSmsPage;
-  QString from;
-  std::optional<SMSExamineLogEntity> broadcast;  // a past broadcast to send again
+  QString from{};
+  std::optional<SMSExamineLogEntity> broadcast{};  // a past broadcast to send again
   static QList<RouteField<CustomerMassSmsRoute>> keys() { return {routeKey("from", &CustomerMassSmsRoute::from)}; }
   static RouteObject<CustomerMassSmsRoute> object() {
     return routeObject(&CustomerMassSmsRoute::broadcast, namedObject("SMSExamineLogEntity"));
@@ -34,21 +34,21 @@ struct CustomerMassSmsRoute {
 struct CustomerMassSmsLogRoute {
   static constexpr const char* path = "/CustomerMassSmsLog";
   using Page = CustomerMassSmsLogPage;
-  QString from;
+  QString from{};
   static QList<RouteField<CustomerMassSmsLogRoute>> keys() { return {routeKey("from", &CustomerMassSmsLogRoute::from)}; }
 };
 
 struct SmsTemplateRoute {
   static constexpr const char* path = "/SmsTemplateMain";
   using Page = SmsTemplatePage;
-  QString from;
+  QString from{};
   static QList<RouteField<SmsTemplateRoute>> keys() { return {routeKey("from", &SmsTemplateRoute::from)}; }
 };
 
 struct SendSmsToCustomerRoute {
   static constexpr const char* path = "/sendSmsToCustomer";
   using Page = SendSmsToCustomerPage;
-  QList<CustomerEntity> members;
+  QList<CustomerEntity> members{};
   static RouteObject<SendSmsToCustomerRoute> object() {
     return routeObject(&SendSmsToCustomerRoute::members, requiredList<CustomerEntity>());
   }
