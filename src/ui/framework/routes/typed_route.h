@@ -150,28 +150,11 @@ RouteField<R> routeKey(const char* name, V R::*m) {
   }
 }
 
-// A key the row reads that the struct does not hold (a fixedValue the row always passes).
-template <class R>
-RouteField<R> routeRowKey(RouteKey rule) {
-  return {std::move(rule), [](R&, const RouteValues&) {}, [](const R&) -> std::optional<QString> { return std::nullopt; }};
-}
-
 // An optional integer key: none when absent (intOrNone), and none is written for none.
 template <class R, class V>
 RouteField<R> routeKey(const char* name, std::optional<V> R::*m) {
   static_assert(std::is_integral_v<V> && !std::is_same_v<V, bool>, "an optional route key is an integer");
-  const QString key = QString::fromUtf8(name);
-  RouteField<R> f;
-  f.key = intOrNone(name);
-  f.read = [m, key](R& r, const RouteValues& v) {
-    const std::optional<qint64> n = v.optionalInteger(key);
-    r.*m = n ? std::optional<V>(static_cast<V>(*n)) : std::nullopt;
-  };
-  f.write = [m](const R& r) -> std::optional<QString> {
-    if (!(r.*m)) return std::nullopt;
-    return QString::number(*(r.*m));
-  };
-  return f;
+  return routeKey(intOrNone(name), m);
 }
 
 // A key the row always passes as `value` (fixedValue); the struct holds no member for it.

@@ -377,7 +377,7 @@ struct GoodsSellingRoute {
   static constexpr const char* path = "/goodsSelling";
   using Page = GoodsSellingPage;
   static QList<RouteField<GoodsSellingRoute>> keys() {
-    return {routeRowKey<GoodsSellingRoute>(fixedValue("action", 2))};
+    return {routeFixed<GoodsSellingRoute>("action", 2)};
   }
 };
 
@@ -397,7 +397,7 @@ struct PointsExchange2Route {
   using Page = GoodsPointsExchangePage1;
   CustomerEntity member{};
   static QList<RouteField<PointsExchange2Route>> keys() {
-    return {routeRowKey<PointsExchange2Route>(fixedValue("action", 2))};
+    return {routeFixed<PointsExchange2Route>("action", 2)};
   }
   static RouteObject<PointsExchange2Route> object() { return routeObject(&PointsExchange2Route::member); }
 };

@@ -181,21 +181,21 @@ struct BranchManageEditRoute {
 struct SearchModeRoute {
   static constexpr const char* path = "/searchMode";
   using Page = SearchModeSettingPage;
-  static QList<RouteField<SearchModeRoute>> keys() { return {routeRowKey<SearchModeRoute>(fixedValue("action", 2))}; }
+  static QList<RouteField<SearchModeRoute>> keys() { return {routeFixed<SearchModeRoute>("action", 2)}; }
 };
 
 struct ExportTlqDataRoute {
   static constexpr const char* path = "/exportTlqData";
   using Page = ExportTlqPage;
   static QList<RouteField<ExportTlqDataRoute>> keys() {
-    return {routeRowKey<ExportTlqDataRoute>(fixedValue("action", 2))};
+    return {routeFixed<ExportTlqDataRoute>("action", 2)};
   }
 };
 
 struct ImportDataRoute {
   static constexpr const char* path = "/imporData";
   using Page = ImportDataPage;
-  static QList<RouteField<ImportDataRoute>> keys() { return {routeRowKey<ImportDataRoute>(fixedValue("action", 2))}; }
+  static QList<RouteField<ImportDataRoute>> keys() { return {routeFixed<ImportDataRoute>("action", 2)}; }
 };
 
 struct SoftwareUpdateLogRoute {
@@ -206,19 +206,19 @@ struct SoftwareUpdateLogRoute {
 struct TlqInfoRoute {
   static constexpr const char* path = "/tlqInfo";
   using Page = TlqInfoPage;
-  static QList<RouteField<TlqInfoRoute>> keys() { return {routeRowKey<TlqInfoRoute>(fixedValue("action", 2))}; }
+  static QList<RouteField<TlqInfoRoute>> keys() { return {routeFixed<TlqInfoRoute>("action", 2)}; }
 };
 
 struct ContactUsRoute {
   static constexpr const char* path = "/contactUs";
   using Page = ContactUsPage;
-  static QList<RouteField<ContactUsRoute>> keys() { return {routeRowKey<ContactUsRoute>(fixedValue("action", 2))}; }
+  static QList<RouteField<ContactUsRoute>> keys() { return {routeFixed<ContactUsRoute>("action", 2)}; }
 };
 
 struct MyInfoRoute {
   static constexpr const char* path = "/myInfo";
   using Page = MyInfoEditPage;
-  static QList<RouteField<MyInfoRoute>> keys() { return {routeRowKey<MyInfoRoute>(fixedValue("action", 2))}; }
+  static QList<RouteField<MyInfoRoute>> keys() { return {routeFixed<MyInfoRoute>("action", 2)}; }
 };
 
 struct AccountLogRoute {
@@ -230,7 +230,7 @@ struct ChangeLoginCodeRoute {
   static constexpr const char* path = "/changeLoginCode";
   using Page = ChangeLoginCodePage;
   static QList<RouteField<ChangeLoginCodeRoute>> keys() {
-    return {routeRowKey<ChangeLoginCodeRoute>(fixedValue("action", 2))};
+    return {routeFixed<ChangeLoginCodeRoute>("action", 2)};
   }
 };
 
@@ -240,7 +240,7 @@ struct ForgetPasswordRoute {
   using Page = ForgetPasswordPage;
   QString phone{};
   static QList<RouteField<ForgetPasswordRoute>> keys() {
-    return {routeRowKey<ForgetPasswordRoute>(fixedValue("action", 2))};
+    return {routeFixed<ForgetPasswordRoute>("action", 2)};
   }
   static RouteObject<ForgetPasswordRoute> object() { return routeObject(&ForgetPasswordRoute::phone, textArgs()); }
 };
