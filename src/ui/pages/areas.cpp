@@ -27,7 +27,7 @@ std::span<const PageArea> pageAreas() {
       {"sms", registerSmsRoutes, nullptr},  // its routes make their factories
       {"staff", registerStaffRoutes, registerStaffPages},
       {"statistics", registerStatisticsRoutes, nullptr},  // its routes make their factories
-      {"wechat", registerWechatRoutes, registerWechatPages},
+      {"wechat", registerWechatRoutes, nullptr},  // its routes make their factories
       {"work_order", registerWorkOrderRoutes, registerWorkOrderPages},
       {"work_queue", registerWorkQueueRoutes, registerWorkQueuePages},
   };

@@ -38,7 +38,6 @@ void registerStaffRoutes(RouteTable& t);
 void registerStaffPages(PageFactories& f);
 void registerStatisticsRoutes(RouteTable& t);
 void registerWechatRoutes(RouteTable& t);
-void registerWechatPages(PageFactories& f);
 void registerWorkOrderRoutes(RouteTable& t);
 void registerWorkOrderPages(PageFactories& f);
 void registerWorkQueueRoutes(RouteTable& t);

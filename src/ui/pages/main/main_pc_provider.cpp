@@ -16,6 +16,7 @@
 #include "ui/pages/main/main_routes.h"
 #include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/setting/store_setting_page.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -143,7 +144,7 @@ QList<HomeItem> MainPcProvider::findStoreManagerItems() {
       {"时间段优惠管理", "/OfferActivityMain", [] { return can(AllAuth::dam); }, 0, {}, "home/时间段优惠管理"},
       {"合作店面管理", AliasStoreMainRoute::path,
        [] { return !GlobalInfo::store || GlobalInfo::store->aliasId.value_or(0) != 0; }, 0, {}, "home/合作店面管理"},
-      {"微信预约配置管理", "WechatAppointment", [] { return GlobalInfo::wxBoss.has_value() && isBoss(); }, 0, {},
+      {"微信预约配置管理", WechatAppointmentRoute::path, [] { return GlobalInfo::wxBoss.has_value() && isBoss(); }, 0, {},
        "setting/微信预约配置"},
       {"查看员工加入申请", "ApplicationMain", [] { return can(AllAuth::ea); }, 1, {}, "home/查看员工加入申请"},
       {"排钟管理", "TurnQueueMain", [] { return can(AllAuth::wqm); }, 2, {}, "home/排钟管理"},
@@ -213,8 +214,8 @@ QList<HomeItem> MainPcProvider::findBossManagerItems() {
       {"积分管理", "/pointsManage", {}, 1, {}, "home/积分管理"},
       {"营业款查询", "/businessSearch", {}, 1, {}, "home/营业款查询"},
       {"本金赠金扣除模式", "/deductMode", {}, 1, {}, "home/本金赠金扣除模式"},
-      {"微信营销", "/WxMarketingList", {}, 1, {}, "main/微信营销"},
-      {kfTitle.constData(), "/WxKfUserMain", {}, 1, {}, "main/微信客服"},
+      {"微信营销", WxMarketingListRoute::path, {}, 1, {}, "main/微信营销"},
+      {kfTitle.constData(), WxKfUserMainRoute::path, {}, 1, {}, "main/微信客服"},
       {"Tallora数据导出", ExportTlqDataRoute::path, {}, 2, {}, "home/数据导出"},
       {"Tallora数据导入", ImportDataRoute::path, {}, 2, {}, "home/数据导入"},
       {"短信签名审核", "/signatureMain", {}, 0, {}, "home/会员查询模式设置"},

@@ -7,6 +7,7 @@
 #include "ui/framework/routes/route_table.h"
 #include "ui/pages/main/bv_export_entry.h"
 #include "ui/pages/setting/setting_routes.h"
+#include "ui/pages/wechat/wechat_routes.h"
 
 namespace tallora::phone_menus {
 
@@ -96,7 +97,7 @@ QList<HomeItem> settingTiles() {
       << tile(QStringLiteral("店内公告"), routeText(AnnouncementListRoute{}), QStringLiteral("setting/店内公告"))
       << tile(QStringLiteral("系统公告"), routeText(SysNoticeListRoute{}), QStringLiteral("setting/系统公告"));
   if (GlobalInfo::wxBoss && bossOrManager)
-    out << tile(QStringLiteral("微信预约配置"), QStringLiteral("WechatAppointment"), QStringLiteral("setting/微信预约配置"));
+    out << tile(QStringLiteral("微信预约配置"), routeText(WechatAppointmentRoute{}), QStringLiteral("setting/微信预约配置"));
   out << tile(QStringLiteral("使用说明"), routeText(UseInstructionRoute{}), QStringLiteral("setting/使用说明"))
       << tile(QStringLiteral("问题反馈"), QStringLiteral("/feedBackSummary"), QStringLiteral("setting/问题反馈"))
       << tile(QStringLiteral("联系我们"), routeText(ContactUsRoute{}), QStringLiteral("setting/联系我们"))

@@ -22,6 +22,7 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/reservation/reservation_rules.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -260,7 +261,7 @@ void ReservationMainPage::onTapAdd() {
           case 6: {
             PushOptions o;
             o.widthSize = 2.0;
-            NavigatorUtils::push(this, QStringLiteral("WechatCommentMain"), o);
+            pushRoute(this, WechatCommentMainRoute{}, o);
             break;
           }
           default: break;
