@@ -68,7 +68,7 @@ TEST_F(WechatCommentRemarkTest, CommentsFilterByStarsAndAFailedReloadKeepsTheFil
 
   server.on(u("api/store/querywxhreplylist.do"), Reply::json(failAnswer(500, u("查询失败"))));
   page->searchStars(2);
-  ASSERT_TRUE(waitFor([&] { return page->presenterAs<WechatCommentPagePresenter>()->scoreBound == 80; }));
+  ASSERT_TRUE(waitFor([&] { return page->queryPresenter()->filters().value("stars", Json()) == Json(4); }));
   EXPECT_EQ(page->getSubTitle(), u("今天-小于等于4星评论"));
 }
 
