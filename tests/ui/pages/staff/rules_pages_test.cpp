@@ -160,6 +160,57 @@ TEST_F(RulesPagesTest, TheStepPageShowsItsUnitAndRefusesWhatNoLadderCanHold) {
   EXPECT_EQ(added.value(QStringLiteral("10")).toDouble(), 30.0);
 }
 
+TEST_F(RulesPagesTest, EachLadderOpensItsStepPageWithItsUnitAndItsRuleForTheThresholdZero) {
+  PageRecorder pages({u("AddLadderPage")});
+  struct Case {
+    const char* name;
+    DeductType scheme;
+    std::function<LadderRulesPage*()> open;
+    AddPerladderRoute step;  // the step page's keys; the mode is the act's
+  };
+  const Case cases[] = {
+      {"the clock ladder", DeductType::LADDER_DEDUCT_FOR_HOURS,
+       [this] { return openRules(LadderDeductPerserviceRoute{.per = u("0")}); }, {.per = u("0")}},
+      {"a service's ladder", DeductType::LADDER_DEDUCT_PER_SERVICE,
+       [this] { return openRules(LadderDeductPerserviceRoute{.per = u("1")}); }, {.per = u("1")}},
+      {"the appointment ladder", DeductType::FIXED_DEDUCT_PER_HOUR,
+       [this] { return openRules(AllServiceLadderDeductEditRoute{}); }, {.per = u("1"), .isPointsLadder = true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rules = std::make_shared<DeductEntity>();
+    rules->type = c.scheme;
+    rules->editServiceId = u("1");
+    QPointer<BaseHotKeyPage> p = c.open();
+    ASSERT_TRUE(p);
+    auto* ladder = static_cast<LadderRulesPage*>(p.data());
+    ladder->applyAddedStep(QVariant(QVariantMap{{u("10"), 30.0}}));
+    drainEvents();
+
+    pages.opened.clear();
+    shownRow<BaseListItem>(ladder, u("addStep"))->click();
+    ASSERT_TRUE(waitFor([&] { return !pages.opened.isEmpty(); }));
+    AddPerladderRoute adding = c.step;
+    adding.action = 2;
+    EXPECT_EQ(pages.routes().last(), routeText(adding));
+    EXPECT_EQ(pages.opened.last().values.args<QVariantMap>(), (QVariantMap{{u("10"), 30.0}}));
+    pages.answer({});
+
+    pages.opened.clear();
+    shownRow<BaseListItem>(ladder, u("step:10"))->click();
+    ASSERT_TRUE(waitFor([&] { return !pages.opened.isEmpty(); }));
+    AddPerladderRoute changing = c.step;
+    changing.action = 1;
+    EXPECT_EQ(pages.routes().last(), routeText(changing));
+    EXPECT_EQ(pages.opened.last().values.args<QVariantMap>(),
+              (QVariantMap{{u("key"), u("10")}, {u("value"), 30.0}}));
+    pages.answer({});
+
+    NavigatorUtils::goBack(ladder);
+    ASSERT_TRUE(closes(p));
+  }
+}
+
 TEST_F(RulesPagesTest, TheClockLadderNeedsABaseAndKeepsItsStepsInTheirOrder) {
   rules->type = DeductType::LADDER_DEDUCT_FOR_HOURS;
   auto* p = openRules(LadderDeductPerserviceRoute{.per = QStringLiteral("0")});
