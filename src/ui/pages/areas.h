@@ -40,7 +40,6 @@ void registerStatisticsRoutes(RouteTable& t);
 void registerWechatRoutes(RouteTable& t);
 void registerWechatPages(PageFactories& f);
 void registerWorkOrderRoutes(RouteTable& t);
-void registerWorkOrderPages(PageFactories& f);
 void registerWorkQueueRoutes(RouteTable& t);
 void registerWorkQueuePages(PageFactories& f);
 
