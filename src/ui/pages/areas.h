@@ -38,7 +38,6 @@ void registerStaffRoutes(RouteTable& t);
 void registerStatisticsRoutes(RouteTable& t);
 void registerWechatRoutes(RouteTable& t);
 void registerWorkOrderRoutes(RouteTable& t);
-void registerWorkOrderPages(PageFactories& f);
 void registerWorkQueueRoutes(RouteTable& t);
 void registerWorkQueuePages(PageFactories& f);
 

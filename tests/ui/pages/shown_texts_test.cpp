@@ -145,14 +145,14 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
        "编辑员工职位"},
       {"the time segment editor's start, a time of day",
        [this] {
-         push(new AddTimeEditPage(0, ShiftEntity()))->chooseStart();
+         push(new AddTimeEditPage(AddTimeSettingEditRoute{}))->chooseStart();
          return dialogTitle<TimeInputDialog>();
        },
        "选择时间"},
       {"the segment choice of a rotation's day",
        [this] {
          GlobalInfo::shifts = {segment("早班", 32400, 64800)};
-         auto* p = push(new WorkQueueEditPage(0, CircleEntity()));
+         auto* p = push(new WorkQueueEditPage(WorkQueueEditRoute{}));
          if (p->days.isEmpty()) p->addDay();
          p->chooseSegments(0);
          return dialogTitle<ListCheckBoxSelectDialog>();

@@ -11,13 +11,16 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/hot_keys.h"
 #include "ui/framework/routes/route_table.h"
+#include "ui/pages/attendance/attendance_routes.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/main/bv_export_entry.h"
 #include "ui/pages/main/main_routes.h"
 #include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/setting/store_setting_page.h"
 #include "ui/pages/staff/staff_routes.h"
 #include "ui/pages/wechat/wechat_routes.h"
+#include "ui/pages/work_order/work_order_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -161,25 +164,25 @@ QList<HomeItem> MainPcProvider::findStoreManagerItems() {
 
 QList<HomeItem> MainPcProvider::getBvItems() {
   if (!GlobalInfo::isBv()) return {};
-  return build({{"预派手牌", "/yuYueShouPai", {}, 0, {}, "main/手牌类别"}});
+  return build({{"预派手牌", AppointTokenRoute::path, {}, 0, {}, "main/手牌类别"}});
 }
 
 QList<HomeItem> MainPcProvider::findConsumeManagerItems() {
   QList<HomeItem> out = build({
-      {"开单", "/WorkWorkEdit", {}, 0, {}, "main/开单"},
+      {"开单", WorkOrderEditRoute::path, {}, 0, {}, "main/开单"},
       {"结账", "/ConsumeEdit?type=0", {}, 0, {}, "main/结账"},
-      {"批量开单", "/WorkWorkEdit?isBvBatch=true", {}, 0, {}, "main/批量开单"},
+      {"批量开单", routeText(WorkOrderEditRoute{.isBvBatch = true}), {}, 0, {}, "main/批量开单"},
   });
   out += getBvItems();
   out += build({
-      {"会员结账", "/ConsumeEdit?type=1", {}, 0, {}, "main/会员结账", "main/结账"},
+      {"会员结账", routeText(ConsumeEditRoute{.type = 1}), {}, 0, {}, "main/会员结账", "main/结账"},
       {"快速结账", "/TempConsumeAdd", {}, 0, {}, "main/快速结账"},
       {"新增会员", "/CustomerCreateAndCharge", [] { return can(AllAuth::ac); }, 0, {}, "main/新增会员"},
       {"会员充值", "/ChargeActivityAdd", [] { return can(AllAuth::cr); }, 0, {}, "main/会员充值"},
       {"会员管理", "/CustomerMain", {}, 0, {}, "main/会员查询"},
       {"开始今日排钟", "/queue2Turn", [] { return isFrontDeskRole() && !isOpenQueueAuto(); }, 0, {},
        "main/开始今日排钟"},
-      {"考勤管理", "/AttendanceManage", [] { return can(AllAuth::cwa); }, 0, {}, "setting/考勤管理"},
+      {"考勤管理", AttendanceManageRoute::path, [] { return can(AllAuth::cwa); }, 0, {}, "setting/考勤管理"},
       {"预约管理", "/ReservationMain", {}, 0, {}, "main/预约管理"},
       {"收支管理", "/balanceManage", {}, 0, {}, "main/收支管理"},
       {"交接班", "/DutyMain", {}, 0, {}, "main/交接班管理"},
@@ -208,7 +211,7 @@ QList<HomeItem> MainPcProvider::findBossManagerItems() {
       {"分店管理", BranchManageRoute::path, {}, 0, {}, "setting/店面管理"},
       {"店铺财务记录", ShopFinanceRecordRoute::path, {}, 0, {}, "setting/店面管理"},
       {"会员查询模式设置", SearchModeRoute::path, {}, 0, {}, "home/会员查询模式设置"},
-      {"老板结账", "/ConsumeEdit?type=1&boss=true", {}, 0, {}, "setting/我是老板"},
+      {"老板结账", routeText(ConsumeEditRoute{.boss = true, .type = 1}), {}, 0, {}, "setting/我是老板"},
       {"店长管理", ShopLeaderManageRoute::path, {}, 1, {}, "home/店长管理"},
       {"会计管理", AccountantManageRoute::path, {}, 1, {}, "home/会计管理"},
       {"权限管理", AuthManageRoute::path, {}, 1, {}, "home/权限管理"},

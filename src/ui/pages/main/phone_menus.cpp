@@ -5,6 +5,7 @@
 #include "core/global/session_catalogue.h"
 #include "core/utils/prefs/home_prefs.h"
 #include "ui/framework/routes/route_table.h"
+#include "ui/pages/data_search/data_search_routes.h"
 #include "ui/pages/main/bv_export_entry.h"
 #include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/wechat/wechat_routes.h"
@@ -147,7 +148,7 @@ QList<QPair<QString, QList<HomeItem>>> dataSearchSections() {
   struct Row {
     int group;
     const char* title;
-    const char* route;
+    QString route;
     const char* icon;
     AllAuth right;
     Also also = Also::nothing;
@@ -160,7 +161,7 @@ QList<QPair<QString, QList<HomeItem>>> dataSearchSections() {
       {0, "员工服务记录", "/EmployeeService", "员工服务记录查询", AllAuth::el_es},
       {0, "服务记录查询", "/ServiceRecord", "店内服务记录查询", AllAuth::el_s},
       {1, "会员充值记录", "/CustomerRecharge", "会员充值查询", AllAuth::el_vr},
-      {1, "会员续费记录", "/CustomerRecharge?isRenew=true", "会员充值查询", AllAuth::el_vr},
+      {1, "会员续费记录", routeText(CustomerRechargeRoute{.isRenew = true}), "会员充值查询", AllAuth::el_vr},
       {1, "会员办卡记录", "/CreatCardRecord", "会员办卡记录查询", AllAuth::el_vrc},
       {1, "会员转账记录", "/TranslateMoney", "转账记录", AllAuth::el_vtac},
       {1, "会员日志记录", "/CustomerLog", "日志查询", AllAuth::el_vl},
@@ -207,7 +208,7 @@ QList<QPair<QString, QList<HomeItem>>> dataSearchSections() {
   for (const Row& r : kRows) {
     if (!allowed(r)) continue;
     const QString icon = QStringLiteral("search/") + QString::fromUtf8(r.icon);
-    HomeItem h = tile(QString::fromUtf8(r.title), QString::fromUtf8(r.route), icon);
+    HomeItem h = tile(QString::fromUtf8(r.title), r.route, icon);
     if (r.darkIcon) h.darkIcon = QStringLiteral("search/") + QString::fromUtf8(r.darkIcon);
     groups[r.group] << h;
   }
