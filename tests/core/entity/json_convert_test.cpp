@@ -92,7 +92,7 @@ TEST(JsonConvert, TextsAreQtsUtf8ConversionAtTheirSize) {
       "\xC0\xAF", "\xE0\x80\xAF", "\xF0\x80\x80\xAF",                       // overlong forms
       "\xED\xA0\x80", "\xED\xBF\xBF",                                       // surrogates
       "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xFF", "\x80", "abc\xE4\xB8",  // beyond, stray, cut
-      "\xE4\xB8\x41", "\xC3", "\xF0\x9F\x98",
+      "\xE4\xB8\x41", "\xC3", "\xF0\x9F\x98", "\xBF\xBF", "\xF8\x88\x80\x80\x80",
   };
   for (const char* c : cases) {
     const std::string_view s(c);
