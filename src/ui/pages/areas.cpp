@@ -25,7 +25,7 @@ std::span<const PageArea> pageAreas() {
       {"reservation", registerReservationRoutes, nullptr},  // its routes make their factories
       {"setting", registerSettingRoutes, registerSettingPages},
       {"sms", registerSmsRoutes, nullptr},  // its routes make their factories
-      {"staff", registerStaffRoutes, registerStaffPages},
+      {"staff", registerStaffRoutes, nullptr},  // its routes make their factories
       {"statistics", registerStatisticsRoutes, nullptr},  // its routes make their factories
       {"wechat", registerWechatRoutes, registerWechatPages},
       {"work_order", registerWorkOrderRoutes, registerWorkOrderPages},

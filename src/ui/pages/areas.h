@@ -35,7 +35,6 @@ void registerSettingRoutes(RouteTable& t);
 void registerSettingPages(PageFactories& f);
 void registerSmsRoutes(RouteTable& t);
 void registerStaffRoutes(RouteTable& t);
-void registerStaffPages(PageFactories& f);
 void registerStatisticsRoutes(RouteTable& t);
 void registerWechatRoutes(RouteTable& t);
 void registerWechatPages(PageFactories& f);

@@ -16,6 +16,7 @@
 #include "ui/pages/main/main_routes.h"
 #include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/setting/store_setting_page.h"
+#include "ui/pages/staff/staff_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -133,8 +134,8 @@ QList<HomeItem> MainPcProvider::findStoreManagerItems() {
       {"切换店铺", "/updateShop", &MainPcProvider::hasSelectShop, 0, {}, "goods/ellipsis"},
       {"服务项目管理", ServiceMainRoute::path, [] { return can(AllAuth::easm); }, 0, {}, "home/服务项目管理"},
       {"本店服务项目管理", StoreServiceMainRoute::path, [] { return can(AllAuth::sm); }, 0, {}, "home/本店服务项目管理"},
-      {"员工职位管理", "/PositionSetting", [] { return can(AllAuth::etm); }, 0, {}, "home/员工职位管理"},
-      {"员工管理", "/EmployeeMain", [] { return can(AllAuth::em); }, 0, {}, "home/员工管理"},
+      {"员工职位管理", PositionSettingRoute::path, [] { return can(AllAuth::etm); }, 0, {}, "home/员工职位管理"},
+      {"员工管理", EmployeeMainRoute::path, [] { return can(AllAuth::em); }, 0, {}, "home/员工管理"},
       {"会员卡类型管理", CustomerMainListRoute::path, [] { return can(AllAuth::cgm); }, 0, {}, "home/会员卡类型管理"},
       {"加减项管理", AddMinusItemListRoute::path, [] { return can(AllAuth::asm_); }, 0, {}, "main/加减项管理"},
       {"充值活动管理", "/RechargeActivityMain", [] { return can(AllAuth::cam); }, 0, {}, "home/充值活动管理"},
@@ -145,8 +146,8 @@ QList<HomeItem> MainPcProvider::findStoreManagerItems() {
        [] { return !GlobalInfo::store || GlobalInfo::store->aliasId.value_or(0) != 0; }, 0, {}, "home/合作店面管理"},
       {"微信预约配置管理", "WechatAppointment", [] { return GlobalInfo::wxBoss.has_value() && isBoss(); }, 0, {},
        "setting/微信预约配置"},
-      {"查看员工加入申请", "ApplicationMain", [] { return can(AllAuth::ea); }, 1, {}, "home/查看员工加入申请"},
-      {"排钟管理", "TurnQueueMain", [] { return can(AllAuth::wqm); }, 2, {}, "home/排钟管理"},
+      {"查看员工加入申请", ApplicationMainRoute::path, [] { return can(AllAuth::ea); }, 1, {}, "home/查看员工加入申请"},
+      {"排钟管理", TurnQueueMainRoute::path, [] { return can(AllAuth::wqm); }, 2, {}, "home/排钟管理"},
       {"手牌管理", TokenMainRoute::path, [] { return can(AllAuth::wts); }, 2, {}, "main/手牌类别", "main/手牌类型"},
       {"房间管理", RoomMainRoute::path, [] { return can(AllAuth::rms); }, 2, {}, "home/房间管理"},
       {"收支项管理", "/BalanceList", [] { return can(AllAuth::bm); }, 2, {}, "main/收支管理"},
@@ -207,9 +208,9 @@ QList<HomeItem> MainPcProvider::findBossManagerItems() {
       {"店铺财务记录", ShopFinanceRecordRoute::path, {}, 0, {}, "setting/店面管理"},
       {"会员查询模式设置", SearchModeRoute::path, {}, 0, {}, "home/会员查询模式设置"},
       {"老板结账", "/ConsumeEdit?type=1&boss=true", {}, 0, {}, "setting/我是老板"},
-      {"店长管理", "/shopLeaderManage", {}, 1, {}, "home/店长管理"},
-      {"会计管理", "/accountantManage", {}, 1, {}, "home/会计管理"},
-      {"权限管理", "/authManage", {}, 1, {}, "home/权限管理"},
+      {"店长管理", ShopLeaderManageRoute::path, {}, 1, {}, "home/店长管理"},
+      {"会计管理", AccountantManageRoute::path, {}, 1, {}, "home/会计管理"},
+      {"权限管理", AuthManageRoute::path, {}, 1, {}, "home/权限管理"},
       {"积分管理", "/pointsManage", {}, 1, {}, "home/积分管理"},
       {"营业款查询", "/businessSearch", {}, 1, {}, "home/营业款查询"},
       {"本金赠金扣除模式", "/deductMode", {}, 1, {}, "home/本金赠金扣除模式"},
