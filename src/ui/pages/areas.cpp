@@ -9,7 +9,7 @@ std::span<const PageArea> pageAreas() {
       {"attendance", registerAttendanceRoutes, nullptr},  // its routes make their factories
       {"catalogue", registerCatalogueRoutes, nullptr},  // its routes make their factories
       {"checkout", registerCheckoutRoutes, nullptr},  // its routes make their factories
-      {"common_view", registerCommonViewRoutes, registerCommonViewPages},
+      {"common_view", registerCommonViewRoutes, nullptr},  // its routes make their factories
       {"customer", registerCustomerRoutes, nullptr},  // its routes make their factories
       {"data_search", registerDataSearchRoutes, nullptr},  // its routes make their factories
       {"default", registerDefaultRoutes, nullptr},  // its routes make their factories
@@ -20,7 +20,7 @@ std::span<const PageArea> pageAreas() {
       {"payroll", registerPayrollRoutes, nullptr},  // its routes make their factories
       {"recharge", registerRechargeRoutes, nullptr},  // its routes make their factories
       {"reservation", registerReservationRoutes, nullptr},  // its routes make their factories
-      {"setting", registerSettingRoutes, registerSettingPages},
+      {"setting", registerSettingRoutes, nullptr},  // its routes make their factories
       {"sms", registerSmsRoutes, nullptr},  // its routes make their factories
       {"staff", registerStaffRoutes, nullptr},  // its routes make their factories
       {"statistics", registerStatisticsRoutes, nullptr},  // its routes make their factories

@@ -23,6 +23,7 @@
 #include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/offer/offer_activity_edit_page.h"
 #include "ui/pages/payroll/balance_pages.h"
+#include "ui/pages/shell_routes.h"
 #include "ui/pages/work_order/work_order_add_service_page.h"
 #include "ui/pages/work_order/work_order_edit_page.h"
 #include "ui/shell/routers/routes.h"
@@ -89,6 +90,33 @@ TEST_F(TypedRouteTest, APushedStructOpensThePageWithTheSameValues) {
     EXPECT_EQ(got->ids, c.route.ids);
     EXPECT_EQ(got->offer.id, c.route.offer.id);
     EXPECT_EQ(got->offer.description, c.route.offer.description);
+  }
+}
+
+TEST_F(TypedRouteTest, AWebPagesAddressKeepsItsOwnQueryThroughEveryWebRoute) {
+  const struct {
+    const char* title;
+    const char* url;
+  } cases[] = {
+      {"隐私 & 政策", "https://zelra.example/zelra/admin/login.do?a=1&b=2"},
+      // Its own ?, &, = and an escape that must stay an escape, Chinese, a + and a fragment.
+      {"a=b&c%", "https://x.cn/p?q=%E4%B8%AD%25&next=/a?b=c+d#top"},
+      {"帮助", "https://例子.cn/页面?名=值&空=&x=%2F"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    const QString title = QString::fromUtf8(c.title);
+    const QString url = QString::fromUtf8(c.url);
+    const auto same = [&](const auto& got) {
+      ASSERT_TRUE(got);
+      EXPECT_EQ(got->title, title);
+      EXPECT_EQ(got->url, url);
+    };
+    same(opened(WebViewRoute{.title = title, .url = url}));
+    same(opened(WebViewWindowsRoute{.title = title, .url = url}));
+    same(opened(WebViewWindows2Route{.title = title, .url = url}));
+    same(opened(WebViewWindows3Route{.title = title, .url = url}));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "ui/pages/attendance/attendance_routes.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/checkout/checkout_routes.h"
+#include "ui/pages/common_view/web_view_windows_page.h"
 #include "ui/pages/main/bv_export_entry.h"
 #include "ui/pages/main/main_routes.h"
 #include "ui/pages/setting/setting_routes.h"
@@ -323,7 +324,7 @@ void MainPcProvider::openItem(const HomeItem& item, QWidget* context) {
   } else if (route == QLatin1String("/updateShopManager")) {
     DialogSelectUtils::updateShopManager(context);
   } else if (route == QLatin1String("/privacyPolicy")) {
-    NavigatorUtils::goWebViewPage(context, QStringLiteral("隐私政策"));
+    goWebViewPage(context, QStringLiteral("隐私政策"));
   } else if (!SettingUtils::handleRoute(route, context)) {
     PushOptions o;
     o.widthSize = item.widthSize;

@@ -17,8 +17,8 @@ const QString kAliasStoreKey = QStringLiteral("mp_alias_store");
 
 }  // namespace
 
-SettingWxEditPage::SettingWxEditPage(std::optional<QString> searchKey, QWidget* parent)
-    : SettingBaseMixin(std::move(searchKey), parent) {}
+SettingWxEditPage::SettingWxEditPage(const SettingWxRoute& route, QWidget* parent)
+    : SettingBaseMixin(route.search.searchKey, parent) {}
 
 void SettingWxEditPage::initValues() {
   record_ = GlobalInfo::wxBoss;

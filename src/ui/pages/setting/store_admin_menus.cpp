@@ -7,6 +7,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/main/main_pc_provider.h"
 #include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/staff/staff_routes.h"
@@ -37,7 +38,7 @@ QList<ObjectItemEntity> BossMainPage::rows(bool largeWindow) {
   out << menuRow(QStringLiteral("分店管理"), routeText(BranchManageRoute{}))
       << menuRow(QStringLiteral("店铺财务记录"), routeText(ShopFinanceRecordRoute{}))
       << menuRow(QStringLiteral("会员查询模式设置"), routeText(SearchModeRoute{}))
-      << menuRow(QStringLiteral("老板结账"), QStringLiteral("/ConsumeEdit?type=1&boss=true"))
+      << menuRow(QStringLiteral("老板结账"), routeText(ConsumeEditRoute{.boss = true, .type = 1}))
       << menuRow(QStringLiteral("店长管理"), routeText(ShopLeaderManageRoute{}))
       << menuRow(QStringLiteral("会计管理"), routeText(AccountantManageRoute{}))
       << menuRow(QStringLiteral("权限管理"), routeText(AuthManageRoute{}))
