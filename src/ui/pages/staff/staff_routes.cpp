@@ -33,7 +33,7 @@ const RouteAdjust needsTitleRight = onlyWhen([] { return GlobalInfo::hasAuth(All
 
 // The employee list is the employee manager's; as a picker of other pages it is open.
 void employeeListRight(const RouteContext& c, RouteValues& v) {
-  if (v.flag(QStringLiteral("select"))) return;
+  if (routeFrom<EmployeeMainRoute>(v).select) return;
   needsRight(AllAuth::em)(c, v);
 }
 
