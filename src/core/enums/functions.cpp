@@ -301,27 +301,35 @@ std::optional<Functions> functionsFindByName(const QString& name) {
   return enumByName<Functions>(name);
 }
 
-std::optional<Functions> functionsFindByRoute(const QString& route) {
-  const auto exact = [](const QString& text) -> std::optional<Functions> {
-    const QByteArray utf8 = text.toUtf8();
-    for (Functions f : enumValues<Functions>())
-      if (utf8 == functionInfo(f).route) return f;
-    return std::nullopt;
-  };
-  if (const auto f = exact(route)) return f;
-  // "from" only names the page that opened a catalogue page for its purpose: the page is
-  // still its function's (its help among others).
+namespace {
+
+// A route as the catalogue look-up compares it: its path and its keys in any order, without
+// "from" (the page that opened it) and without keys at 0 or false, which the typed routes
+// leave out as their defaults ("/ConsumeEdit" is "/ConsumeEdit?type=0").
+QString comparedRoute(const QString& route) {
   const qsizetype q = route.indexOf(QLatin1Char('?'));
-  if (q < 0) return std::nullopt;
+  if (q < 0) return route;
   QStringList kept;
-  bool dropped = false;
   for (const QString& pair : route.mid(q + 1).split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
-    const bool opener = pair.section(QLatin1Char('='), 0, 0) == QLatin1String("from");
-    dropped = dropped || opener;
-    if (!opener) kept << pair;
+    const QString key = pair.section(QLatin1Char('='), 0, 0);
+    const QString value = pair.section(QLatin1Char('='), 1);
+    if (key == QLatin1String("from") || value == QLatin1String("0") || value == QLatin1String("false")) continue;
+    kept << pair;
   }
-  if (!dropped) return std::nullopt;
-  return exact(route.left(q) + (kept.isEmpty() ? QString() : QLatin1Char('?') + kept.join(QLatin1Char('&'))));
+  kept.sort();
+  return route.left(q) + (kept.isEmpty() ? QString() : QLatin1Char('?') + kept.join(QLatin1Char('&')));
+}
+
+}  // namespace
+
+std::optional<Functions> functionsFindByRoute(const QString& route) {
+  const QByteArray utf8 = route.toUtf8();
+  for (Functions f : enumValues<Functions>())
+    if (utf8 == functionInfo(f).route) return f;
+  const QString compared = comparedRoute(route);
+  for (Functions f : enumValues<Functions>())
+    if (compared == comparedRoute(QString::fromUtf8(functionInfo(f).route))) return f;
+  return std::nullopt;
 }
 
 bool FunctionEnumExtension::check(Functions function) {

@@ -232,8 +232,10 @@ QList<AllAuth> functionRights(Functions function);
 
 // Exact, case-sensitive name ("RemoteMain"); none when no value has that name.
 std::optional<Functions> functionsFindByName(const QString& name);
-// The first value in catalogue order whose route equals the text exactly, or else equals it
-// without its "from" (the page that opened it: "SettingBaseMain?from=StoreSetting").
+// The first value in catalogue order whose route equals the text exactly, or else the first
+// that names the same path and keys in any order, leaving out "from" (the page that opened
+// it: "SettingBaseMain?from=StoreSetting") and keys at 0 or false, which routes leave out as
+// their defaults ("/ConsumeEdit" finds the catalogue's "/ConsumeEdit?type=0").
 std::optional<Functions> functionsFindByRoute(const QString& route);
 
 namespace FunctionEnumExtension {

@@ -36,6 +36,11 @@ TEST(FunctionsCatalogue, EntriesAndLookUps) {
   EXPECT_EQ(functionsFindByRoute("/ConsumeEdit?from=x&type=1"), Functions::CustomerConsumeEdit);
   EXPECT_EQ(functionsFindByRoute("/RoomStatusMain?from=x"), std::nullopt);
   EXPECT_EQ(functionsFindByRoute("SettingBaseMain?select=true"), std::nullopt);
+  // A route written from its struct leaves keys at their defaults out and orders its keys
+  // its own way: it is still the catalogue's page.
+  EXPECT_EQ(functionsFindByRoute("/ConsumeEdit"), Functions::ConsumeEdit);
+  EXPECT_EQ(functionsFindByRoute("/ConsumeEdit?boss=false&type=1"), Functions::CustomerConsumeEdit);
+  EXPECT_EQ(functionsFindByRoute("/ConsumeEdit?type=2"), std::nullopt);
 
   EXPECT_EQ(functionTitle(Functions::workOrder), "开单");
   EXPECT_EQ(functionRoute(Functions::workOrder), "/WorkWorkEdit");

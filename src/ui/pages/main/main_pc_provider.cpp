@@ -14,6 +14,7 @@
 #include "ui/pages/attendance/attendance_routes.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/checkout/checkout_routes.h"
+#include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/common_view/web_view_windows_page.h"
 #include "ui/pages/main/bv_export_entry.h"
 #include "ui/pages/main/main_routes.h"
@@ -120,7 +121,7 @@ QList<HomeItem> MainPcProvider::findHomeManagerItem() {
       lettered(QStringLiteral("预约用户列表[U]"), Qt::Key_U, QStringLiteral("tab/预约列表"), QStringLiteral("/MemberSearchPage")),
       lettered(QStringLiteral("今日生日会员[B]"), Qt::Key_B, QStringLiteral("tab/生日会员"), QStringLiteral("/TempConsumeAdd")),
       lettered(QStringLiteral("当前房间床位[R]"), Qt::Key_R, QStringLiteral("tab/房间床位状态"),
-               QStringLiteral("/CustomerEdit?action=0")),
+               routeText(CustomerEditRoute{})),
   };
   QList<HomeItem> out;
   for (const HomeItem& item : all)
@@ -171,7 +172,7 @@ QList<HomeItem> MainPcProvider::getBvItems() {
 QList<HomeItem> MainPcProvider::findConsumeManagerItems() {
   QList<HomeItem> out = build({
       {"开单", WorkOrderEditRoute::path, {}, 0, {}, "main/开单"},
-      {"结账", "/ConsumeEdit?type=0", {}, 0, {}, "main/结账"},
+      {"结账", routeText(ConsumeEditRoute{}), {}, 0, {}, "main/结账"},
       {"批量开单", routeText(WorkOrderEditRoute{.isBvBatch = true}), {}, 0, {}, "main/批量开单"},
   });
   out += getBvItems();
