@@ -40,15 +40,6 @@ QString WechatCommentPage::getSubTitle() {
   return dateLabel + QStringLiteral("-小于等于") + QString::number(stars) + QStringLiteral("星评论");
 }
 
-std::optional<QList<ColumnEntity>> WechatCommentPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("用户"), QStringLiteral("customerName")),
-                             ColumnEntity(QStringLiteral("电话"), QStringLiteral("customerTel")),
-                             ColumnEntity(QStringLiteral("星级"), QStringLiteral("prize")),
-                             ColumnEntity(QStringLiteral("评论内容"), QStringLiteral("content")),
-                             ColumnEntity(QStringLiteral("公开状态"), QStringLiteral("hide")),
-                             ColumnEntity(QStringLiteral("评论时间"), QStringLiteral("cdate"))};
-}
-
 QWidget* WechatCommentPage::buildHeader() {
   auto* l = new QLabel(QStringLiteral(
       "说明：本窗口可以查询用户评论的数据，您可以按照星级查询评论，选择星级后点击时间或者查询按钮即可。您可以控制评论的公开状态，可以通过回车或者鼠标点击进行操作。当评论为公开状态时，所有用户都可以在微信的评论列表中进行查看，若评论为隐藏状态，只有发表此评论的用户可以看到，其他用户则无法在微信的评论列表中查看到。"));

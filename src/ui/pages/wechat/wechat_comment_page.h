@@ -9,6 +9,7 @@
 #include "core/endpoints/store_endpoints.h"
 #include "core/entity/zelto/wxh_shop_records.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/wechat/wechat_cells.h"
 
 namespace tallora {
 
@@ -33,7 +34,11 @@ class WechatCommentPage : public BaseMainPageState<WxhStoreCommentEntity> {
   QString getSubTitle() override;
   QString getMenuTitle() override { return QStringLiteral("更多条件"); }
   bool isShowSearch() override { return true; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<WxhStoreCommentEntity>> cells_ = list_columns::shown(wechat_cells::comments());
   QWidget* buildHeader() override;
   QWidget* createBuildItem(int index) override;
   // The period of "查询菜单", "全部" offered.
