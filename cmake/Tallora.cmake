@@ -289,12 +289,13 @@ function(tallora_add_module name define)
   set_property(GLOBAL APPEND PROPERTY TALLORA_MODULES ${name})
 endfunction()
 
-# An executable that runs the client's start-up names Qt's widget, GUI and core libraries and
-# the C++ runtime first among the libraries it needs, as a plain Qt program does. The dynamic
-# loader looks each symbol every library needs up in that order, and most are Qt's: with the
-# client's own libraries first, each such look-up tried them all before it reached Qt.
+# An executable that runs the client's start-up names Qt's widget, GUI and core libraries, the
+# C++ runtime and the C library first among the libraries it needs, as a plain Qt program does.
+# The dynamic loader looks each symbol every library needs up in that order, and most are Qt's
+# or the C library's: with the client's own libraries before them, each such look-up tried
+# them all first.
 function(tallora_qt_libraries_first target)
   target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed"
     "$<TARGET_LINKER_FILE:Qt6::Widgets>" "$<TARGET_LINKER_FILE:Qt6::Gui>" "$<TARGET_LINKER_FILE:Qt6::Core>"
-    -lstdc++ "LINKER:--pop-state")
+    -lstdc++ -l:libm.so.6 -lgcc_s -l:libc.so.6 "LINKER:--pop-state")
 endfunction()

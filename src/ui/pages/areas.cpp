@@ -2,17 +2,14 @@
 
 namespace tallora {
 
-// Declared here rather than in areas.h, which nearly every page's factory file includes.
-void registerAttendancePages(PageFactories& f);
-
 std::span<const PageArea> pageAreas() {
   // One row per area, in alphabetical order, so that parallel branches add one line each.
   static const PageArea kAreas[] = {
       {"account", registerAccountRoutes, nullptr},  // its routes make their factories
-      {"attendance", registerAttendanceRoutes, registerAttendancePages},
+      {"attendance", registerAttendanceRoutes, nullptr},  // its routes make their factories
       {"catalogue", registerCatalogueRoutes, nullptr},  // its routes make their factories
       {"checkout", registerCheckoutRoutes, nullptr},  // its routes make their factories
-      {"common_view", registerCommonViewRoutes, registerCommonViewPages},
+      {"common_view", registerCommonViewRoutes, nullptr},  // its routes make their factories
       {"customer", registerCustomerRoutes, nullptr},  // its routes make their factories
       {"data_search", registerDataSearchRoutes, nullptr},  // its routes make their factories
       {"default", registerDefaultRoutes, nullptr},  // its routes make their factories
@@ -23,12 +20,12 @@ std::span<const PageArea> pageAreas() {
       {"payroll", registerPayrollRoutes, nullptr},  // its routes make their factories
       {"recharge", registerRechargeRoutes, nullptr},  // its routes make their factories
       {"reservation", registerReservationRoutes, nullptr},  // its routes make their factories
-      {"setting", registerSettingRoutes, registerSettingPages},
+      {"setting", registerSettingRoutes, nullptr},  // its routes make their factories
       {"sms", registerSmsRoutes, nullptr},  // its routes make their factories
-      {"staff", registerStaffRoutes, registerStaffPages},
+      {"staff", registerStaffRoutes, nullptr},  // its routes make their factories
       {"statistics", registerStatisticsRoutes, nullptr},  // its routes make their factories
-      {"wechat", registerWechatRoutes, registerWechatPages},
-      {"work_order", registerWorkOrderRoutes, registerWorkOrderPages},
+      {"wechat", registerWechatRoutes, nullptr},  // its routes make their factories
+      {"work_order", registerWorkOrderRoutes, nullptr},  // its routes make their factories
       {"work_queue", registerWorkQueueRoutes, registerWorkQueuePages},
   };
   return kAreas;

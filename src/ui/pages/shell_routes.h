@@ -17,6 +17,7 @@ class InputTextPage;
 class MainBlindPcPage;
 class MainPage;
 class MainPcPage;
+class WebViewWindowsPage;
 
 // The phone-size main frame of the boss, manager and cashier.
 struct PhoneMainRoute {
@@ -50,6 +51,26 @@ struct GoodManagerMainRoute {
   static constexpr const char* path = "/goodmanagerMain";
   using Page = GoodManagerMainPage;
 };
+
+// The web page: its title and its address. Four routes show it, each its own factory.
+inline constexpr const char* kWebViewPaths[] = {"/webView", "/webViewWindows", "/webViewWindows2", "/webViewWindows3"};
+inline constexpr const char* kWebViewPages[] = {"WebViewPage", "WebViewWindowsPage", "WebViewWindowsPage2",
+                                                "WebViewWindowsPage3"};
+template <int N>
+struct WebViewRouteOf {
+  static constexpr const char* path = kWebViewPaths[N];
+  static constexpr const char* pageName = kWebViewPages[N];
+  using Page = WebViewWindowsPage;
+  QString title{};
+  QString url{};
+  static QList<RouteField<WebViewRouteOf>> keys() {
+    return {routeKey("title", &WebViewRouteOf::title), routeKey("url", &WebViewRouteOf::url)};
+  }
+};
+using WebViewRoute = WebViewRouteOf<0>;
+using WebViewWindowsRoute = WebViewRouteOf<1>;
+using WebViewWindows2Route = WebViewRouteOf<2>;
+using WebViewWindows3Route = WebViewRouteOf<3>;
 
 // One longer text to edit; the page closes with it.
 struct InputTextRoute {

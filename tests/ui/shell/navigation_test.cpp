@@ -6,6 +6,7 @@
 #include "core/global/ui_hooks.h"
 #include "shell_fixture.h"
 #include "ui/pages/account/login_page.h"
+#include "ui/pages/common_view/web_view_windows_page.h"
 #include "ui/shell/my_app.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/routers/not_found_page.h"
@@ -205,7 +206,7 @@ TEST(Navigation, HelpersNameTheirRoutesAndArguments) {
   EXPECT_EQ(box->boxSize().width(), 1600);  // widthSize 0: unbounded
 
   qputenv("TALLORA_WEB_PAGE_URL", "https://zelra.example/zelra/admin/login.do?a=1&b=2");
-  NavigatorUtils::goWebViewPage(w.rootPage, "隐私 & 政策");
+  goWebViewPage(w.rootPage, "隐私 & 政策");
   qunsetenv("TALLORA_WEB_PAGE_URL");
   const auto m = Router::shared().match(name);
   ASSERT_TRUE(m);

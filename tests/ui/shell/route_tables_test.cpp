@@ -21,6 +21,7 @@
 #include "ui/framework/routes/route_table.h"
 #include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/default/developer_pages.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/shell/key_options.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/routers/not_found_page.h"
@@ -184,11 +185,10 @@ TEST_F(RouteTablesTest, ArgumentsObjectsGetTheirRowsDefaultsAndPassAsGiven) {
   // The option pages take the search's key alone.
   auto basic = open("SettingBasicEditPage", "SettingBaseMain");
   ASSERT_TRUE(basic);
-  EXPECT_FALSE(basic->value("searchKey").isValid());
+  EXPECT_FALSE(routeFrom<SettingBaseRoute>(*basic).search.searchKey);
   basic = open("SettingBasicEditPage", "SettingBaseMain", arg(SettingSearchData{QStringLiteral("小数")}));
   ASSERT_TRUE(basic);
-  EXPECT_EQ(basic->value("searchKey"), QStringLiteral("小数"));
-  EXPECT_FALSE(basic->arguments.isValid());
+  EXPECT_EQ(routeFrom<SettingBaseRoute>(*basic).search.searchKey, QStringLiteral("小数"));
 
   // The signed-in account pushed with "/changLoginAuth" does not reach the page.
   auto auth = open("ChangeAuthPhoneCodePage", "/changLoginAuth", arg(AccountEntity{}));

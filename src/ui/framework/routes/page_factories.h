@@ -11,14 +11,12 @@
 //
 // How a page registers its factory:
 //   1. In the page's area folder, one function that registers the area's pages, e.g.
-//        void registerSettingPages(PageFactories& f) {
-//          f.add("StoreMainPage", [](const RouteValues& v) -> QWidget* {
-//            return new StoreMainPage(v.flag("select"), v.flag("all"));
-//          });
-//          f.add("AnnouncementEditPage", [](const RouteValues& v) -> QWidget* {
-//            return new AnnouncementEditPage(v.integer("action"), v.args<AnnouncementEntity>());
+//        void registerWorkQueuePages(PageFactories& f) {
+//          f.add("SomeEditPage", [](const RouteValues& v) -> QWidget* {
+//            return new SomeEditPage(v.integer("action"));
 //          });
 //        }
+//      (a route struct's addRoute line makes its factory itself: typed_route.h)
 //      The page name is the one the table row names (the comment beside each route).
 //   2. That function in the area's row of pageAreas() (ui/pages/areas.cpp) and declared in
 //      ui/pages/areas.h; the shell's registerPageFactories() (routes.h) calls every area's.

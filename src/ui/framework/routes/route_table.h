@@ -87,6 +87,11 @@ template <class T>
 RouteArgs requiredObject() {
   return {RouteArgs::Rule::required, {routeTypeName<T>()}, {}};
 }
+// A T, none when none is passed.
+template <class T>
+RouteArgs objectOrNone() {
+  return {RouteArgs::Rule::noneWhenAbsent, {routeTypeName<T>()}, {}};
+}
 // A list of T, an empty list when none is passed.
 template <class T>
 RouteArgs listArgs() {

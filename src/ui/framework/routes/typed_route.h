@@ -26,7 +26,10 @@
 // only the purpose its rights are asked for, "from") keeps a constructor without the struct.
 // A key read by another rule of the row names it (`routeKey(requiredInt("id"), &R::id)`); a
 // value the row's own step derives is `routeStepValue`; two routes that build one class
-// differently name their factories (`static constexpr const char* pageName`).
+// differently name their factories (`static constexpr const char* pageName`). A route whose
+// keys pick the page's class builds it itself (`static QWidget* build(const R&)`, with its
+// `pageName`); a route that opens only under a rule of its area names the rule's stand-in
+// (`static QWidget* refused(const QString& route)`: the page shown in its place, or null).
 
 #include <QList>
 #include <QString>
@@ -183,6 +186,13 @@ RouteObject<R> routeObject(std::optional<T> R::*m, RouteArgs rule) {
   return o;
 }
 
+// An arguments object the row drops (droppedArgs): a caller's text may come with one that the
+// page never takes; the struct holds none.
+template <class R>
+RouteObject<R> routeDropped() {
+  return {droppedArgs(), [](R&, const RouteValues&) {}, [](const R&) { return QVariant(); }};
+}
+
 template <class R>
 concept RouteWithKeys = requires { R::keys(); };
 template <class R>
@@ -226,6 +236,10 @@ R routeFrom(const RouteValues& v) {
 
 template <class R>
 concept RouteWithPageName = requires { R::pageName; };
+template <class R>
+concept RouteWithBuild = requires(const R& r) { { R::build(r) } -> std::convertible_to<QWidget*>; };
+template <class R>
+concept RouteWithRefusal = requires(const QString& route) { { R::refused(route) } -> std::convertible_to<QWidget*>; };
 
 // The page class name the route builds (its class, without the namespace), or the struct's own
 // `pageName` where two routes build one class differently.
@@ -252,9 +266,15 @@ void addRoute(RouteTable& t, RouteAdjust adjust = {}) {
   const QString page = routePageName<R>();
   t.add(R::path, page.toUtf8().constData(), std::move(keys), std::move(args), std::move(adjust));
   PageFactories::shared().add(page, [](const RouteValues& v) -> QWidget* {
-    using Page = typename R::Page;
-    if constexpr (std::is_constructible_v<Page, R>) return new Page(routeFrom<R>(v));
-    else return new Page();  // the route carries nothing the page reads (a purpose at most)
+    if constexpr (RouteWithRefusal<R>)
+      if (QWidget* instead = R::refused(v.route)) return instead;
+    if constexpr (RouteWithBuild<R>) {
+      return R::build(routeFrom<R>(v));
+    } else {
+      using Page = typename R::Page;
+      if constexpr (std::is_constructible_v<Page, R>) return new Page(routeFrom<R>(v));
+      else return new Page();  // the route carries nothing the page reads (a purpose at most)
+    }
   });
 }
 

@@ -12,6 +12,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/account_form_presenter.h"
+#include "ui/pages/common_view/web_view_windows_page.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/navigator.h"
@@ -78,7 +79,7 @@ RegisterPage::RegisterPage(QWidget* parent) : AccountFormPage(QStringLiteral("�
   row->addWidget(agreeBox_);
   policy_ = new LinkButton(QStringLiteral("《隐私政策》"), nullptr, ThemeProvider::instance().current().error);
   connect(policy_, &QAbstractButton::clicked, this,
-          [this] { NavigatorUtils::goWebViewPage(this, QStringLiteral("隐私政策")); });
+          [this] { goWebViewPage(this, QStringLiteral("隐私政策")); });
   row->addWidget(policy_);
   row->addStretch(1);
   form()->addLayout(row);

@@ -9,6 +9,7 @@
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
 
@@ -126,6 +127,12 @@ void WebViewWindowsPage::askPermission(const QString& kind, std::function<void(i
     const bool yes = co_await t;
     if (done) done(yes ? 1 : 0);
   }(std::move(asking), std::move(answer));
+}
+
+void goWebViewPage(QWidget* context, const QString& title) {
+  PushOptions o;
+  o.whole = true;
+  pushRoute(context, WebViewWindows3Route{.title = title, .url = NavigatorUtils::webPageUrl()}, o);
 }
 
 }  // namespace tallora

@@ -1,7 +1,8 @@
 #pragma once
 
 // A web document under an app bar with the back control and the document's title: the
-// privacy policy and the other web pages ("/webViewWindows" and the routes that share it).
+// privacy policy and the other web pages (WebViewRouteOf: "/webViewWindows" and the routes
+// that share it).
 // Only web addresses open; the document may not open windows; while it is in full screen
 // the window is too, until it leaves or the page closes.
 
@@ -10,6 +11,7 @@
 
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"
+#include "ui/pages/shell_routes.h"
 
 class QProgressBar;
 class QStackedWidget;
@@ -24,6 +26,9 @@ class WebViewWindowsPage : public BasePage {
   Q_OBJECT
  public:
   WebViewWindowsPage(const QString& title, const QString& url, QWidget* parent = nullptr);
+  template <int N>
+  explicit WebViewWindowsPage(const WebViewRouteOf<N>& route, QWidget* parent = nullptr)
+      : WebViewWindowsPage(route.title, route.url, parent) {}
   ~WebViewWindowsPage() override;
 
   QString url() const { return url_; }
@@ -54,5 +59,8 @@ class WebViewWindowsPage : public BasePage {
   QPointer<QWidget> fullScreenWindow_;
   bool wasMaximized_ = false;
 };
+
+// Opens the web page of NavigatorUtils::webPageUrl() under `title`, as a whole page.
+void goWebViewPage(QWidget* context, const QString& title);
 
 }  // namespace tallora

@@ -12,6 +12,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/common_view/web_view_windows_page.h"
 #include "ui/pages/employee/employee_rules.h"
 #include "ui/widgets/double_tap_back_exit_app.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -97,7 +98,7 @@ void EmployeeMainPage::onTapMenuCallback(const ObjectItemEntity& item) {
   switch (item.id.value_or(-1)) {
     case 2: whileOpen(this, logOff()); break;
     case 3: doAction(item); break;
-    case 4: NavigatorUtils::goWebViewPage(this, QStringLiteral("隐私政策")); break;
+    case 4: goWebViewPage(this, QStringLiteral("隐私政策")); break;
     default: break;
   }
 }

@@ -9,7 +9,6 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/page_request.h"
 #include "ui/framework/page_wait.h"
-#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/setting/account_security_pages.h"
 
 namespace tallora {
@@ -91,9 +90,6 @@ QueryList<OperationLog> storeFinance() {
 
 StoreFinancePage::StoreFinancePage(QWidget* parent) : QueryListPage(storeFinance(), parent) {
   setObjectName(QStringLiteral("StoreFinancePage"));
-}
-
-void registerAccountLogPages(PageFactories& f) {
 }
 
 }  // namespace tallora

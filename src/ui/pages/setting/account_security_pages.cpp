@@ -16,7 +16,6 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/page_request.h"
 #include "ui/framework/page_wait.h"
-#include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/account_routes.h"
 #include "ui/pages/setting/setting_routes.h"
@@ -227,11 +226,8 @@ void MyInfoEditPage::redraw() {
     });
   }
   addRow(QStringLiteral("设置密保手机号码"), QString(), [this] {
-    PushOptions o;
-    o.arguments = QVariant::fromValue(GlobalInfo::account.value_or(AccountEntity()));
-    NavigatorUtils::push(this, QStringLiteral("/setAuthEmergency"), o, [this] {
-      redraw();
-    });
+    pushRoute(this, SetAuthEmergencyRoute{.account = GlobalInfo::account.value_or(AccountEntity())}, {},
+              [this] { redraw(); });
   });
   addRow(QStringLiteral("更换登录手机号码"), QString(), [this] {
     whileOpen(this, changeLoginPhone());
@@ -370,10 +366,8 @@ QCoro::Task<> MyInfoEditPage::leaveStore() {
 }
 
 QCoro::Task<> MyInfoEditPage::changeLoginPhone() {
-  PushOptions o;
-  o.arguments = QVariant::fromValue(GlobalInfo::account.value_or(AccountEntity()));
   if (!accountSecurityPhone().isEmpty()) {
-    NavigatorUtils::push(this, QStringLiteral("/changLoginAuth"), o, [this] {
+    pushRoute(this, ChangeLoginAuthRoute{}, {}, [this] {
       field("account")->setText(accountLogin());
       redraw();
     });
@@ -381,7 +375,8 @@ QCoro::Task<> MyInfoEditPage::changeLoginPhone() {
   }
   auto asking = pageAsk(this, QString(), QStringLiteral("请先设置密保手机号！"));
   if (!co_await asking) co_return;
-  NavigatorUtils::push(this, QStringLiteral("/setAuthEmergency"), o, [this] { redraw(); });
+  pushRoute(this, SetAuthEmergencyRoute{.account = GlobalInfo::account.value_or(AccountEntity())}, {},
+            [this] { redraw(); });
 }
 
 // ---- the form pages ----
@@ -563,8 +558,8 @@ QCoro::Task<> ForgetPasswordPage::save() {
 
 // ---- "设置密保手机号" ----
 
-SetSecurePhonePage::SetSecurePhonePage(QVariant account, QWidget* parent)
-    : AccountFieldsPage(parent), account_(std::move(account)) {
+SetSecurePhonePage::SetSecurePhonePage(const SetAuthEmergencyRoute& route, QWidget* parent)
+    : AccountFieldsPage(parent), account_(QVariant::fromValue(route.account)) {
   setObjectName(QStringLiteral("SetSecurePhonePage"));
 }
 
@@ -717,13 +712,6 @@ QCoro::Task<> ChangeAuthPhoneCodePage::save() {
   auto telling = Utils::showTipDialogAwait(this, QStringLiteral("登录号码更换成功"));
   co_await telling;
   GlobalInfo::logoff();
-}
-
-void registerAccountSecurityPages(PageFactories& f) {
-  f.add(QStringLiteral("SetSecurePhonePage"),
-        [](const RouteValues& v) -> QWidget* { return new SetSecurePhonePage(v.arguments); });
-  f.add(QStringLiteral("ChangeAuthPhoneCodePage"),
-        [](const RouteValues&) -> QWidget* { return new ChangeAuthPhoneCodePage(); });
 }
 
 }  // namespace tallora

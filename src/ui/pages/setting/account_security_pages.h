@@ -172,7 +172,7 @@ class ForgetPasswordPage : public AccountFieldsPage {
 class SetSecurePhonePage : public AccountFieldsPage {
   Q_OBJECT
  public:
-  explicit SetSecurePhonePage(QVariant account, QWidget* parent = nullptr);
+  explicit SetSecurePhonePage(const SetAuthEmergencyRoute& route, QWidget* parent = nullptr);
   QCoro::Task<> save();
   QCoro::Task<bool> codeToLogin();
   QCoro::Task<bool> codeToSecurityPhone();

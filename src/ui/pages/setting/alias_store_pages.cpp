@@ -33,37 +33,34 @@ QWidget* ownTextRow(BaseMainPageStateBase* page, const BaseItemEntity* row, std:
 
 // ---- the partners ----
 
-void AliasStorePresenter::loadData(const std::optional<BaseEntity<Store>>& envelope) {
-  std::optional<BaseEntity<Store>> kept = envelope;
-  if (kept && kept->items) {
+namespace {
+
+QueryList<Store> partnerList() {
+  QueryList<Store> d;
+  d.title = QStringLiteral("合作店面管理");
+  d.url = endpoints::kStoreQueryaliaslist.url();
+  d.columns = {keyColumn<Store>("店名", "shopName"), keyColumn<Store>("电话号码", "tel"),
+               keyColumn<Store>("省市区", "province"), keyColumn<Store>("地址", "address")};
+  d.arrived = [](BaseEntity<Store>& answer) {
+    if (!answer.items) return;
     const std::optional<qint64> ownId = GlobalInfo::store ? GlobalInfo::store->id : std::nullopt;
     const std::optional<qint64> ownCloud = GlobalInfo::store ? GlobalInfo::store->cloudId : std::nullopt;
     // The account's own stores are no partners, whatever the server lists.
-    kept->items->removeIf([&](const Store& s) {
+    answer.items->removeIf([&](const Store& s) {
       return (ownId && s.id == ownId) || (ownCloud && s.cloudId == ownCloud);
     });
-  }
-  BaseListPagePresenter::loadData(kept);
+  };
+  d.onOpen = [](QueryListPage<Store>& page, const Store& row, int) {
+    pushRoute(&page, AliasStoreServiceMainRoute{.aliasId = row.cloudId.value_or(0),
+                                                .partnerName = row.shopName.value_or(QString())});
+  };
+  return d;
 }
 
-AliasStoreMainPage::AliasStoreMainPage(QWidget* parent) : BaseMainPageState<Store>(parent) {
+}  // namespace
+
+AliasStoreMainPage::AliasStoreMainPage(QWidget* parent) : QueryListPage(partnerList(), parent) {
   setObjectName(QStringLiteral("AliasStoreMainPage"));
-}
-
-std::optional<QList<ColumnEntity>> AliasStoreMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("店名"), QStringLiteral("shopName")),
-                             ColumnEntity(QStringLiteral("电话号码"), QStringLiteral("tel")),
-                             ColumnEntity(QStringLiteral("省市区"), QStringLiteral("province")),
-                             ColumnEntity(QStringLiteral("地址"), QStringLiteral("address"))};
-}
-
-QWidget* AliasStoreMainPage::createBuildItem(int index) {
-  return ownTextRow(this, rowAt(index), [this, index] { openRow(index); });
-}
-
-void AliasStoreMainPage::onTapEdit(const Store& item, int index) {
-  Q_UNUSED(index);
-  pushRoute(this, AliasStoreServiceMainRoute{.aliasId = item.cloudId.value_or(0), .partnerName = item.shopName.value_or(QString())});
 }
 
 // ---- this store's services ----

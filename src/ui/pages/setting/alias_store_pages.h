@@ -17,34 +17,18 @@
 #include "core/entity/zelto/store.h"
 #include "core/utils/money.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/pages/catalogue/price_fields_page.h"
 #include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
-// The partners the server lists, without the current store and the account's own stores.
-class AliasStorePresenter : public BaseListPagePresenter<ListIMvpView<Store>, Store> {
-  Q_OBJECT
- public:
-  using BaseListPagePresenter::BaseListPagePresenter;
-  void loadData(const std::optional<BaseEntity<Store>>& envelope) override;
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kStoreQueryaliaslist.url(); }
-};
-
-class AliasStoreMainPage : public BaseMainPageState<Store> {
+// The partners the server lists, without the current store and the account's own stores; a
+// row opens the partner's services.
+class AliasStoreMainPage : public QueryListPage<Store> {
   Q_OBJECT
  public:
   explicit AliasStoreMainPage(QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("合作店面管理"); }
-  QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
-  void onTapEdit(const Store& item, int index) override;
-
- protected:
-  BasePresenter* createPresenter() override { return new AliasStorePresenter(); }
 };
 
 // This store's services as the session caches them, and the partner boss's card types.

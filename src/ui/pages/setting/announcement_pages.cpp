@@ -11,7 +11,6 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/setting/setting_cells.h"
 #include "ui/widgets/base_scaffold.h"
@@ -192,9 +191,6 @@ QCoro::Task<> AnnouncementEditPage::saveOrUpdate() {
   if (adding) saved.cdate = QDateTime::currentMSecsSinceEpoch();
   auto tip = pageTip(this, adding ? QStringLiteral("发布公告成功！") : QStringLiteral("修改公告成功！"));
   if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
-}
-
-void registerAnnouncementPages(PageFactories& f) {
 }
 
 }  // namespace tallora

@@ -18,7 +18,6 @@
 namespace tallora {
 
 class ClickMultipleItem;
-class PageFactories;
 
 // Whether the session may publish, edit and delete announcements.
 bool mayManageAnnouncements();
@@ -78,6 +77,5 @@ class AnnouncementEditPage : public BaseUpdateChangeState<AnnouncementEntity> {
   ClickMultipleItem* contentRow_ = nullptr;
 };
 
-void registerAnnouncementPages(PageFactories& f);
 
 }  // namespace tallora

@@ -16,7 +16,6 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
-#include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/account_routes.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
@@ -391,9 +390,6 @@ QCoro::Task<> BranchShopEditPage::deleteStore(qint64 storeId) {
   co_await telling;
   GlobalInfo::stores.removeIf([storeId](const Store& s) { return s.id.value_or(0) == storeId; });
   if (self) NavigatorUtils::goBackWithParams(self, QVariant::fromValue(OperationType::DELETE));
-}
-
-void registerBranchPages(PageFactories& f) {
 }
 
 }  // namespace tallora

@@ -11,9 +11,9 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/page_wait.h"
-#include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
 
@@ -93,19 +93,20 @@ QList<ObjectItemEntity> DataRecoveryMainPage::getItems() {
 
 void DataRecoveryMainPage::onTapMenu(const ObjectItemEntity& item, int index) {
   Q_UNUSED(index);
-  NavigatorUtils::push(this, QStringLiteral("DataRecoveryList?id=%1").arg(item.id.value_or(0)));
+  pushRoute(this, DataRecoveryListRoute{.id = static_cast<int>(item.id.value_or(0))});
 }
 
 // ---- one kind ----
 
+// The deleted records of the kind, today's at first, the latest deletion first.
 template <class T>
-DataRecoveryListPresenter<T>::DataRecoveryListPresenter(const RecoveryKind& kind) : kind_(kind) {}
-
-template <class T>
-void DataRecoveryListPresenter<T>::initState() {
-  this->criteria = DateTimeExUtils::dayCriteria(0, QStringLiteral("ddate"));
-  this->order = CriterionUtils::order(QStringLiteral("ddate"), false);
-  BaseListPagePresenter<ListIMvpView<T>, T>::initState();
+BasePresenter* DataRecoveryListPage<T>::createPresenter() {
+  QueryList<T> d;
+  d.url = kind_.list.url();
+  d.fields = [](const Json&) { return Json{{"valid", false}}; };
+  d.startCriteria = DateTimeExUtils::dayCriteria(0, QStringLiteral("ddate"));
+  d.order = CriterionUtils::order(QStringLiteral("ddate"), false);
+  return new QueryListPresenter<T>(std::move(d));
 }
 
 template <class T>
@@ -226,18 +227,16 @@ template class DataRecoveryListPage<CustomerEntity>;
 template class DataRecoveryListPage<PaymentEntity>;
 template class DataRecoveryListPage<TitleEntity>;
 
-void registerRecoveryPages(PageFactories& f) {
-  f.add(QStringLiteral("DataRecoveryListPage"), [](const RouteValues& v) -> QWidget* {
-    const RecoveryKind& k = recoveryKind(static_cast<int>(v.integer(QStringLiteral("id"))));
-    switch (k.id) {
-      case 1: return new DataRecoveryListPage<ServiceItemEntity>(k);
-      case 2: return new DataRecoveryListPage<CustomerGradeEntity>(k);
-      case 3: return new DataRecoveryListPage<CustomerEntity>(k);
-      case 4: return new DataRecoveryListPage<PaymentEntity>(k);
-      case 5: return new DataRecoveryListPage<TitleEntity>(k);
-      default: return new DataRecoveryListPage<EmployeeItemEntity>(k);
-    }
-  });
+QWidget* DataRecoveryListRoute::build(const DataRecoveryListRoute& route) {
+  const RecoveryKind& k = recoveryKind(route.id);
+  switch (k.id) {
+    case 1: return new DataRecoveryListPage<ServiceItemEntity>(k);
+    case 2: return new DataRecoveryListPage<CustomerGradeEntity>(k);
+    case 3: return new DataRecoveryListPage<CustomerEntity>(k);
+    case 4: return new DataRecoveryListPage<PaymentEntity>(k);
+    case 5: return new DataRecoveryListPage<TitleEntity>(k);
+    default: return new DataRecoveryListPage<EmployeeItemEntity>(k);
+  }
 }
 
 }  // namespace tallora

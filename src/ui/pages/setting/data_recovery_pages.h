@@ -1,7 +1,7 @@
 #pragma once
 
 // Data recovery: "DataRecoveryMain" ("数据恢复") offers the six kinds of deleted records;
-// "DataRecoveryList?id=<kind>" lists the records of one kind deleted in a period (newest
+// DataRecoveryListRoute{.id = <kind>} lists the records of one kind deleted in a period (newest
 // deletion first; members also by a search) and restores the chosen one, which leaves the
 // list and joins the session's cache of its kind.
 
@@ -18,6 +18,7 @@
 #include "core/entity/zelto/service_item_entity.h"
 #include "core/entity/zelto/title_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/pages/setting/setting_cells.h"
 
 namespace tallora {
@@ -44,20 +45,6 @@ class DataRecoveryMainPage : public BaseManagerMainPageState {
   QString getMenuTitle() override { return {}; }
   QList<ObjectItemEntity> getItems() override;
   void onTapMenu(const ObjectItemEntity& item, int index) override;
-};
-
-template <class T>
-class DataRecoveryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
- public:
-  explicit DataRecoveryListPresenter(const RecoveryKind& kind);
-  void initState() override;
-
- protected:
-  QString getBaseRequestUrl() override { return kind_.list.url(); }
-  std::optional<Json> getBaseRequestParams() override { return Json{{"valid", false}}; }
-
- private:
-  const RecoveryKind& kind_;
 };
 
 // What the list page is whatever its rows, for its opener and its tests.
@@ -98,7 +85,7 @@ class DataRecoveryListPage : public BaseMainPageState<T>, public DataRecoveryLis
   QCoro::Task<> recover(int index) override;
 
  protected:
-  BasePresenter* createPresenter() override { return new DataRecoveryListPresenter<T>(kind_); }
+  BasePresenter* createPresenter() override;
 
  private:
   // Loads page 1 under `criteria`; on failure the former criteria come back.

@@ -18,7 +18,6 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/base_scaffold.h"
@@ -410,9 +409,6 @@ void UseInstructionsEditPage::saveOrUpdate() {
 
 void UseInstructionsEditPage::deleteTopic() {
   NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
-}
-
-void registerHelpPages(PageFactories& f) {
 }
 
 }  // namespace tallora

@@ -23,7 +23,6 @@ class QVBoxLayout;
 namespace tallora {
 
 class ClickItem;
-class PageFactories;
 class TextEditController;
 
 class UseInstructionsMainPage : public FormHostPage {
@@ -106,6 +105,5 @@ class UseInstructionsEditPage : public FormHostPage {
   ClickItem* typeRow_ = nullptr;
 };
 
-void registerHelpPages(PageFactories& f);
 
 }  // namespace tallora

@@ -17,8 +17,8 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/base_page_presenter.h"
-#include "ui/framework/routes/page_factories.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/common_view/web_view_windows_page.h"
 #include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
@@ -188,36 +188,29 @@ QCoro::Task<> TlqInfoPage::checkUpdate() {
 
 // ---- update log ----
 
-QString SoftWareUpdateLogPresenter::criteriaText() {
-  return CriterionUtils::and_({QStringLiteral("({alias}.deployed = 1)"),
-                               CriterionUtils::eq(QStringLiteral("ut"), static_cast<qint64>(enumIndex(kOwnUpdateType)))});
+namespace {
+
+QueryList<UpdateInfo> updateLogList() {
+  QueryList<UpdateInfo> d;
+  d.title = QStringLiteral("软件更新日志");
+  d.url = endpoints::account::kUpdateQuerylist.url();
+  d.accountServer = true;
+  d.startCriteria = CriterionUtils::and_(
+      {QStringLiteral("({alias}.deployed = 1)"),
+       CriterionUtils::eq(QStringLiteral("ut"), static_cast<qint64>(enumIndex(kOwnUpdateType)))});
+  d.order = QStringLiteral(R"({"direction":1,"field":"vc"})");
+  d.columns = {keyColumn<UpdateInfo>("版本", "version"), keyColumn<UpdateInfo>("更新内容", "content")};
+  d.icon = ListItemIcon::circle;
+  d.onOpen = [](QueryListPage<UpdateInfo>& page, const UpdateInfo& row, int) {
+    NavigatorUtils::goContentPage(&page, row.version.value_or(QString()) + QStringLiteral("升级日志"),
+                                  row.description.value_or(QString()), 4.0);
+  };
+  return d;
 }
 
-QString SoftWareUpdateLogPresenter::orderText() { return QStringLiteral(R"({"direction":1,"field":"vc"})"); }
+}  // namespace
 
-SoftWareUpdateLogPresenter::SoftWareUpdateLogPresenter() {
-  criteria = criteriaText();
-  order = orderText();
-}
-
-std::optional<QList<ColumnEntity>> SoftWareUpdateLog::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("版本"), QStringLiteral("version")),
-                             ColumnEntity(QStringLiteral("更新内容"), QStringLiteral("content"))};
-}
-
-QWidget* SoftWareUpdateLog::createBuildItem(int index) {
-  BaseListItem::Options o;
-  o.item = rowAt(index);
-  o.iconData = ListItemIcon::circle;
-  o.onTapMenu = [this, index] { openRow(index); };
-  return new BaseListItem(std::move(o));
-}
-
-void SoftWareUpdateLog::onTapEdit(const UpdateInfo& item, int index) {
-  Q_UNUSED(index);
-  NavigatorUtils::goContentPage(this, item.version.value_or(QString()) + QStringLiteral("升级日志"),
-                                item.description.value_or(QString()), 4.0);
-}
+SoftWareUpdateLog::SoftWareUpdateLog(QWidget* parent) : QueryListPage(updateLogList(), parent) {}
 
 // ---- contact ----
 
@@ -297,7 +290,7 @@ QList<ClickItem*> ContactUsPage::rowItems() const {
 void ContactUsPage::openRow(const ContractMeEntity& row) {
   const QString name = row.name.value_or(QString());
   switch (row.type.value_or(0)) {
-    case 1: NavigatorUtils::goWebViewPage(this, name); break;
+    case 1: goWebViewPage(this, name); break;
     case 2: Utils::callQQ(preSalesQQ(), name); break;
     case 3: Utils::callQQ(afterSalesQQ(), name); break;
     default: Utils::launchTelURL(row.tel.value_or(QString())); break;
@@ -326,8 +319,8 @@ QWidget* SysNoticeMainPage::createBuildItem(int index) {
   return new BaseListItem(std::move(o));
 }
 
-SysNoticeChildPage::SysNoticeChildPage(std::optional<SysNoticeEntity> notice, QWidget* parent)
-    : FormHostPage(parent), notice_(notice.value_or(SysNoticeEntity())) {
+SysNoticeChildPage::SysNoticeChildPage(const SysNoticeContentRoute& route, QWidget* parent)
+    : FormHostPage(parent), notice_(route.notice.value_or(SysNoticeEntity())) {
   setObjectName(QStringLiteral("SysNoticeChildPage"));
 }
 
@@ -385,9 +378,13 @@ QCoro::Task<bool> FeedBackPresenter::feedBackCreate(QString content, std::option
   co_return true;
 }
 
-FeedBackPage::FeedBackPage(std::optional<FeedbackEntity> topic, QWidget* parent)
-    : BaseMainPageState(parent), topic_(std::move(topic)) {
-  setObjectName(isTopic() ? QStringLiteral("FeedBackPage1") : QStringLiteral("FeedBackPage"));
+FeedBackPage::FeedBackPage(QWidget* parent) : BaseMainPageState(parent) {
+  setObjectName(QStringLiteral("FeedBackPage"));
+}
+
+FeedBackPage::FeedBackPage(const FeedBackContinueRoute& route, QWidget* parent)
+    : BaseMainPageState(parent), topic_(route.topic) {
+  setObjectName(QStringLiteral("FeedBackPage1"));
 }
 
 BasePresenter* FeedBackPage::createPresenter() {
@@ -446,23 +443,7 @@ void FeedBackPage::send(const QString& text) {
 void FeedBackPage::onTapEdit(const FeedbackEntity& item, int index) {
   Q_UNUSED(index);
   if (isTopic()) return;
-  PushOptions o;
-  o.arguments = QVariant::fromValue(item);
-  NavigatorUtils::push(this, QStringLiteral("/feedBackContinue"), o);
-}
-
-// ---- factories ----
-
-void registerServicePages(PageFactories& f) {
-  f.add(QStringLiteral("SysNoticeChildPage"), [](const RouteValues& v) -> QWidget* {
-    std::optional<SysNoticeEntity> notice;
-    if (v.arguments.metaType() == QMetaType::fromType<SysNoticeEntity>()) notice = v.arguments.value<SysNoticeEntity>();
-    return new SysNoticeChildPage(notice);
-  });
-  f.add(QStringLiteral("FeedBackPage"), [](const RouteValues&) -> QWidget* { return new FeedBackPage(std::nullopt); });
-  f.add(QStringLiteral("FeedBackPage1"), [](const RouteValues& v) -> QWidget* {
-    return new FeedBackPage(v.args<FeedbackEntity>());
-  });
+  pushRoute(this, FeedBackContinueRoute{.topic = item});
 }
 
 }  // namespace tallora

@@ -18,6 +18,8 @@
 #include "core/entity/zelra/sys_notice_entity.h"
 #include "core/net/dio_utils.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/base/form_host_page.h"
 
 class QVBoxLayout;
@@ -25,7 +27,6 @@ class QVBoxLayout;
 namespace tallora {
 
 class ClickItem;
-class PageFactories;
 
 // An account-server list that handles its answers in its own way: the notices say why
 // they are empty, the feedback replaces its rows whole and keeps them on a failure.
@@ -76,31 +77,11 @@ class TlqInfoPage : public FormHostPage {
   QPointer<ClickItem> updateRow_;
 };
 
-class SoftWareUpdateLogPresenter : public BaseListPagePresenter<ListIMvpView<UpdateInfo>, UpdateInfo> {
+// This client's deployed versions, the latest first; a row opens its notes.
+class SoftWareUpdateLog : public QueryListPage<UpdateInfo> {
   Q_OBJECT
  public:
-  // Every page of the log sends the same criteria and order.
-  SoftWareUpdateLogPresenter();
-  static QString criteriaText();
-  static QString orderText();
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::account::kUpdateQuerylist.url(); }
-  DioUtils* listServer() override { return &DioUtils::zelraDio(); }
-};
-
-class SoftWareUpdateLog : public BaseMainPageState<UpdateInfo> {
-  Q_OBJECT
- public:
-  using BaseMainPageState::BaseMainPageState;
-  QString getTitle() override { return QStringLiteral("软件更新日志"); }
-  QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
-  void onTapEdit(const UpdateInfo& item, int index) override;
-
- protected:
-  BasePresenter* createPresenter() override { return new SoftWareUpdateLogPresenter(); }
+  explicit SoftWareUpdateLog(QWidget* parent = nullptr);
 };
 
 // ---- contact ----
@@ -152,7 +133,7 @@ class SysNoticeMainPage : public BaseMainPageState<SysNoticeEntity> {
   using BaseMainPageState::BaseMainPageState;
   QString getTitle() override { return QStringLiteral("系统公告"); }
   QString getMenuTitle() override { return {}; }
-  QString getEditRoutePage() override { return QStringLiteral("/SysNoticeContent"); }
+  EditRoute getEditRoute() override { return SysNoticeContentRoute{}; }
   QWidget* createBuildItem(int index) override;
 
  protected:
@@ -162,7 +143,7 @@ class SysNoticeMainPage : public BaseMainPageState<SysNoticeEntity> {
 class SysNoticeChildPage : public FormHostPage {
   Q_OBJECT
  public:
-  explicit SysNoticeChildPage(std::optional<SysNoticeEntity> notice, QWidget* parent = nullptr);
+  explicit SysNoticeChildPage(const SysNoticeContentRoute& route, QWidget* parent = nullptr);
   // "发布时间：" and the date, "yyyy年MM月dd日"; none without a date.
   static QString publishedText(const SysNoticeEntity& notice);
 
@@ -201,8 +182,10 @@ class FeedBackPresenter : public AccountListPresenter<FeedbackEntity> {
 class FeedBackPage : public BaseMainPageState<FeedbackEntity> {
   Q_OBJECT
  public:
-  // `topic`: none for the topic list.
-  explicit FeedBackPage(std::optional<FeedbackEntity> topic, QWidget* parent = nullptr);
+  // The topic list.
+  explicit FeedBackPage(QWidget* parent = nullptr);
+  // One topic.
+  explicit FeedBackPage(const FeedBackContinueRoute& route, QWidget* parent = nullptr);
   bool isTopic() const { return topic_.has_value(); }
   QString getTitle() override;
   QString getMenuTitle() override;
@@ -220,6 +203,5 @@ class FeedBackPage : public BaseMainPageState<FeedbackEntity> {
   std::optional<FeedbackEntity> topic_;
 };
 
-void registerServicePages(PageFactories& f);
 
 }  // namespace tallora

@@ -62,8 +62,8 @@ class ColorPreviewRow : public ClickMultipleItem {
 
 }  // namespace
 
-SettingBasicEditPage::SettingBasicEditPage(std::optional<QString> searchKey, QWidget* parent)
-    : SettingBaseMixin(std::move(searchKey), parent) {}
+SettingBasicEditPage::SettingBasicEditPage(const SettingBaseRoute& route, QWidget* parent)
+    : SettingBaseMixin(route.search.searchKey, parent) {}
 
 void SettingBasicEditPage::initValues() {
   smsRemind_ = StoreOptionUtils::getOptionByKey(O::NOTIFY_REMIND_SMS).toLongLong();

@@ -7,6 +7,7 @@
 // announces it); everything else waits for the save.
 
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -16,7 +17,7 @@ class DrawerItem;
 class SettingBasicEditPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingBasicEditPage(std::optional<QString> searchKey = std::nullopt, QWidget* parent = nullptr);
+  explicit SettingBasicEditPage(const SettingBaseRoute& route = {}, QWidget* parent = nullptr);
 
   QString title() const override { return QStringLiteral("基础设置"); }
   QString key() const override { return QStringLiteral("SettingBasicEditPage"); }

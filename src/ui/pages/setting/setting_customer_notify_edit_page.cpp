@@ -71,8 +71,8 @@ qint64 SettingCustomerNotifyEditPage::birthdayCodeOf(int index) {
   return index < 12 ? index + 8 : 4 - index;
 }
 
-SettingCustomerNotifyEditPage::SettingCustomerNotifyEditPage(std::optional<QString> searchKey, QWidget* parent)
-    : SettingBaseMixin(std::move(searchKey), parent) {}
+SettingCustomerNotifyEditPage::SettingCustomerNotifyEditPage(const SettingCustomerNotifyRoute& route, QWidget* parent)
+    : SettingBaseMixin(route.search.searchKey, parent) {}
 
 void SettingCustomerNotifyEditPage::initValues() {
   store_ = {

@@ -5,13 +5,14 @@
 // reminders and birthday greetings the server sends. Store options and operator options.
 
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
 class SettingCustomerNotifyEditPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingCustomerNotifyEditPage(std::optional<QString> searchKey = std::nullopt, QWidget* parent = nullptr);
+  explicit SettingCustomerNotifyEditPage(const SettingCustomerNotifyRoute& route = {}, QWidget* parent = nullptr);
 
   QString title() const override { return QStringLiteral("会员通知消息设置"); }
   QString key() const override { return QStringLiteral("setting_customer_notify_edit_page"); }

@@ -27,8 +27,8 @@ const QList<SettingCustomerOperationEditPage::Row>& SettingCustomerOperationEdit
   return rows;
 }
 
-SettingCustomerOperationEditPage::SettingCustomerOperationEditPage(std::optional<QString> searchKey, QWidget* parent)
-    : SettingBaseMixin(std::move(searchKey), parent) {}
+SettingCustomerOperationEditPage::SettingCustomerOperationEditPage(const SettingCustomerOperationRoute& route, QWidget* parent)
+    : SettingBaseMixin(route.search.searchKey, parent) {}
 
 QString SettingCustomerOperationEditPage::phraseMask() { return QStringLiteral("******"); }
 

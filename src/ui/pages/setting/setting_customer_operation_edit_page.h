@@ -4,6 +4,7 @@
 // member in debt must be given at checkout. All values are store options.
 
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -13,8 +14,7 @@ class ClickMultipleItem;
 class SettingCustomerOperationEditPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingCustomerOperationEditPage(std::optional<QString> searchKey = std::nullopt,
-                                            QWidget* parent = nullptr);
+  explicit SettingCustomerOperationEditPage(const SettingCustomerOperationRoute& route = {}, QWidget* parent = nullptr);
 
   QString title() const override { return QStringLiteral("会员操作相关设置"); }
   QString key() const override { return QStringLiteral("setting_customer_operation_edit_page"); }

@@ -44,8 +44,8 @@ std::optional<qint64> hourMinutes(const QString& text) {
 
 }  // namespace
 
-SettingCustomerTipEditPage::SettingCustomerTipEditPage(std::optional<QString> searchKey, QWidget* parent)
-    : SettingBaseMixin(std::move(searchKey), parent) {}
+SettingCustomerTipEditPage::SettingCustomerTipEditPage(const SettingCustomerTipRoute& route, QWidget* parent)
+    : SettingBaseMixin(route.search.searchKey, parent) {}
 
 QPair<QString, QString> SettingCustomerTipEditPage::periodTimes(const QString& stored, bool nextDay) {
   const QStringList parts = stored.split(u'-');

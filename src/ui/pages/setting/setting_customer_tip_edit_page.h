@@ -6,6 +6,7 @@
 // options, the hours two fields of the store record, the reminders this PC's preferences.
 
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -14,7 +15,7 @@ class DrawerItem;
 class SettingCustomerTipEditPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingCustomerTipEditPage(std::optional<QString> searchKey = std::nullopt, QWidget* parent = nullptr);
+  explicit SettingCustomerTipEditPage(const SettingCustomerTipRoute& route = {}, QWidget* parent = nullptr);
 
   QString title() const override { return QStringLiteral("会员预约设置"); }
   QString key() const override { return QStringLiteral("setting_customer_tip_edit_page"); }

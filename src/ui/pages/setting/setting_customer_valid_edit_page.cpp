@@ -60,8 +60,8 @@ const QList<SettingCustomerValidEditPage::Row>& SettingCustomerValidEditPage::ro
   return rows;
 }
 
-SettingCustomerValidEditPage::SettingCustomerValidEditPage(std::optional<QString> searchKey, QWidget* parent)
-    : SettingBaseMixin(std::move(searchKey), parent) {}
+SettingCustomerValidEditPage::SettingCustomerValidEditPage(const SettingCustomerValidRoute& route, QWidget* parent)
+    : SettingBaseMixin(route.search.searchKey, parent) {}
 
 void SettingCustomerValidEditPage::initValues() {
   values_.clear();

@@ -5,13 +5,14 @@
 // date, and whether a change of card type keeps it. All values are store options.
 
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
 class SettingCustomerValidEditPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingCustomerValidEditPage(std::optional<QString> searchKey = std::nullopt, QWidget* parent = nullptr);
+  explicit SettingCustomerValidEditPage(const SettingCustomerValidRoute& route = {}, QWidget* parent = nullptr);
 
   QString title() const override { return QStringLiteral("会员相关设置"); }
   QString key() const override { return QStringLiteral("setting_customer_edit_page"); }

@@ -27,8 +27,8 @@ namespace tallora {
 
 // ---- 显示设置 ----
 
-SettingDisplayMainPage::SettingDisplayMainPage(std::optional<QString> searchKey, QWidget* parent)
-    : SettingBaseMixin(std::move(searchKey), parent) {
+SettingDisplayMainPage::SettingDisplayMainPage(const SettingDisplayRoute& route, QWidget* parent)
+    : SettingBaseMixin(route.search.searchKey, parent) {
   setObjectName(QStringLiteral("SettingDisplayMainPage"));
 }
 

@@ -21,7 +21,7 @@ namespace tallora {
 class SettingDisplayMainPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingDisplayMainPage(std::optional<QString> searchKey = std::nullopt, QWidget* parent = nullptr);
+  explicit SettingDisplayMainPage(const SettingDisplayRoute& route = {}, QWidget* parent = nullptr);
   QString title() const override { return QStringLiteral("显示设置"); }
   QString key() const override { return QStringLiteral("setting_display_main_page"); }
   SettingItems buildBuildItem() override;

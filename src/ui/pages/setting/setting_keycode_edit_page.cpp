@@ -32,8 +32,8 @@ void refreshQuickKeys() { EventBus::instance().publish(OperationType::REFRESH_QU
 
 }  // namespace
 
-SettingKeyCodeEditPage::SettingKeyCodeEditPage(std::optional<QString> searchKey, QWidget* parent)
-    : SettingBaseMixin(std::move(searchKey), parent), keys_(kFunctions, 0) {}
+SettingKeyCodeEditPage::SettingKeyCodeEditPage(const SettingKeyCodeRoute& route, QWidget* parent)
+    : SettingBaseMixin(route.search.searchKey, parent), keys_(kFunctions, 0) {}
 
 void SettingKeyCodeEditPage::initValues() {
   miniKey_ = SpUtil::get(Prefs::hotkeySwitch);

@@ -10,6 +10,7 @@
 
 #include "core/enums/key_code_function.h"
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -20,7 +21,7 @@ class MyButton;
 class SettingKeyCodeEditPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingKeyCodeEditPage(std::optional<QString> searchKey = std::nullopt, QWidget* parent = nullptr);
+  explicit SettingKeyCodeEditPage(const SettingKeyCodeRoute& route = {}, QWidget* parent = nullptr);
 
   QString title() const override { return QStringLiteral("快捷键设置"); }
   QString key() const override { return QStringLiteral("setting_keycode_edit_page"); }

@@ -31,8 +31,8 @@ StoreOption entry(O option, const QString& value) {
 
 }  // namespace
 
-SettingPrintEditPage::SettingPrintEditPage(std::optional<QString> searchKey, QWidget* parent)
-    : SettingBaseMixin(std::move(searchKey), parent) {}
+SettingPrintEditPage::SettingPrintEditPage(const SettingPrinterRoute& route, QWidget* parent)
+    : SettingBaseMixin(route.search.searchKey, parent) {}
 
 void SettingPrintEditPage::initValues() {
   auto intOf = [](O o) { return StoreOptionUtils::getOptionByKey(o).toLongLong(); };

@@ -6,6 +6,7 @@
 // All values are store options.
 
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -15,7 +16,7 @@ class MyButton;
 class SettingPrintEditPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingPrintEditPage(std::optional<QString> searchKey = std::nullopt, QWidget* parent = nullptr);
+  explicit SettingPrintEditPage(const SettingPrinterRoute& route = {}, QWidget* parent = nullptr);
 
   QString title() const override { return QStringLiteral("打印相关设置"); }
   QString key() const override { return QStringLiteral("setting_print_edit_page"); }

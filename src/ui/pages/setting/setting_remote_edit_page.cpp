@@ -30,8 +30,8 @@ QLabel* linkageText(const QString& text, QWidget* parent) {
 
 // ---- linked mode ----
 
-SettingRemoteEditPage::SettingRemoteEditPage(std::optional<QString> searchKey, QWidget* parent)
-    : SettingBaseMixin(std::move(searchKey), parent) {}
+SettingRemoteEditPage::SettingRemoteEditPage(const RemoteSettingRoute& route, QWidget* parent)
+    : SettingBaseMixin(route.search.searchKey, parent) {}
 
 QString SettingRemoteEditPage::explanation() {
   return QStringLiteral(
@@ -66,8 +66,8 @@ QCoro::Task<bool> SettingRemoteEditPage::saveOrUpdate(bool check) {
 
 // ---- other settings ----
 
-SettingOtherEditPage::SettingOtherEditPage(std::optional<QString> searchKey, QWidget* parent)
-    : SettingBaseMixin(std::move(searchKey), parent) {}
+SettingOtherEditPage::SettingOtherEditPage(const SettingOtherRoute& route, QWidget* parent)
+    : SettingBaseMixin(route.search.searchKey, parent) {}
 
 QString SettingOtherEditPage::explanation() {
   return QStringLiteral(

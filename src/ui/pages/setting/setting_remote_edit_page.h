@@ -8,6 +8,7 @@
 // is reachable by its route only.
 
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -17,7 +18,7 @@ class DrawerItem;
 class SettingRemoteEditPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingRemoteEditPage(std::optional<QString> searchKey = std::nullopt, QWidget* parent = nullptr);
+  explicit SettingRemoteEditPage(const RemoteSettingRoute& route = {}, QWidget* parent = nullptr);
 
   QString title() const override { return QStringLiteral("联动模式设置"); }
   QString key() const override { return QStringLiteral("SettingRemoteEditPage"); }
@@ -42,7 +43,7 @@ class SettingRemoteEditPage : public SettingBaseMixin {
 class SettingOtherEditPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingOtherEditPage(std::optional<QString> searchKey = std::nullopt, QWidget* parent = nullptr);
+  explicit SettingOtherEditPage(const SettingOtherRoute& route = {}, QWidget* parent = nullptr);
 
   QString title() const override { return QStringLiteral("其他设置"); }
   QString key() const override { return QStringLiteral("setting_other_edit_page"); }

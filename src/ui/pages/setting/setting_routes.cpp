@@ -21,25 +21,26 @@
 #include "ui/pages/setting/data_transfer_pages.h"
 #include "ui/pages/setting/help_pages.h"
 #include "ui/pages/setting/search_mode_setting_page.h"
+#include "ui/pages/setting/setting_basic_edit_page.h"
+#include "ui/pages/setting/setting_customer_notify_edit_page.h"
+#include "ui/pages/setting/setting_customer_operation_edit_page.h"
+#include "ui/pages/setting/setting_customer_tip_edit_page.h"
+#include "ui/pages/setting/setting_customer_valid_edit_page.h"
 #include "ui/pages/setting/service_pages.h"
 #include "ui/pages/setting/setting_display_pages.h"
+#include "ui/pages/setting/setting_keycode_edit_page.h"
+#include "ui/pages/setting/setting_print_edit_page.h"
+#include "ui/pages/setting/setting_remote_edit_page.h"
 #include "ui/pages/setting/setting_routes.h"
+#include "ui/pages/setting/setting_voice_edit_page.h"
+#include "ui/pages/setting/setting_wx_edit_page.h"
+#include "ui/pages/setting/setting_work_order_edit_page.h"
 #include "ui/pages/setting/store_admin_menus.h"
 #include "ui/pages/setting/store_setting_page.h"
 #include "ui/pages/setting/theme_pages.h"
 #include "ui/pages/setting/wx_qr_code_page.h"
 
 namespace tallora {
-namespace {
-
-// The option pages take only the search's key, "searchKey" (none: every option).
-void searchKey(const RouteContext&, RouteValues& v) {
-  const auto key = v.args<SettingSearchData>().searchKey;
-  v.set(QStringLiteral("searchKey"), key ? QVariant(*key) : QVariant());
-  v.arguments = QVariant();
-}
-
-}  // namespace
 
 void registerSettingRoutes(RouteTable& t) {
   addRoute<BgColorRoute>(t);
@@ -51,8 +52,7 @@ void registerSettingRoutes(RouteTable& t) {
   addRoute<AnnouncementListRoute>(t);
   addRoute<AnnouncementEditRoute>(t);
   addRoute<SysNoticeListRoute>(t);
-  t.add("/SysNoticeContent", "SysNoticeChildPage", {},
-        {RouteArgs::Rule::noneWhenAbsent, {routeTypeName<SysNoticeEntity>()}, {}});
+  addRoute<SysNoticeContentRoute>(t);
   // Partner stores.
   addRoute<AliasStoreMainRoute>(t);
   addRoute<AliasStoreServiceMainRoute>(t);
@@ -60,24 +60,23 @@ void registerSettingRoutes(RouteTable& t) {
   addRoute<AliasStorePriceEditRoute>(t, onlyWhen([] { return GlobalInfo::hasAuth(AllAuth::s_fm_sp); }));
   // Data recovery.
   addRoute<DataRecoveryMainRoute>(t);
-  t.add("DataRecoveryList", "DataRecoveryListPage", {intKey("id")}, {},
-        onlyWhen([] { return GlobalInfo::hasAuth(AllAuth::dr); }));
+  addRoute<DataRecoveryListRoute>(t, onlyWhen([] { return GlobalInfo::hasAuth(AllAuth::dr); }));
   addRoute<WechatQrCodeRoute>(t);
-  const RouteArgs search = objectArgs<SettingSearchData>();
-  t.add("SettingCustomerTipMain", "SettingCustomerTipEditPage", {}, search, searchKey);
-  t.add("SettingCustomerValidMain", "SettingCustomerValidEditPage", {}, search, searchKey);
-  t.add("SettingCustomerOperationMain", "SettingCustomerOperationEditPage", {}, search, searchKey);
-  t.add("SettingCustomerNotifyMain", "SettingCustomerNotifyEditPage", {}, search, searchKey);
-  t.add("SettingWorkOrderMain", "SettingWorkOrderEditPage", {}, search, searchKey);
-  t.add("SettingPrinterMain", "SettingPrintEditPage", {}, search, searchKey);
-  t.add("SettingVoiceMain", "SettingVoiceEditPage", {}, search, searchKey);
-  t.add("SettingOtherMain", "SettingOtherEditPage", {}, search, searchKey);
-  t.add("SettingKeyCodeMain", "SettingKeyCodeEditPage", {}, search, searchKey);
-  t.add("SettingBaseMain", "SettingBasicEditPage", {}, search, searchKey);
-  t.add("RemoteSettingMain", "SettingRemoteEditPage", {}, search, searchKey);
-  t.add("SettingDisplayMain", "SettingDisplayMainPage", {}, search, searchKey);
+  // The hub's option pages.
+  addRoute<SettingCustomerTipRoute>(t);
+  addRoute<SettingCustomerValidRoute>(t);
+  addRoute<SettingCustomerOperationRoute>(t);
+  addRoute<SettingCustomerNotifyRoute>(t);
+  addRoute<SettingWorkOrderRoute>(t);
+  addRoute<SettingPrinterRoute>(t);
+  addRoute<SettingVoiceRoute>(t);
+  addRoute<SettingOtherRoute>(t);
+  addRoute<SettingKeyCodeRoute>(t);
+  addRoute<SettingBaseRoute>(t);
+  addRoute<RemoteSettingRoute>(t);
+  addRoute<SettingDisplayRoute>(t);
   addRoute<SettingDisplayEditRoute>(t);
-  t.add("SettingWxMain", "SettingWxEditPage", {}, search, searchKey);
+  addRoute<SettingWxRoute>(t);
   // The store-settings hub, staff titles and commission schemes. The per-service schemes
   // take the record, the service id and name stored in it, and the mode.
   addRoute<StoreSettingRoute>(t);
@@ -90,15 +89,15 @@ void registerSettingRoutes(RouteTable& t) {
   addRoute<SoftwareUpdateLogRoute>(t);
   addRoute<TlqInfoRoute>(t);
   addRoute<ContactUsRoute>(t);
-  t.add("/feedBackSummary", "FeedBackPage");
-  t.add("/feedBackContinue", "FeedBackPage1", {}, objectArgs<FeedbackEntity>());
+  addRoute<FeedBackSummaryRoute>(t);
+  addRoute<FeedBackContinueRoute>(t);
   addRoute<MyInfoRoute>(t);
   addRoute<AccountLogRoute>(t);
   addRoute<ChangeLoginCodeRoute>(t);
   addRoute<ForgetPasswordRoute>(t);  // the phone number typed so far
-  t.add("/setAuthEmergency", "SetSecurePhonePage", viewModeKeys(), objectArgs<AccountEntity>());
-  // Its callers pass the signed-in account, which the page does not take.
-  t.add("/changLoginAuth", "ChangeAuthPhoneCodePage", viewModeKeys(), droppedArgs());
+  addRoute<SetAuthEmergencyRoute>(t);
+  // A text with the signed-in account loses it: the page does not take it.
+  addRoute<ChangeLoginAuthRoute>(t);
   addRoute<UseInstructionRoute>(t);
   addRoute<UseInstructionEditRoute>(t);
   addRoute<ShopFinanceRecordRoute>(t);

@@ -6,9 +6,13 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "core/entity/page_arguments.h"
 #include "core/entity/use_instructions_entity.h"
+#include "core/entity/zelra/account_entity.h"
+#include "core/entity/zelra/feedback_entity.h"
+#include "core/entity/zelra/sys_notice_entity.h"
 #include "core/entity/zelto/announcement_entity.h"
 #include "core/entity/zelto/store_admin_records.h"
 #include "ui/framework/routes/typed_route.h"
@@ -22,6 +26,23 @@ class AliasStoreServicePricePage;
 class AnnouncementEditPage;
 class AnnouncementMainPage;
 class BgColorPage;
+class ChangeAuthPhoneCodePage;
+class FeedBackPage;
+class SetSecurePhonePage;
+class SettingBasicEditPage;
+class SettingCustomerNotifyEditPage;
+class SettingCustomerOperationEditPage;
+class SettingCustomerTipEditPage;
+class SettingCustomerValidEditPage;
+class SettingDisplayMainPage;
+class SettingKeyCodeEditPage;
+class SettingOtherEditPage;
+class SettingPrintEditPage;
+class SettingRemoteEditPage;
+class SettingVoiceEditPage;
+class SettingWorkOrderEditPage;
+class SettingWxEditPage;
+class SysNoticeChildPage;
 class BossMainPage;
 class BranchShopEditPage;
 class BranchShopManage;
@@ -99,6 +120,16 @@ struct SysNoticeListRoute {
   using Page = SysNoticeMainPage;
 };
 
+// One notice; none: an empty one.
+struct SysNoticeContentRoute {
+  static constexpr const char* path = "/SysNoticeContent";
+  using Page = SysNoticeChildPage;
+  std::optional<SysNoticeEntity> notice{};
+  static RouteObject<SysNoticeContentRoute> object() {
+    return routeObject(&SysNoticeContentRoute::notice, objectOrNone<SysNoticeEntity>());
+  }
+};
+
 struct AliasStoreMainRoute {
   static constexpr const char* path = "/AliasStoreMain";
   using Page = AliasStoreMainPage;
@@ -138,6 +169,76 @@ struct DataRecoveryMainRoute {
   static constexpr const char* path = "DataRecoveryMain";
   using Page = DataRecoveryMainPage;
 };
+
+// The deleted records of one kind (recoveryKind: the employees' for an id not in the table);
+// the kind picks the list's class.
+struct DataRecoveryListRoute {
+  static constexpr const char* path = "DataRecoveryList";
+  static constexpr const char* pageName = "DataRecoveryListPage";
+  int id = 0;
+  static QList<RouteField<DataRecoveryListRoute>> keys() { return {routeKey("id", &DataRecoveryListRoute::id)}; }
+  static QWidget* build(const DataRecoveryListRoute& route);  // data_recovery_pages.cpp
+};
+
+// The page shown in place of an option page whose hub rights do not hold (store_setting_page.cpp):
+// "无此权限"; null when they hold.
+QWidget* settingOptionRefused(const QString& route);
+
+// The path of the hub's option page P.
+template <class P>
+inline constexpr const char* settingOptionPath = nullptr;
+template <>
+inline constexpr const char* settingOptionPath<SettingCustomerTipEditPage> = "SettingCustomerTipMain";
+template <>
+inline constexpr const char* settingOptionPath<SettingCustomerValidEditPage> = "SettingCustomerValidMain";
+template <>
+inline constexpr const char* settingOptionPath<SettingCustomerOperationEditPage> = "SettingCustomerOperationMain";
+template <>
+inline constexpr const char* settingOptionPath<SettingCustomerNotifyEditPage> = "SettingCustomerNotifyMain";
+template <>
+inline constexpr const char* settingOptionPath<SettingWorkOrderEditPage> = "SettingWorkOrderMain";
+template <>
+inline constexpr const char* settingOptionPath<SettingPrintEditPage> = "SettingPrinterMain";
+template <>
+inline constexpr const char* settingOptionPath<SettingVoiceEditPage> = "SettingVoiceMain";
+template <>
+inline constexpr const char* settingOptionPath<SettingOtherEditPage> = "SettingOtherMain";
+template <>
+inline constexpr const char* settingOptionPath<SettingKeyCodeEditPage> = "SettingKeyCodeMain";
+template <>
+inline constexpr const char* settingOptionPath<SettingBasicEditPage> = "SettingBaseMain";
+template <>
+inline constexpr const char* settingOptionPath<SettingRemoteEditPage> = "RemoteSettingMain";
+template <>
+inline constexpr const char* settingOptionPath<SettingDisplayMainPage> = "SettingDisplayMain";
+template <>
+inline constexpr const char* settingOptionPath<SettingWxEditPage> = "SettingWxMain";
+
+// An option page of the store-settings hub: the quick search's setting to look for (none:
+// every option). It opens by the hub's rights for it however it is reached; without them
+// "无此权限" stands in its place.
+template <class P>
+struct SettingOptionRoute {
+  static constexpr const char* path = settingOptionPath<P>;
+  using Page = P;
+  SettingSearchData search{};
+  static RouteObject<SettingOptionRoute> object() { return routeObject(&SettingOptionRoute::search); }
+  static QWidget* refused(const QString& route) { return settingOptionRefused(route); }
+};
+
+using SettingCustomerTipRoute = SettingOptionRoute<SettingCustomerTipEditPage>;
+using SettingCustomerValidRoute = SettingOptionRoute<SettingCustomerValidEditPage>;
+using SettingCustomerOperationRoute = SettingOptionRoute<SettingCustomerOperationEditPage>;
+using SettingCustomerNotifyRoute = SettingOptionRoute<SettingCustomerNotifyEditPage>;
+using SettingWorkOrderRoute = SettingOptionRoute<SettingWorkOrderEditPage>;
+using SettingPrinterRoute = SettingOptionRoute<SettingPrintEditPage>;
+using SettingVoiceRoute = SettingOptionRoute<SettingVoiceEditPage>;
+using SettingOtherRoute = SettingOptionRoute<SettingOtherEditPage>;
+using SettingKeyCodeRoute = SettingOptionRoute<SettingKeyCodeEditPage>;
+using SettingBaseRoute = SettingOptionRoute<SettingBasicEditPage>;
+using RemoteSettingRoute = SettingOptionRoute<SettingRemoteEditPage>;
+using SettingDisplayRoute = SettingOptionRoute<SettingDisplayMainPage>;
+using SettingWxRoute = SettingOptionRoute<SettingWxEditPage>;
 
 struct WechatQrCodeRoute {
   static constexpr const char* path = "WechatQrCode";
@@ -215,6 +316,21 @@ struct ContactUsRoute {
   static QList<RouteField<ContactUsRoute>> keys() { return {routeFixed<ContactUsRoute>("action", 2)}; }
 };
 
+// The feedback topics.
+struct FeedBackSummaryRoute {
+  static constexpr const char* path = "/feedBackSummary";
+  using Page = FeedBackPage;
+};
+
+// One feedback topic's messages.
+struct FeedBackContinueRoute {
+  static constexpr const char* path = "/feedBackContinue";
+  static constexpr const char* pageName = "FeedBackPage1";
+  using Page = FeedBackPage;
+  FeedbackEntity topic{};
+  static RouteObject<FeedBackContinueRoute> object() { return routeObject(&FeedBackContinueRoute::topic); }
+};
+
 struct MyInfoRoute {
   static constexpr const char* path = "/myInfo";
   using Page = MyInfoEditPage;
@@ -243,6 +359,23 @@ struct ForgetPasswordRoute {
     return {routeFixed<ForgetPasswordRoute>("action", 2)};
   }
   static RouteObject<ForgetPasswordRoute> object() { return routeObject(&ForgetPasswordRoute::phone, textArgs()); }
+};
+
+// The security phone of the signed-in account; the page closes with the account it was given.
+struct SetAuthEmergencyRoute {
+  static constexpr const char* path = "/setAuthEmergency";
+  using Page = SetSecurePhonePage;
+  AccountEntity account{};
+  static QList<RouteField<SetAuthEmergencyRoute>> keys() { return {routeFixed<SetAuthEmergencyRoute>("action", 2)}; }
+  static RouteObject<SetAuthEmergencyRoute> object() { return routeObject(&SetAuthEmergencyRoute::account); }
+};
+
+// The login phone of the signed-in account.
+struct ChangeLoginAuthRoute {
+  static constexpr const char* path = "/changLoginAuth";
+  using Page = ChangeAuthPhoneCodePage;
+  static QList<RouteField<ChangeLoginAuthRoute>> keys() { return {routeFixed<ChangeLoginAuthRoute>("action", 2)}; }
+  static RouteObject<ChangeLoginAuthRoute> object() { return routeDropped<ChangeLoginAuthRoute>(); }
 };
 
 struct UseInstructionRoute {

@@ -25,8 +25,8 @@ constexpr qint64 kEndingFile = 4;
 
 }  // namespace
 
-SettingVoiceEditPage::SettingVoiceEditPage(std::optional<QString> searchKey, QWidget* parent)
-    : SettingBaseMixin(std::move(searchKey), parent) {}
+SettingVoiceEditPage::SettingVoiceEditPage(const SettingVoiceRoute& route, QWidget* parent)
+    : SettingBaseMixin(route.search.searchKey, parent) {}
 
 std::optional<qint64> SettingVoiceEditPage::clampedPercent(const QString& text) {
   bool ok = false;

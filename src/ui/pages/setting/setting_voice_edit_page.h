@@ -5,6 +5,7 @@
 // preferences; saving them makes the announcer and the speech take them at once.
 
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -13,7 +14,7 @@ class DrawerItem;
 class SettingVoiceEditPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingVoiceEditPage(std::optional<QString> searchKey = std::nullopt, QWidget* parent = nullptr);
+  explicit SettingVoiceEditPage(const SettingVoiceRoute& route = {}, QWidget* parent = nullptr);
 
   QString title() const override { return QStringLiteral("语音相关设置"); }
   QString key() const override { return QStringLiteral("setting_voice_edit_page"); }

@@ -23,8 +23,8 @@ QString onOffText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0
 
 }  // namespace
 
-SettingWorkOrderEditPage::SettingWorkOrderEditPage(std::optional<QString> searchKey, QWidget* parent)
-    : SettingBaseMixin(std::move(searchKey), parent) {}
+SettingWorkOrderEditPage::SettingWorkOrderEditPage(const SettingWorkOrderRoute& route, QWidget* parent)
+    : SettingBaseMixin(route.search.searchKey, parent) {}
 
 void SettingWorkOrderEditPage::initValues() {
   autoOff_ = orderOptionInt(O::ORDER_AUTO_ASSIGN_OFF);

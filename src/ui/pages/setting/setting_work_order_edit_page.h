@@ -6,6 +6,7 @@
 // options but the hand token, which holds for the whole chain.
 
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -15,7 +16,7 @@ class TextEditController;
 class SettingWorkOrderEditPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingWorkOrderEditPage(std::optional<QString> searchKey = std::nullopt, QWidget* parent = nullptr);
+  explicit SettingWorkOrderEditPage(const SettingWorkOrderRoute& route = {}, QWidget* parent = nullptr);
 
   QString title() const override { return QStringLiteral("工单相关设置"); }
   QString key() const override { return QStringLiteral("setting_work_order_edit_page"); }

@@ -8,6 +8,7 @@
 
 #include "core/entity/zelra/wx_boss_entity.h"
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
 
@@ -16,7 +17,7 @@ class DrawerItem;
 class SettingWxEditPage : public SettingBaseMixin {
   Q_OBJECT
  public:
-  explicit SettingWxEditPage(std::optional<QString> searchKey = std::nullopt, QWidget* parent = nullptr);
+  explicit SettingWxEditPage(const SettingWxRoute& route = {}, QWidget* parent = nullptr);
 
   QString title() const override { return QStringLiteral("微信相关设置"); }
   QString key() const override { return QStringLiteral("setting_wx_edit_page"); }

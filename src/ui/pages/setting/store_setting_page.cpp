@@ -6,6 +6,7 @@
 #include "core/global/global_info.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/routes/route_table.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -30,18 +31,18 @@ bool StoreSettingEntry::allowed() const { return RouteTable::mayOpen(storeSettin
 
 const QList<StoreSettingEntry>& storeSettingEntries() {
   static const QList<StoreSettingEntry> entries = {
-      {0, QStringLiteral("会员有效期相关设置"), QStringLiteral("SettingCustomerValidMain")},
-      {9, QStringLiteral("会员操作相关设置"), QStringLiteral("SettingCustomerOperationMain")},
-      {10, QStringLiteral("会员通知相关设置"), QStringLiteral("SettingCustomerNotifyMain")},
-      {11, QStringLiteral("会员预约设置"), QStringLiteral("SettingCustomerTipMain")},
-      {8, QStringLiteral("微信相关设置"), QStringLiteral("SettingWxMain")},
-      {1, QStringLiteral("工单相关设置"), QStringLiteral("SettingWorkOrderMain")},
-      {2, QStringLiteral("打印相关设置"), QStringLiteral("SettingPrinterMain")},
-      {3, QStringLiteral("语音相关设置"), QStringLiteral("SettingVoiceMain")},
-      {14, QStringLiteral("联动模式设置"), QStringLiteral("RemoteSettingMain")},
-      {4, QStringLiteral("基础设置"), QStringLiteral("SettingBaseMain")},
-      {7, QStringLiteral("显示设置"), QStringLiteral("SettingDisplayMain")},
-      {6, QStringLiteral("快捷键设置"), QStringLiteral("SettingKeyCodeMain")},
+      {0, QStringLiteral("会员有效期相关设置"), SettingCustomerValidRoute::path},
+      {9, QStringLiteral("会员操作相关设置"), SettingCustomerOperationRoute::path},
+      {10, QStringLiteral("会员通知相关设置"), SettingCustomerNotifyRoute::path},
+      {11, QStringLiteral("会员预约设置"), SettingCustomerTipRoute::path},
+      {8, QStringLiteral("微信相关设置"), SettingWxRoute::path},
+      {1, QStringLiteral("工单相关设置"), SettingWorkOrderRoute::path},
+      {2, QStringLiteral("打印相关设置"), SettingPrinterRoute::path},
+      {3, QStringLiteral("语音相关设置"), SettingVoiceRoute::path},
+      {14, QStringLiteral("联动模式设置"), RemoteSettingRoute::path},
+      {4, QStringLiteral("基础设置"), SettingBaseRoute::path},
+      {7, QStringLiteral("显示设置"), SettingDisplayRoute::path},
+      {6, QStringLiteral("快捷键设置"), SettingKeyCodeRoute::path},
   };
   return entries;
 }
@@ -93,12 +94,10 @@ void StoreSettingPage::onTapEdit(const ObjectItemEntity& item) {
   }
 }
 
-QWidget* guardedSettingRoute(const QString& route, const std::function<QWidget*()>& make) {
-  if (!storeSettingRouteAllowed(route)) {
-    Toast::show(QStringLiteral("无此权限"));
-    return new NoSettingRightPage();
-  }
-  return make();
+QWidget* settingOptionRefused(const QString& route) {
+  if (storeSettingRouteAllowed(route)) return nullptr;
+  Toast::show(QStringLiteral("无此权限"));
+  return new NoSettingRightPage();
 }
 
 NoSettingRightPage::NoSettingRightPage(QWidget* parent) : QWidget(parent) {

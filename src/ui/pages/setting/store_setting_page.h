@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QString>
-#include <functional>
 
 #include "core/entity/object_item.h"
 #include "ui/framework/base_page.h"
@@ -54,10 +53,6 @@ class StoreSettingPage : public BasePage {
   QList<ObjectItemEntity> items_;
   QList<ClickItem*> rows_;
 };
-
-// The page of a guarded option route (its name as navigated), or the notice "无此权限" when
-// the hub's rights for it do not hold. `make` builds the page.
-QWidget* guardedSettingRoute(const QString& route, const std::function<QWidget*()>& make);
 
 // A page that only says the user may not open what was asked for.
 class NoSettingRightPage : public QWidget {

@@ -11,7 +11,6 @@
 #include "core/utils/when_called.h"
 #include "platform/folders/standard_folders.h"
 #include "platform/urls/url_launcher.h"
-#include "ui/framework/routes/page_factories.h"
 #include "ui/framework/page_wait.h"
 #include "ui/pages/base/qr_picture.h"
 #include "ui/widgets/base_scaffold.h"
@@ -137,9 +136,6 @@ QCoro::Task<> WxQrCodePage::share() {
     co_return;
   }
   UrlLauncher::instance().openUrl(QUrl::fromLocalFile(path).toString());
-}
-
-void registerWxQrCodePage(PageFactories& f) {
 }
 
 }  // namespace tallora

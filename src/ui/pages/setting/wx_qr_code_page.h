@@ -17,7 +17,6 @@ class QVBoxLayout;
 
 namespace tallora {
 
-class PageFactories;
 
 class WxQrcodePresenter : public BasePagePresenter {
   Q_OBJECT
@@ -60,6 +59,5 @@ class WxQrCodePage : public FormHostPage {
   QPointer<MyButton> share_;
 };
 
-void registerWxQrCodePage(PageFactories& f);
 
 }  // namespace tallora

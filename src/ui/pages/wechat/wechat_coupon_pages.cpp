@@ -64,7 +64,7 @@ QueryList<WxhCouponEntity> coupons() {
   d.url = endpoints::kWxhcouponQuerylist.url();
   d.wholeList = true;
   d.columns = wechat_cells::coupons();
-  d.editPage = QStringLiteral("WechatCouponEdit");
+  d.editPage = routeText(WechatCouponEditRoute{});
   d.rowTag = false;
   return d;
 }
@@ -77,8 +77,8 @@ WechatCouponMainPage::WechatCouponMainPage(QWidget* parent) : QueryListPage(coup
 
 // ---- one coupon ----
 
-WechatCouponEditPage::WechatCouponEditPage(int action, WxhCouponEntity coupon, QWidget* parent)
-    : BaseUpdateChangeState(parent), action_(action), coupon_(std::move(coupon)) {
+WechatCouponEditPage::WechatCouponEditPage(WechatCouponEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(route.action), coupon_(std::move(route.coupon)) {
   setObjectName(QStringLiteral("WechatCouponEditPage"));
 }
 

@@ -12,6 +12,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/wechat/wechat_cells.h"
+#include "ui/pages/wechat/wechat_routes.h"
 
 namespace tallora {
 
@@ -35,7 +36,7 @@ class WechatGradeCardTermMainPage : public BaseMainPageState<CustomerGradeEntity
  public:
   explicit WechatGradeCardTermMainPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("会员卡变更方案设置"); }
-  QString getEditRoutePage() override { return QStringLiteral("WechatGradeCardTermEdit"); }
+  EditRoute getEditRoute() override { return WechatGradeCardTermEditRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
   QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
     return list_columns::cellsOf(cells_, row);
@@ -53,7 +54,7 @@ class WechatGradeCardTermMainPage : public BaseMainPageState<CustomerGradeEntity
 class WechatGradeCardTermEditPage : public BaseUpdateChangeState<CustomerGradeEntity> {
   Q_OBJECT
  public:
-  WechatGradeCardTermEditPage(int action, CustomerGradeEntity grade, QWidget* parent = nullptr);
+  explicit WechatGradeCardTermEditPage(WechatGradeCardTermEditRoute route, QWidget* parent = nullptr);
 
   QString title() const;
   bool excluded = false;  // "是否不参与自动变更"

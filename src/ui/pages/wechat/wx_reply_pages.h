@@ -14,6 +14,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/wechat/wechat_cells.h"
+#include "ui/pages/wechat/wechat_routes.h"
 
 class QVBoxLayout;
 
@@ -38,7 +39,7 @@ class WxAutoReplyMainPage : public BaseMainPageState<WxReplyEntity> {
  public:
   explicit WxAutoReplyMainPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("微信自动回复设置"); }
-  QString getEditRoutePage() override { return QStringLiteral("SettingWxAutoReplyEdit"); }
+  EditRoute getEditRoute() override { return SettingWxAutoReplyEditRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
   QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
     return list_columns::cellsOf(cells_, row);
@@ -59,7 +60,7 @@ class WxAutoReplyMainPage : public BaseMainPageState<WxReplyEntity> {
 class WxAutoReplyEditPage : public BaseUpdateChangeState<WxReplyEntity> {
   Q_OBJECT
  public:
-  WxAutoReplyEditPage(int action, WxReplyEntity reply, QWidget* parent = nullptr);
+  explicit WxAutoReplyEditPage(SettingWxAutoReplyEditRoute route, QWidget* parent = nullptr);
 
   QString keyword;
   QString content;

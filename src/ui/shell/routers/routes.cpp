@@ -6,6 +6,7 @@
 #include "ui/framework/routes/route_table.h"
 #include "ui/pages/areas.h"
 #include "ui/pages/common_view/content_page.h"
+#include "ui/pages/common_view/web_view_windows_page.h"
 #include "ui/pages/common_view/input_text_page.h"
 #include "ui/pages/employee/employee_main_page.h"
 #include "ui/pages/main/manager_main_pages.h"
@@ -58,10 +59,10 @@ void Routes::initRoutes() {
   addRoute<EmployeeHomeRoute>(t);
   addRoute<AccountingMainRoute>(t);
   addRoute<GoodManagerMainRoute>(t);
-  t.add("/webView", "WebViewPage", {textKey("title"), textKey("url")});
-  t.add("/webViewWindows", "WebViewWindowsPage", {textKey("title"), textKey("url")});
-  t.add("/webViewWindows2", "WebViewWindowsPage2", {textKey("title"), textKey("url")});
-  t.add("/webViewWindows3", "WebViewWindowsPage3", {textKey("title"), textKey("url")});
+  addRoute<WebViewRoute>(t);
+  addRoute<WebViewWindowsRoute>(t);
+  addRoute<WebViewWindows2Route>(t);
+  addRoute<WebViewWindows3Route>(t);
   addRoute<InputTextRoute>(t);
   addRoute<ContentRoute>(t);
 

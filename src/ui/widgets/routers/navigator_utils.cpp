@@ -206,15 +206,6 @@ QString NavigatorUtils::webPageUrl() {
   return QUrl(accountServerSetting(false)).resolved(QUrl(endpoints::account::kAdminLogin.url())).toString();
 }
 
-void NavigatorUtils::goWebViewPage(QWidget* context, const QString& title) {
-  const QString name = QStringLiteral("/webViewWindows3?title=") +
-                       QString::fromLatin1(QUrl::toPercentEncoding(title)) + QStringLiteral("&url=") +
-                       QString::fromLatin1(QUrl::toPercentEncoding(webPageUrl()));
-  PushOptions o;
-  o.whole = true;
-  push(context, name, o);
-}
-
 void NavigatorUtils::goInputTextPage(QWidget* context, const QString& title, const QString& hintText,
                                      const QString& content, ResultAction action,
                                      std::optional<int> max) {

@@ -71,8 +71,6 @@ class NavigatorUtils {
   // Closes n routes; n <= 0 closes none.
   static void goBackWithMoreLayer(QWidget* context, int n);
 
-  // The account server's fixed web page, as a full page.
-  static void goWebViewPage(QWidget* context, const QString& title);
   static void goInputTextPage(QWidget* context, const QString& title, const QString& hintText,
                               const QString& content, ResultAction action,
                               std::optional<int> max = std::nullopt);
@@ -84,7 +82,7 @@ class NavigatorUtils {
 
   // The box of a page opened as a dialog in a window of that size.
   static QSizeF dialogBoxSize(QSize window, std::optional<double> widthSize);
-  // The web page of goWebViewPage: TALLORA_WEB_PAGE_URL, else "admin/login.do" of the
+  // The account server's fixed web page (goWebViewPage of the web page): TALLORA_WEB_PAGE_URL, else "admin/login.do" of the
   // production account server.
   static QString webPageUrl();
 

@@ -16,6 +16,7 @@
 #include "ui/pages/common_view/content_page.h"
 #include "ui/pages/common_view/image_page.h"
 #include "ui/pages/common_view/web_view_windows_page.h"
+#include "ui/pages/shell_routes.h"
 #include "ui/shell/my_app.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/base_dialog.h"
@@ -203,22 +204,34 @@ TEST_F(CommonPagesTest, AddressPageHasNoAddressToConfirm) {
 class WebPageTest : public CommonPagesTest {
  protected:
   // As the web-page helper opens them: a whole page of the main window.
-  WebViewWindowsPage* openWeb(const QString& route) {
+  template <class R>
+  WebViewWindowsPage* openWeb(const R& route) {
     PushOptions o;
     o.whole = true;
-    NavigatorUtils::push(w.rootPage, route, o);
+    pushRoute(w.rootPage, route, o);
     WebViewWindowsPage* p = nullptr;
-    EXPECT_TRUE(waitFor([&] { return (p = topPage<WebViewWindowsPage>(w)) != nullptr; })) << route.toStdString();
+    EXPECT_TRUE(waitFor([&] { return (p = topPage<WebViewWindowsPage>(w)) != nullptr; }))
+        << routeText(route).toStdString();
     return p;
+  }
+  static WebViewWindowsRoute web(const char* title, const char* url) {
+    return {.title = QString::fromUtf8(title), .url = QString::fromUtf8(url)};
   }
   ScopedFakeWebViews views;
 };
 
 TEST_F(WebPageTest, EveryWebRouteShowsTheDocumentUnderItsTitle) {
-  for (const char* route : {"/webViewWindows", "/webViewWindows2", "/webViewWindows3", "/webView"}) {
+  const QString title = QStringLiteral("隐私政策");
+  const QString url = QStringLiteral("http://127.0.0.1:1/zelra/admin/login.do");
+  for (int route = 0; route < 4; ++route) {
     SCOPED_TRACE(route);
-    auto* p = openWeb(QString::fromLatin1(route) + "?title=%E9%9A%90%E7%A7%81%E6%94%BF%E7%AD%96&url=" +
-                      QUrl::toPercentEncoding("http://127.0.0.1:1/zelra/admin/login.do"));
+    WebViewWindowsPage* p = nullptr;
+    switch (route) {
+      case 0: p = openWeb(WebViewWindowsRoute{.title = title, .url = url}); break;
+      case 1: p = openWeb(WebViewWindows2Route{.title = title, .url = url}); break;
+      case 2: p = openWeb(WebViewWindows3Route{.title = title, .url = url}); break;
+      default: p = openWeb(WebViewRoute{.title = title, .url = url}); break;
+    }
     ASSERT_TRUE(p);
     EXPECT_EQ(p->shownTitle(), QStringLiteral("隐私政策"));
     ASSERT_TRUE(views.last);
@@ -239,13 +252,13 @@ TEST_F(WebPageTest, EveryWebRouteShowsTheDocumentUnderItsTitle) {
 }
 
 TEST_F(WebPageTest, OnlyWebAddressesOpenAndAViewThatNeverStartsKeepsTheLoadingText) {
-  auto* file = openWeb(QStringLiteral("/webViewWindows?title=a&url=") + QUrl::toPercentEncoding("file:///etc/passwd"));
+  auto* file = openWeb(web("a", "file:///etc/passwd"));
   EXPECT_EQ(file->stateText()->text(), QStringLiteral("无法打开此地址"));
   EXPECT_FALSE(views.last);
-  auto* none = openWeb(QStringLiteral("/webViewWindows?title=b"));
+  auto* none = openWeb(web("b", ""));
   EXPECT_EQ(none->stateText()->text(), QStringLiteral("无法打开此地址"));
   views.initializes = false;
-  auto* stuck = openWeb(QStringLiteral("/webViewWindows?url=https%3A%2F%2Fexample.cn%2F"));
+  auto* stuck = openWeb(web("", "https://example.cn/"));
   EXPECT_EQ(stuck->stateText()->text(), QStringLiteral("加载中，请稍后"));
   EXPECT_FALSE(stuck->showsView());
   EXPECT_EQ(stuck->shownTitle(), QString());
@@ -253,14 +266,14 @@ TEST_F(WebPageTest, OnlyWebAddressesOpenAndAViewThatNeverStartsKeepsTheLoadingTe
 
 TEST_F(WebPageTest, AViewThatCannotStartSaysWhyInPlaceOfTheLoadingText) {
   views.failure = QStringLiteral("网页组件缺失，无法打开网页");
-  auto* p = openWeb(QStringLiteral("/webViewWindows?title=a&url=https%3A%2F%2Fexample.cn%2F"));
+  auto* p = openWeb(web("a", "https://example.cn/"));
   ASSERT_TRUE(p);
   EXPECT_EQ(p->stateText()->text(), QStringLiteral("网页组件缺失，无法打开网页"));
   EXPECT_FALSE(p->showsView());
 }
 
 TEST_F(WebPageTest, FullScreenFollowsTheDocumentAndEndsWithThePage) {
-  auto* p = openWeb(QStringLiteral("/webViewWindows?title=a&url=https%3A%2F%2Fexample.cn%2F"));
+  auto* p = openWeb(web("a", "https://example.cn/"));
   Q_EMIT views.last->fullScreenChanged(true);
   EXPECT_TRUE(w.window->isFullScreen());
   Q_EMIT views.last->fullScreenChanged(false);
@@ -274,7 +287,7 @@ TEST_F(WebPageTest, FullScreenFollowsTheDocumentAndEndsWithThePage) {
 }
 
 TEST_F(WebPageTest, APermissionIsAskedAndEscapeDeniesIt) {
-  openWeb(QStringLiteral("/webViewWindows?title=a&url=https%3A%2F%2Fexample.cn%2F"));
+  openWeb(web("a", "https://example.cn/"));
   QPointer<FakeWebView> view = views.last;
   for (const int press : {0, 1, 2}) {  // Esc, "拒绝", "允许"
     SCOPED_TRACE(press);

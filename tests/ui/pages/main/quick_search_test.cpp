@@ -6,6 +6,7 @@
 #include "support/ui/page_kit.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/pages/main/quick_search_main_page.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/pc/pc_fixture.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/text_field.h"
@@ -148,7 +149,8 @@ TEST_F(QuickSearchTest, ASettingOpensItsPageAsTheHubDoes) {
     page->open(setting);
     ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
     EXPECT_EQ(pages.opened.last().values.route, validity);
-    EXPECT_EQ(pages.opened.last().values.text(QStringLiteral("searchKey")), QStringLiteral("当次卡到期后消费"));
+    EXPECT_EQ(routeFrom<SettingCustomerValidRoute>(pages.opened.last().values).search.searchKey,
+              QStringLiteral("当次卡到期后消费"));
     EXPECT_TRUE(ui.toasts.isEmpty()) << ui.toasts.join(u',').toStdString();
   }
 }

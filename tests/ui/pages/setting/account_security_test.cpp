@@ -254,12 +254,12 @@ TEST_F(AccountSecurityTest, TheLoginPhoneNeedsASecurityPhoneFirst) {
   ASSERT_TRUE(p);
   p->row(QStringLiteral("更换登录手机号码"))->tap();
   EXPECT_EQ(confirm(), "请先设置密保手机号！");
-  ASSERT_TRUE(waitFor([&] { return pages.routes() == QStringList{"/setAuthEmergency"}; }));
+  ASSERT_TRUE(waitFor([&] { return pages.routes() == QStringList{routeText(SetAuthEmergencyRoute{})}; }));
   pages.answer(QVariant());
   GlobalInfo::account->emContact = QStringLiteral("13912340000");
   p->row(QStringLiteral("更换登录手机号码"))->tap();
   ASSERT_TRUE(waitFor([&] { return pages.routes().size() == 2; }));
-  EXPECT_EQ(pages.routes().last(), "/changLoginAuth");
+  EXPECT_EQ(pages.routes().last(), routeText(ChangeLoginAuthRoute{}));
 }
 
 // ---- the password ----
@@ -355,7 +355,7 @@ TEST_F(AccountSecurityTest, AGivenPhoneWinsOverTheRememberedOne) {
 TEST_F(AccountSecurityTest, TheSecurityPhoneTakesBothCodesAndTheSessionKeepsIt) {
   server.on("api/sms/verifycode.do", Reply::json(okAnswer()));
   server.on("api/auth/setemergency.do", Reply::json(okAnswer()));
-  auto* p = open<SetSecurePhonePage>(QStringLiteral("/setAuthEmergency"), QVariant::fromValue(*GlobalInfo::account));
+  auto* p = open(SetAuthEmergencyRoute{.account = *GlobalInfo::account});
   ASSERT_TRUE(p);
   EXPECT_EQ(at(p, "account"), kLogin);
   askCode(p, "login_verify");
@@ -391,7 +391,7 @@ TEST_F(AccountSecurityTest, TheSecurityPhoneTakesBothCodesAndTheSessionKeepsIt) 
 
 TEST_F(AccountSecurityTest, TheLoginPhoneIsProvedByAnOwnPhoneBeforeAnythingIsSent) {
   GlobalInfo::account->emContact = QStringLiteral("13912340000");
-  auto* p = open<ChangeAuthPhoneCodePage>(QStringLiteral("/changLoginAuth"));
+  auto* p = open(ChangeLoginAuthRoute{});
   ASSERT_TRUE(p);
   EXPECT_EQ(at(p, "account"), kLogin);
   type(p, "account", QStringLiteral("13612340000"));

@@ -12,7 +12,6 @@
 #include "ui/pages/setting/setting_customer_notify_edit_page.h"
 #include "ui/pages/setting/setting_customer_operation_edit_page.h"
 #include "ui/pages/setting/setting_customer_valid_edit_page.h"
-#include "ui/pages/setting/setting_pages.h"
 #include "ui/pages/setting/setting_print_edit_page.h"
 #include "ui/pages/setting/setting_remote_edit_page.h"
 #include "ui/pages/setting/setting_voice_edit_page.h"
@@ -90,21 +89,20 @@ TEST_F(OptionPageTest, TheHubListsEachRowByItsOwnRightsWhateverTheRole) {
   EXPECT_TRUE(storeSettingRouteAllowed(u("/SettingDisplayMain")));
 
   // The factory of an option page checks the same rights itself.
-  PageFactories factories;
-  registerSettingPages(factories);
+  const PageFactories& factories = PageFactories::shared();
   RouteValues v;
-  v.route = u("SettingPrinterMain");
+  v.route = u(SettingPrinterRoute::path);
   std::unique_ptr<QWidget> refused(factories.find(u("SettingPrintEditPage"))(v));
   EXPECT_TRUE(qobject_cast<NoSettingRightPage*>(refused.get()));
   EXPECT_EQ(takeToast(*w), u("无此权限"));
 
   GlobalInfo::role = RoleEnum::BOSS;
-  v.set(u("searchKey"), u("票据"));
+  v.arguments = QVariant::fromValue(SettingSearchData{u("票据")});
   std::unique_ptr<QWidget> opened(factories.find(u("SettingPrintEditPage"))(v));
   auto* print = qobject_cast<SettingPrintEditPage*>(opened.get());
   ASSERT_TRUE(print);
   EXPECT_EQ(print->searchKey(), u("票据"));
-  v.set(u("searchKey"), QVariant());
+  v.arguments = QVariant::fromValue(SettingSearchData{});
   std::unique_ptr<QWidget> plain(factories.find(u("SettingPrintEditPage"))(v));
   EXPECT_FALSE(qobject_cast<SettingPrintEditPage*>(plain.get())->searchKey());
 }
@@ -177,10 +175,9 @@ TEST_F(OptionPageTest, AnAccountantOpensEveryHubRowFromTheHubOnly) {
   }
 
   // The real factory builds the page opened from the hub.
-  PageFactories factories;
-  registerSettingPages(factories);
+  const PageFactories& factories = PageFactories::shared();
   RouteValues v;
-  v.route = storeSettingRoute(u("SettingCustomerOperationMain"));
+  v.route = storeSettingRoute(u(SettingCustomerOperationRoute::path));
   std::unique_ptr<QWidget> built(factories.find(u("SettingCustomerOperationEditPage"))(v));
   EXPECT_TRUE(qobject_cast<SettingCustomerOperationEditPage*>(built.get()));
 }

@@ -12,6 +12,7 @@
 #include "support/store_session.h"
 #include "support/ui/page_kit.h"
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
@@ -37,7 +38,7 @@ class OptionPageTest : public PageTest {
 
   template <class Page>
   Page* open(std::optional<QString> searchKey = std::nullopt) {
-    auto* page = new Page(std::move(searchKey));
+    auto* page = new Page(SettingOptionRoute<Page>{.search = {std::move(searchKey)}});
     w->nav->pushPage(page);
     page->ensureStarted();
     drainEvents();

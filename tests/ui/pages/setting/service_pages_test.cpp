@@ -175,7 +175,7 @@ TEST_F(ServicePagesTest, ANoticeShowsItsTextsAsPlainText) {
   notice.title = u("<i>春节</i>安排");
   notice.content = u("<a href='x'>点此</a>");
   notice.cdate = 1709258400000;
-  auto* page = open<SysNoticeChildPage>(u("/SysNoticeContent"), QVariant::fromValue(notice));
+  auto* page = open(SysNoticeContentRoute{.notice = notice});
   QStringList texts;
   for (QLabel* l : page->findChildren<QLabel*>()) {
     if (l->text().isEmpty() || l->textFormat() != Qt::PlainText) continue;
@@ -191,7 +191,7 @@ TEST_F(ServicePagesTest, FeedbackRefusesAnEmptyTextAndSendsEverythingElse) {
             Reply::json(rowsAnswer(json(R"([{"id":7,"content":"打印机不出纸","cdate":1709258400000}])"))));
   server.on(u("api/feedback/create.do"), Reply::json(okAnswer()));
   PageRecorder recorder({u("InputTextPage"), u("FeedBackPage1")});
-  auto* topics = open<FeedBackPage>(u("/feedBackSummary"));
+  auto* topics = open(FeedBackSummaryRoute{});
   ASSERT_TRUE(waitFor([&] { return topics->rowAt(0) != nullptr; }));
   EXPECT_EQ(topics->getMenuTitle(), u("反馈内容"));
   EXPECT_EQ(topics->rowAt(0)->getItem(), u("内容：打印机不出纸"));
@@ -216,7 +216,7 @@ TEST_F(ServicePagesTest, FeedbackRefusesAnEmptyTextAndSendsEverythingElse) {
   // A topic row opens its messages.
   topics->onTapEdit(*topics->rowAt(0), 0);
   ASSERT_EQ(recorder.opened.size(), 2);
-  EXPECT_EQ(recorder.opened[1].values.args<FeedbackEntity>().id, 7);
+  EXPECT_EQ(routeFrom<FeedBackContinueRoute>(recorder.opened[1].values).topic.id, 7);
 }
 
 TEST_F(ServicePagesTest, AFurtherQuestionGoesToItsTopicAndBlanksCountAsText) {
@@ -226,7 +226,7 @@ TEST_F(ServicePagesTest, AFurtherQuestionGoesToItsTopicAndBlanksCountAsText) {
   server.on(u("api/feedback/create.do"), Reply::json(okAnswer()));
   FeedbackEntity topic;
   topic.id = 7;
-  auto* page = open<FeedBackPage>(u("/feedBackContinue"), QVariant::fromValue(topic));
+  auto* page = open(FeedBackContinueRoute{.topic = topic});
   ASSERT_TRUE(waitFor([&] { return page->rowAt(1) != nullptr; }));
   EXPECT_EQ(page->getTitle(), u("问题反馈及回复"));
   EXPECT_EQ(page->getMenuTitle(), u("继续提问"));

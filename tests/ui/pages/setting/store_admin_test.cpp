@@ -387,6 +387,31 @@ TEST_F(StoreAdminTest, APartnerWithOnlyOnceAndTimeCardsHasNoPricesToSet) {
 
 // ---- data recovery ----
 
+TEST_F(StoreAdminTest, EachKindsRowOpensTheListOfItsKind) {
+  // The row's kind reaches the list through its route; an id outside the table is the employees'.
+  auto* main = new DataRecoveryMainPage();
+  w->nav->pushPage(main);
+  PageRecorder pages({u("DataRecoveryListPage")});
+  const QList<ObjectItemEntity> rows = main->getItems();
+  ASSERT_EQ(rows.size(), 6);
+  for (const ObjectItemEntity& row : rows) {
+    main->onTapMenu(row, 0);
+    drainEvents();
+    ASSERT_FALSE(pages.opened.isEmpty());
+    EXPECT_EQ(routeFrom<DataRecoveryListRoute>(pages.opened.last().values).id, row.id.value_or(-1));
+  }
+  const struct {
+    int id;
+    int kind;
+  } cases[] = {{0, 0}, {1, 1}, {3, 3}, {5, 5}, {9, 0}};
+  for (const auto& c : cases) {
+    std::unique_ptr<QWidget> page(DataRecoveryListRoute::build({.id = c.id}));
+    auto* list = dynamic_cast<DataRecoveryListPageBase*>(page.get());
+    ASSERT_TRUE(list) << c.id;
+    EXPECT_EQ(list->kind().id, c.kind) << c.id;
+  }
+}
+
 TEST_F(StoreAdminTest, AnyOtherKindListsDeletedEmployees) {
   server.on("api/employee/querylist.do", Reply::json(R"({"code":200,"result":"","items":[
       {"id":91,"name":"何丽","sn":"01","ddate":1709255100000},
@@ -396,7 +421,7 @@ TEST_F(StoreAdminTest, AnyOtherKindListsDeletedEmployees) {
   liu.id = 4;
   liu.sn = u("01");
   GlobalInfo::employees = {liu};
-  NavigatorUtils::push(w->rootPage, QStringLiteral("DataRecoveryList?id=9"));
+  pushRoute(w->rootPage, DataRecoveryListRoute{.id = 9});
   auto* page = recoveryPage<EmployeeItemEntity>();
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([page] { return page->provider.size() == 2; }));

@@ -10,7 +10,6 @@
 #include "ui/pages/common_view/input_text_page.h"
 #include "ui/pages/setting/option_page_fixture.h"
 #include "ui/pages/setting/search_mode_setting_page.h"
-#include "ui/pages/setting/setting_pages.h"
 #include "ui/pages/setting/setting_remote_edit_page.h"
 #include "ui/pages/setting/setting_wx_edit_page.h"
 #include "ui/shell/key_options.h"
