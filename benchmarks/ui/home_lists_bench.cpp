@@ -18,6 +18,7 @@
 #include "core/utils/sp_util.h"
 #include "support/scoped_prefs.h"
 #include "ui/pages/work_queue/work_queue_list_page_presenter.h"
+#include "ui/pages/main/main_cells.h"
 
 using namespace tallora;
 
@@ -92,10 +93,12 @@ const std::string& roomsText() {
   return t;
 }
 
+// The grid's cells of the rows, as the home list shows them.
 template <class T>
 qint64 cells(const ListRows<T>& rows) {
+  const QList<ListColumn<T>> shown = list_columns::shown(main_cells::home<T>(true));
   qint64 n = 0;
-  for (int i = 0; i < rows.size(); ++i) n += rows.at(i).getTableColumns().size();
+  for (int i = 0; i < rows.size(); ++i) n += list_columns::cells(shown, rows.at(i)).size();
   return n;
 }
 

@@ -23,6 +23,26 @@ QStringList gridTexts(const P* page, const QString& key) {
   return out;
 }
 
+// The grid key of the page's column titled `title`; none without such a column.
+inline QString gridKeyOf(const BaseMainPageStateBase* page, const QString& title) {
+  for (const ColumnEntity& c : page->columns)
+    if (c.name == title) return c.column;
+  return {};
+}
+
+// Row by row, the texts under the column titled `title`, whatever key the page gave it.
+template <class P>
+QStringList gridTextsUnder(const P* page, const QString& title) {
+  return gridTexts(page, gridKeyOf(page, title));
+}
+
+// The text of the row at `index` under the column titled `title`.
+template <class P>
+QString gridCell(const P* page, int index, const QString& title) {
+  const auto* row = page->rowAt(index);
+  return row ? page->tableCells(*row).value(gridKeyOf(page, title)) : QString();
+}
+
 // A record's cells under the columns the session may see, as "title=text" in the grid's order.
 template <class T>
 QStringList shownCells(const QList<ListColumn<T>>& all, const T& row) {

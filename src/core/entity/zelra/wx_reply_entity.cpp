@@ -15,11 +15,6 @@ TALLORA_RECORD_CODEC(WxReplyEntity,
    .field("keyWord", &WxReplyEntity::keyWord);
 )
 
-QHash<QString, QString> WxReplyEntity::getTableColumns() const {
-  return {{QStringLiteral("keyword"), isUniversal() ? kUniversal : *keyWord},
-          {QStringLiteral("content"), content.value_or(QString())}};
-}
-
 QString WxReplyEntity::getItem() const {
   return isUniversal() ? kUniversal : QStringLiteral("关键词：") + *keyWord;
 }

@@ -14,8 +14,6 @@ struct WxReplyEntity : BaseItemEntity {
 
   bool isUniversal() const { return !keyWord || keyWord->isEmpty(); }
 
-  // Columns "keyword" (note: not the JSON key "keyWord") and "content".
-  QHash<QString, QString> getTableColumns() const override;
   QString getItem() const override;
   QString getDescription() const override;
 };

@@ -71,26 +71,6 @@ QList<OnceCardInfoEntity> CustomerGradeEntity::getBoundsCounts() const {
   return OnceCardInfoEntity::findOnceInfos(onceCardInfos);
 }
 
-QHash<QString, QString> CustomerGradeEntity::getTableColumns() const {
-  const bool recharge = rechargeable == 1 || cardType == CardType::ONCE_CARD;
-  const bool negative = minChargeMoney && *minChargeMoney < Money();
-  return {
-      {QStringLiteral("name"), name.value_or(QString())},
-      {QStringLiteral("type"), cardType ? enumTitle(*cardType) : QString()},
-      {QStringLiteral("rechargeable"), recharge ? QStringLiteral("是") : QStringLiteral("否")},
-      {QStringLiteral("pointable"), pointable == 1 ? QStringLiteral("是") : QStringLiteral("否")},
-      {QStringLiteral("term"), getTermDesc(termType, term.value_or(0))},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-      {QStringLiteral("ddate"), intEx::toTime(ddate.value_or(0))},
-      {QStringLiteral("dop"), dop.value_or(QString())},
-      {QStringLiteral("minChargeMoney"),
-       negative ? QStringLiteral("不参与自动变更规则") : doubleEx::toMoney(minChargeMoney)},
-      {QStringLiteral("allowDemotion"),
-       allowDemotion.value_or(false) ? QStringLiteral("允许") : QStringLiteral("禁止")},
-      {QStringLiteral("benefit"), benefit.value_or(QString())},
-  };
-}
-
 QString CustomerGradeEntity::findWeChatGradeCardTermDescription() const {
   QString out = minChargeMoney && *minChargeMoney < Money()
                     ? QStringLiteral("不参与自动变更规则")

@@ -40,7 +40,6 @@ struct CustomerGradeEntity : BaseItemEntity {
   OptionalText timeCardServices;   // service ids joined by ","
   std::optional<qint64> oncePerDay;
 
-  QHash<QString, QString> getTableColumns() const override;
   // The names of the services a time card covers, joined by ",".
   QString findTimeCardSupportServiceNames() const;
   // The ids of those services in the text's order; nothing without a services text.

@@ -37,14 +37,6 @@ TALLORA_RECORD_CODEC(HalfPriceInfoEntity,
        [](const HalfPriceInfoEntity& e) { return toJsonValue(e.prices); });
 )
 
-QHash<QString, QString> GradeGoodPricePriceGradeQueries::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), pname.value_or(QString())},
-      {QStringLiteral("price"), doubleEx::toStrWithSuffix(price)},
-      {QStringLiteral("points"), points ? QString::number(*points) : QString()},
-  };
-}
-
 QString GradeGoodPricePriceGradeQueries::getDescription() const {
   return QStringLiteral("价格：") + doubleEx::toMoney(price) + QStringLiteral("，积分：") +
          QString::number(points.value_or(0));

@@ -17,7 +17,6 @@ struct GradeGoodPricePriceGradeQueries : BaseItemEntity {
   std::optional<qint64> points;
   OptionalText pname;
 
-  QHash<QString, QString> getTableColumns() const override;
   QString getDescription() const override;
 };
 

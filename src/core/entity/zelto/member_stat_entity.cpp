@@ -140,20 +140,6 @@ QString AuditGradeEntity::getDescription() const {
   return d;
 }
 
-QHash<QString, QString> AuditGradeEntity::getTableColumns() const {
-  return {{QStringLiteral("card"), orEmpty(name)},
-          {QStringLiteral("count"), memberStatPeople(count)},
-          {QStringLiteral("money"), recordText::money(money)},
-          {QStringLiteral("bonus"), recordText::money(bonus)},
-          {QStringLiteral("points"), memberStatCount(points)},
-          {QStringLiteral("oweConsume"), recordText::money(owConsume)},
-          {QStringLiteral("oweCharge"), recordText::money(owCharge)},
-          {QStringLiteral("expiredCount"), memberStatPeople(expiredCount)},
-          {QStringLiteral("persistCount"), memberStatPeople(persistCount)},
-          {QStringLiteral("aboutToExpiredCount"), memberStatPeople(aboutToExpiredCount)},
-          {QStringLiteral("onceCardInfos"), findOnceInfos()}};
-}
-
 QList<AuditGradeEntity> AuditCustomerEntity::rows() const {
   const QList<AuditGradeEntity> grades = auditGrade.value_or(QList<AuditGradeEntity>());
   AuditGradeEntity total;
@@ -202,34 +188,7 @@ QString BvAuditCustomerEntity::getDescription() const {
          memberStatCount(sellCount) + QStringLiteral("次，商品购买：") + recordText::money(sellMoney);
 }
 
-QHash<QString, QString> BvAuditCustomerEntity::getTableColumns() const {
-  return {{QStringLiteral("customerId"), memberStatPlain(customerId)},
-          {QStringLiteral("name"), orEmpty(customerName)},
-          {QStringLiteral("sn"), orEmpty(serial)},
-          {QStringLiteral("type"), orEmpty(gradeName)},
-          {QStringLiteral("money"), memberStatPlain(money)},
-          {QStringLiteral("bonus"), memberStatPlain(bonus)},
-          {QStringLiteral("recharge_times"), memberStatPlain(rechargeCount)},
-          {QStringLiteral("recharge_money"), memberStatPlain(rechargeMoney)},
-          {QStringLiteral("recharge_bonus"), memberStatPlain(rechargeBonus)},
-          {QStringLiteral("consume_times"), memberStatPlain(consumeCount)},
-          {QStringLiteral("consume_money"), memberStatPlain(consumeMoney)},
-          {QStringLiteral("buy_times"), memberStatPlain(sellCount)},
-          {QStringLiteral("buy_money"), memberStatPlain(sellMoney)}};
-}
-
 // ---- service items
-
-QHash<QString, QString> BvAuditServiceEntity::getTableColumns() const {
-  return {{QStringLiteral("proj"), orEmpty(name)},
-          {QStringLiteral("times"), doubleEx::toStr(times)},
-          {QStringLiteral("hour"), doubleEx::toStr(hours)},
-          {QStringLiteral("count"), memberStatWhole(count.value_or(0))},
-          {QStringLiteral("shouldPay"), recordText::money(shouldPay)},
-          {QStringLiteral("totalMoney"), recordText::money(totalMoney)},
-          {QStringLiteral("realPay"), recordText::money(realPay)},
-          {QStringLiteral("deduct"), recordText::money(fixDeduct)}};
-}
 
 Money BvAuditServiceEntity::discount() const { return shouldPay.value_or(Money()) - realPay.value_or(Money()); }
 
@@ -312,14 +271,6 @@ QString BvAuditSupplyEntity::getDescription() const {
   return QStringLiteral("销售") + memberStatCount(count) + QStringLiteral("件，总应收") + recordText::money(shouldPay) +
          QStringLiteral("，总实收") + recordText::money(realPay) + QStringLiteral("，累积优惠") +
          recordText::money(discount());
-}
-
-QHash<QString, QString> BvAuditSupplyEntity::getTableColumns() const {
-  return {{QStringLiteral("name"), orEmpty(name)},
-          {QStringLiteral("count"), memberStatPlain(count)},
-          {QStringLiteral("shouldPay"), recordText::money(shouldPay)},
-          {QStringLiteral("realPay"), recordText::money(realPay)},
-          {QStringLiteral("money"), recordText::money(discount())}};
 }
 
 }  // namespace tallora

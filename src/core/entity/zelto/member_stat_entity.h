@@ -37,7 +37,6 @@ struct AuditGradeEntity : BaseItemEntity {
   QString findOnceInfos() const;
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 // The store's member summary.
@@ -78,7 +77,6 @@ struct BvAuditCustomerEntity : BaseItemEntity {
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 // One service item's figures of a period. The row's texts are made when asked for (20,000
@@ -98,7 +96,6 @@ struct BvAuditServiceEntity : BaseItemEntity {
   std::optional<Money> fixDeduct;
   std::optional<Money> totalMoney;  // the discount: shouldPay − realPay once the rows are built
 
-  QHash<QString, QString> getTableColumns() const override;
   QString getItem() const override;
   QString getDescription() const override;
   // shouldPay − realPay.
@@ -125,7 +122,6 @@ struct BvAuditSupplyEntity : BaseItemEntity {
   Money discount() const;
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

@@ -26,17 +26,6 @@ namespace {
 QString pct(const std::optional<double>& v) { return doubleEx::toStrWithSuffix(v, QStringLiteral("%")); }
 }  // namespace
 
-QHash<QString, QString> PaymentEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("lv"), QString::number(lv.value_or(1))},
-      {QStringLiteral("name"), name.value_or(QString())},
-      {QStringLiteral("ratio"), pct(ratio)},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-      {QStringLiteral("ddate"), intEx::toTime(ddate.value_or(0))},
-      {QStringLiteral("dop"), dop.value_or(QString())},
-  };
-}
-
 QString PaymentEntity::getDescription() const {
   QString out = QStringLiteral("折扣率：") + pct(ratio) + QStringLiteral("；\n手续费：") + pct(fee) +
                 QStringLiteral("；");

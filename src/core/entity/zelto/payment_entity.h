@@ -24,7 +24,6 @@ struct PaymentEntity : BaseItemEntity {
   std::optional<qint64> storeId;
   std::optional<double> fee;     // handling fee in percent
 
-  QHash<QString, QString> getTableColumns() const override;
   QString getDescription() const override;
   QString findSortDescription() const;
 };

@@ -18,16 +18,6 @@ TALLORA_RECORD_CODEC(PriceEditAllEntity,
    .field("description", &PriceEditAllEntity::description);
 )
 
-QHash<QString, QString> PriceEditAllEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("gradeName"), gradeName},
-      {QStringLiteral("price"), doubleEx::toMoney(price)},
-      {QStringLiteral("points"), QString::number(points)},
-      {QStringLiteral("halfPrice"), doubleEx::toMoney(halfPrice)},
-      {QStringLiteral("halfPoints"), QString::number(halfPoints)},
-  };
-}
-
 QString PriceEditAllEntity::getDescription() const {
   return QStringLiteral("单次价格：") + doubleEx::toMoney(price) + QStringLiteral("，单次积分：") +
          QString::number(points) + QStringLiteral("，半次价格：") + doubleEx::toMoney(halfPrice) +

@@ -23,7 +23,6 @@ struct PriceEditAllEntity : BaseItemEntity {
   Money halfPrice;
   qint64 halfPoints = 0;
 
-  QHash<QString, QString> getTableColumns() const override;
   QString getDescription() const override;
 };
 

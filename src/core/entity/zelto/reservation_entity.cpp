@@ -149,20 +149,6 @@ QString ReservationEntity::findReservDataDescription() const { return itemsText(
 
 QString ReservationEntity::findReservaServiceData() const { return itemsText(data, false); }
 
-QHash<QString, QString> ReservationEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), orEmpty(name)},
-      {QStringLiteral("tel"), DisplayMask::reservationPhone(orEmpty(tel))},
-      {QStringLiteral("time"), intEx::getSmartTime(vdate)},
-      {QStringLiteral("count"), QString::number(customerCount.value_or(0)) + QStringLiteral("人")},
-      {QStringLiteral("info"), findReservDataDescription()},
-      {QStringLiteral("status"),
-       (state ? enumTitle(*state) : QString()) + kComma + findPayInfoOther()},
-      {QStringLiteral("type"), srcTitle(*this)},
-      {QStringLiteral("remark"), orEmpty(remark)},
-  };
-}
-
 bool ReservationEntity::setByName(const QString& key, const Json& value) {
   if (key == QLatin1String("remark")) return setOptionalField(remark, value);
   if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);

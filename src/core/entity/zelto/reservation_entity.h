@@ -103,7 +103,6 @@ struct ReservationEntity : BaseItemEntity {
   QString findPayInfoOther() const;
   QString findReservDataDescription() const;
   QString findReservaServiceData() const;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 // One preset reason for refusing a reservation.

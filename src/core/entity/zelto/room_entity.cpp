@@ -63,16 +63,6 @@ QString RoomEntity::getItem() const {
   return name.value_or(QString());
 }
 
-QHash<QString, QString> RoomEntity::getTableColumns() const {
-  const bool hasBed = bedList && !bedList->isEmpty();
-  return {
-      {QStringLiteral("name"), name.value_or(QString())},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-      {QStringLiteral("bed"), hasBed ? bedList->first().name.value_or(QString()) : QString()},
-      {QStringLiteral("status"), status ? *status : getBedStatus()},
-  };
-}
-
 QString RoomEntity::findHomeDescription() const {
   const bool hasBed = bedList && !bedList->isEmpty();
   return QStringLiteral("床位：") + (hasBed ? bedList->first().name.value_or(QString()) : QString()) +
@@ -82,18 +72,6 @@ QString RoomEntity::findHomeDescription() const {
 QString WorkTokenEntity::getItem() const {
   if (name) return *name;
   return item.value_or(QString());
-}
-
-QHash<QString, QString> WorkTokenEntity::getTableColumns() const {
-  const QString n = name.value_or(QString());
-  return {
-      {QStringLiteral("name"), n},
-      {QStringLiteral("token"), n},
-      {QStringLiteral("state"), item.value_or(QString())},
-      {QStringLiteral("time"), remark.value_or(QStringLiteral("无"))},
-      {QStringLiteral("pre_pro"), description.value_or(QStringLiteral("无"))},
-      {QStringLiteral("remark"), QString()},
-  };
 }
 
 QString WorkTokenEntity::getAppointToken() const {

@@ -61,7 +61,6 @@ struct RoomEntity : BaseItemEntity {
   // How lines, lists and announcements show the room: the store's display text, else (a room
   // the server gave none) its name.
   QString getItem() const override;
-  QHash<QString, QString> getTableColumns() const override;
 
   // Live status from the session's open work orders, computed at each call.
   // Whether this bed is in use now: the server says so or a running line is on it.
@@ -112,7 +111,6 @@ struct WorkTokenEntity : BaseItemEntity {
   QList<AppointProEntity> details;
 
   QString getItem() const override;
-  QHash<QString, QString> getTableColumns() const override;
   QString getAppointToken() const;
 };
 

@@ -15,14 +15,6 @@ namespace {
 QString tenths(const std::optional<qint64>& v) { return doubleEx::toStr(v.value_or(0) / 10.0); }
 }  // namespace
 
-QHash<QString, QString> ServiceCountEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), serviceName.value_or(QString())},
-      {QStringLiteral("price"), doubleEx::toMoney(price)},
-      {QStringLiteral("points"), tenths(points)},
-  };
-}
-
 QString ServiceCountEntity::getDescription() const {
   return QStringLiteral("价格：") + doubleEx::toMoney(price) + QStringLiteral("   次数：") +
          tenths(points);

@@ -14,7 +14,6 @@ struct ServiceCountEntity : BaseItemEntity {
   std::optional<Money> price;
   std::optional<qint64> points;  // points, or uses in tenths on once-card rows
 
-  QHash<QString, QString> getTableColumns() const override;
   QString getItem() const override { return serviceName.value_or(QString()); }
   QString getDescription() const override;
 };

@@ -18,8 +18,4 @@ QString ServicePriceEntity::getItem() const {
 
 QString ServicePriceEntity::getDescription() const { return doubleEx::toMoney(price.value_or(Money())); }
 
-QHash<QString, QString> ServicePriceEntity::getTableColumns() const {
-  return {{QStringLiteral("name"), getItem()}, {QStringLiteral("price"), getDescription()}};
-}
-
 }  // namespace tallora

@@ -19,7 +19,6 @@ struct ServicePriceEntity : BaseItemEntity {
   QString getItem() const override;
   // The price as money: "58.5元".
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

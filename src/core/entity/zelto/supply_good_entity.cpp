@@ -47,14 +47,6 @@ QString commissionSettingText(const std::optional<double>& commission, qint64 co
 
 QString SupplyGoodEntity::findCommissionDesc() const { return commissionSettingText(commission, commType); }
 
-QHash<QString, QString> SupplyGoodEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), name.value_or(QString())},
-      {QStringLiteral("commission"), findCommissionDesc()},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-  };
-}
-
 QString SupplyGoodEntity::getDescription() const {
   return QStringLiteral("销售提成额度：") + findCommissionDesc() + QStringLiteral("，备注：") +
          remark.value_or(QString());

@@ -34,7 +34,6 @@ struct SupplyGoodEntity : BaseItemEntity {
   Box<SupplyVendorEntity> supplier;
 
   QString findCommissionDesc() const;
-  QHash<QString, QString> getTableColumns() const override;
   QString getDescription() const override;
 };
 

@@ -132,39 +132,6 @@ QString WorkOrderEntity::remainTime() const {
   return QStringLiteral("剩余") + QString::number(rest) + kMinutes;
 }
 
-QHash<QString, QString> WorkOrderEntity::getTableColumns() const {
-  const WorkOrderDetailEntity* first =
-      orderDetail && !orderDetail->isEmpty() ? &orderDetail->first() : nullptr;
-  QString status;
-  if (first) status = first->paused() ? QStringLiteral("暂停中") : first->findViewStatus();
-  QString reservation = QStringLiteral("未支付");
-  if (wxhPayMoney && wxhPayType) reservation = enumTitle(*wxhPayType) + doubleEx::toMoney(wxhPayMoney);
-  return {
-      {QStringLiteral("id"), id ? QString::number(*id) : QString()},
-      {QStringLiteral("count"), first ? first->getViewItem(2) : QStringLiteral("0")},
-      {QStringLiteral("employee_name"), first ? first->getViewItem(3) : QString()},
-      {QStringLiteral("assign_type"),
-       first && first->assignType ? enumTitle(*first->assignType) : QString()},
-      {QStringLiteral("token"), option("workorder_token_enabled") && token
-                                    ? token->item.value_or(QString())
-                                    : QString()},
-      {QStringLiteral("room"), option("workorder_room_enabled") && first && first->room
-                                   ? first->room->getItem()
-                                   : QString()},
-      {QStringLiteral("status"), status},
-      {QStringLiteral("up_time"),
-       first && first->cdate ? intEx::getSmartTime(*first->cdate) : QString()},
-      {QStringLiteral("bed"), option("workorder_bed_enable") && first && first->bed
-                                  ? first->bed->name.value_or(QString())
-                                  : QString()},
-      {QStringLiteral("duration"),
-       QString::number(addDuration + (first ? first->duration.value_or(0) : 0)) + kMinutes},
-      {QStringLiteral("remain_time"), remainTime()},
-      {QStringLiteral("reservation_info"), reservation},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-  };
-}
-
 namespace {
 
 QString actionTitle(const L& l) { return l.action ? enumTitle(*l.action) : QString(); }

@@ -44,7 +44,6 @@ struct WorkOrderEntity : BaseItemEntity {
   QString getTitle() const;
   // Sorts the lines (services first, then by id) before it builds the text.
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
   // The same sort, as a named change of the order.
   void sortDetails();
 

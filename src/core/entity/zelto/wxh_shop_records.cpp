@@ -59,30 +59,6 @@ QString WxhCouponEntity::getDescription() const {
   return out;
 }
 
-QHash<QString, QString> WxhCouponEntity::getTableColumns() const {
-  QString time;
-  if (days != 0)
-    time = QStringLiteral("领取后") + QString::number(days) + QStringLiteral("天内有效");
-  else if (!start && !end)
-    time = QStringLiteral("领取后即时生效");
-  else
-    time = timeOrEmpty(start) + QStringLiteral("至") + timeOrEmpty(end) + QStringLiteral("期间可用");
-  const QString scope = recharge == 0   ? QStringLiteral("仅消费时可用")
-                        : recharge == 1 ? QStringLiteral("仅充值时可用")
-                                        : QStringLiteral("消费和充值时可用");
-  return {
-      {QStringLiteral("name"), textOr(name)},
-      {QStringLiteral("content"), QStringLiteral("满") + doubleEx::toMoney(satisfy) + QStringLiteral("减") +
-                                      doubleEx::toMoney(money)},
-      {QStringLiteral("type"), enumTitle(type)},
-      {QStringLiteral("status"), getDescription()},
-      {QStringLiteral("recharge"), scope},
-      {QStringLiteral("time"), time},
-      {QStringLiteral("cdate"), timeOrEmpty(cdate)},
-      {QStringLiteral("remark"), textOr(remark)},
-  };
-}
-
 bool WxhCouponEntity::setByName(const QString& key, const Json& value) {
   if (key == QLatin1String("name")) return setOptionalField(name, value);
   if (key == QLatin1String("type")) return setDefaultedField(type, value);
@@ -266,17 +242,6 @@ QString WxhStoreCommentEntity::getItem() const {
 
 QString WxhStoreCommentEntity::getDescription() const {
   return textOr(comment) + QStringLiteral("。\n") + timeText(cdate);
-}
-
-QHash<QString, QString> WxhStoreCommentEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("customerName"), commenter(*this)},
-      {QStringLiteral("customerTel"), telText(*this)},
-      {QStringLiteral("prize"), QString::number(starCount(prize)) + QStringLiteral("星")},
-      {QStringLiteral("content"), textOr(comment)},
-      {QStringLiteral("hide"), hideText(hide)},
-      {QStringLiteral("cdate"), timeText(cdate)},
-  };
 }
 
 bool WxhStoreCommentEntity::setByName(const QString& key, const Json& value) {

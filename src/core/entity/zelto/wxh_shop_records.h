@@ -42,7 +42,6 @@ struct WxhCouponEntity : BaseItemEntity {
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
   // Sets `name`, `type`, `remark` or `cdate`; false (nothing changed) for another key or type.
   bool setByName(const QString& key, const Json& value);
 };
@@ -131,7 +130,6 @@ struct WxhStoreCommentEntity : BaseItemEntity {
   static int starCount(qint64 prize);
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
   // Sets `cdate`.
   bool setByName(const QString& key, const Json& value);
 };

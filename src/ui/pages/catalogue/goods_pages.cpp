@@ -126,12 +126,6 @@ GoodsMainPage::GoodsMainPage(QWidget* parent) : BaseMainPageState(parent) {
   setObjectName(QStringLiteral("GoodsMainPage"));
 }
 
-std::optional<QList<ColumnEntity>> GoodsMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("商品名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("销售提成额度"), QStringLiteral("commission")),
-                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
-}
-
 QList<ObjectItemEntity> GoodsMainPage::menuRows() const {
   const bool on = StoreOptionUtils::getOptionByKey(ZELKIOption::GOODS_DEDUCT_REAL_PAY).toBool();
   return {ObjectItemEntity(0, QStringLiteral("添加商品")),
@@ -466,12 +460,6 @@ QList<GradeGoodPricePriceGradeQueries> GoodsPricePresenter::rowsOf(const GoodsPr
 GoodsPricePage::GoodsPricePage(GoodsPriceMainRoute route, QWidget* parent)
     : BaseMainPageState(parent), args_(std::move(route.args)) {
   setObjectName(QStringLiteral("GoodsPricePage"));
-}
-
-std::optional<QList<ColumnEntity>> GoodsPricePage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("会员卡名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("价格"), QStringLiteral("price")),
-                             ColumnEntity(QStringLiteral("积分"), QStringLiteral("points"))};
 }
 
 QWidget* GoodsPricePage::buildFooter() {

@@ -22,6 +22,7 @@
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/pages/catalogue/price_fields_page.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
+#include "ui/pages/catalogue/catalogue_cells.h"
 
 namespace tallora {
 
@@ -62,7 +63,11 @@ class GoodsMainPage : public BaseMainPageState<SupplyGoodEntity> {
   explicit GoodsMainPage(QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("商品管理"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<SupplyGoodEntity>> cells_ = list_columns::shown(catalogue_cells::goods());
   EditRoute getEditRoute() override { return GoodsEditRoute{}; }
   QWidget* createBuildItem(int index) override { return catalogue_rows::listRow(this, index); }
   // "操作菜单": "添加商品" and the switch with its state ("已开启" / "已关闭").
@@ -172,7 +177,11 @@ class GoodsPricePage : public BaseMainPageState<GradeGoodPricePriceGradeQueries>
 
   QString getTitle() override { return QStringLiteral("价格列表"); }
   QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<GradeGoodPricePriceGradeQueries>> cells_ = list_columns::shown(catalogue_cells::goodsPrices());
   QString getEditRoutePage() override { return QString::fromUtf8(GoodsPriceEditRoute::path); }
   QWidget* createBuildItem(int index) override { return catalogue_rows::listRow(this, index); }
   QWidget* buildFooter() override;

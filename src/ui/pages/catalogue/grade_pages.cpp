@@ -145,15 +145,6 @@ CustomerCardMainPage::CustomerCardMainPage(QWidget* parent) : BaseMainPageState(
   setObjectName(QStringLiteral("CustomerCardMainPage"));
 }
 
-std::optional<QList<ColumnEntity>> CustomerCardMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("类型"), QStringLiteral("type")),
-                             ColumnEntity(QStringLiteral("允许充值"), QStringLiteral("rechargeable")),
-                             ColumnEntity(QStringLiteral("允许获取积分"), QStringLiteral("pointable")),
-                             ColumnEntity(QStringLiteral("有效期"), QStringLiteral("term")),
-                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
-}
-
 QWidget* CustomerCardMainPage::createBuildItem(int index) { return listRow(this, index); }
 
 void CustomerCardMainPage::onTapAdd() {

@@ -24,6 +24,7 @@
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/catalogue/price_fields_page.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
+#include "ui/pages/catalogue/catalogue_cells.h"
 
 namespace tallora {
 
@@ -63,7 +64,11 @@ class CustomerCardMainPage : public BaseMainPageState<CustomerGradeEntity> {
   explicit CustomerCardMainPage(QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("会员卡类型管理"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<CustomerGradeEntity>> cells_ = list_columns::shown(catalogue_cells::cardTypes());
   EditRoute getEditRoute() override { return CustomerTypeEditRoute{}; }
   QWidget* createBuildItem(int index) override;
   // "操作菜单": "添加会员卡", "调整顺序和隐藏".

@@ -49,12 +49,6 @@ bool CustomerServiceCountPage::loaded() const {
   return p && p->loaded();
 }
 
-std::optional<QList<ColumnEntity>> CustomerServiceCountPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("服务名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("单次价格-用于提成"), QStringLiteral("price")),
-                             ColumnEntity(QStringLiteral("次数"), QStringLiteral("points"))};
-}
-
 QWidget* CustomerServiceCountPage::createBuildItem(int index) { return listRow(this, index); }
 
 QWidget* CustomerServiceCountPage::buildFooter() {

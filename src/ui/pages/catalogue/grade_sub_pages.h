@@ -18,6 +18,7 @@
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
+#include "ui/pages/catalogue/catalogue_cells.h"
 
 namespace tallora {
 
@@ -41,7 +42,11 @@ class CustomerServiceCountPage : public BaseMainPageState<ServiceCountEntity> {
   bool loaded() const;
   QString getTitle() override { return QStringLiteral("次卡服务项目"); }
   QString getMenuTitle() override { return viewing() ? QString() : QStringLiteral("添加"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<ServiceCountEntity>> cells_ = list_columns::shown(catalogue_cells::cardServices());
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;
   bool isRefreshEnabled() override { return false; }

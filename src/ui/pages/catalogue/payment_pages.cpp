@@ -97,12 +97,6 @@ PayTypeMainPage::PayTypeMainPage(QWidget* parent) : BaseMainPageState(parent) {
   setObjectName(QStringLiteral("PayTypeMainPage"));
 }
 
-std::optional<QList<ColumnEntity>> PayTypeMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("支付折扣(百分比)"), QStringLiteral("ratio")),
-                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
-}
-
 QWidget* PayTypeMainPage::createBuildItem(int index) { return listRow(this, index); }
 
 QStringList PayTypeMainPage::menuEntries() const {
@@ -305,11 +299,6 @@ bool PaymentPriceMainPage::loaded() const {
 
 QString PaymentPriceMainPage::getMenuTitle() { return viewing() ? QString() : BaseMainPageState::getMenuTitle(); }
 
-std::optional<QList<ColumnEntity>> PaymentPriceMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("指定价格"), QStringLiteral("price"))};
-}
-
 QWidget* PaymentPriceMainPage::createBuildItem(int index) { return listRow(this, index); }
 
 QWidget* PaymentPriceMainPage::buildFooter() {
@@ -487,11 +476,6 @@ PaymentSortPage::PaymentSortPage(QWidget* parent) : BaseMainPageState(parent) {
   setObjectName(QStringLiteral("PaymentSortPage"));
 }
 
-std::optional<QList<ColumnEntity>> PaymentSortPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("排序"), QStringLiteral("lv")),
-                             ColumnEntity(QStringLiteral("支付方式"), QStringLiteral("name"))};
-}
-
 QWidget* PaymentSortPage::createBuildItem(int index) {
   const PaymentEntity* row = rowAt(index);
   return listRow(this, index, row ? std::optional<QString>(row->findSortDescription()) : std::nullopt);
@@ -557,12 +541,6 @@ BasePresenter* PaymentCopyPage::createPresenter() {
                                                   endpoints::kPaytypeMerge.url());
   p->storeId = currentSelectStore ? currentSelectStore->id.value_or(0) : 0;
   return p;
-}
-
-std::optional<QList<ColumnEntity>> PaymentCopyPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("支付折扣(百分比)"), QStringLiteral("ratio")),
-                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
 }
 
 bool PaymentCopyPage::mayCopy() { return paymentRightOrTell(); }

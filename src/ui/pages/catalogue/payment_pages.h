@@ -19,6 +19,7 @@
 #include "ui/pages/base/store_copy_page.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
+#include "ui/pages/catalogue/catalogue_cells.h"
 
 namespace tallora {
 
@@ -51,7 +52,11 @@ class PayTypeMainPage : public BaseMainPageState<PaymentEntity> {
   explicit PayTypeMainPage(QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("支付方式管理"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<PaymentEntity>> cells_ = list_columns::shown(catalogue_cells::payments());
   EditRoute getEditRoute() override { return PaymentTypeEditRoute{}; }
   QWidget* createBuildItem(int index) override;
   // "操作菜单": "添加支付方式", "从其他分店拷贝" (with another store), "默认顺序设置".
@@ -121,7 +126,11 @@ class PaymentPriceMainPage : public BaseMainPageState<ServicePriceEntity> {
   bool loaded() const;
   QString getTitle() override { return QStringLiteral("指定服务项目价格"); }
   QString getMenuTitle() override;
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<ServicePriceEntity>> cells_ = list_columns::shown(catalogue_cells::paymentPrices());
   QString getEditRoutePage() override { return QString::fromUtf8(PaymentPriceEditRoute::path); }
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;
@@ -207,7 +216,11 @@ class PaymentSortPage : public BaseMainPageState<PaymentEntity> {
   explicit PaymentSortPage(QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("默认顺序设置"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<PaymentEntity>> cells_ = list_columns::shown(catalogue_cells::paymentOrder());
   QWidget* createBuildItem(int index) override;
   bool isRefreshEnabled() override { return false; }
   void onTapEdit(const PaymentEntity& item, int index) override;
@@ -235,7 +248,11 @@ class PaymentCopyPage : public StoreCopyPage<PaymentEntity> {
 
   QString getTitle() override { return QStringLiteral("支付方式拷贝"); }
   QString getMenuTitle() override { return QStringLiteral("切换店铺"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<PaymentEntity>> cells_ = list_columns::shown(catalogue_cells::payments());
 
  protected:
   BasePresenter* createPresenter() override;

@@ -64,11 +64,6 @@ void RoomMainPresenter::loadData(const std::optional<BaseEntity<RoomEntity>>& en
 
 RoomMainPage::RoomMainPage(QWidget* parent) : BaseMainPageState(parent) { setObjectName(QStringLiteral("RoomMainPage")); }
 
-std::optional<QList<ColumnEntity>> RoomMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("房间名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
-}
-
 QWidget* RoomMainPage::createBuildItem(int index) {
   const RoomEntity* r = rowAt(index);
   if (!r) return nullptr;

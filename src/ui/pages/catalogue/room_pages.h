@@ -18,6 +18,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
+#include "ui/pages/catalogue/catalogue_cells.h"
 
 namespace tallora {
 
@@ -44,7 +45,11 @@ class RoomMainPage : public BaseMainPageState<RoomEntity> {
   explicit RoomMainPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("房间管理"); }
   EditRoute getEditRoute() override { return RoomEditRoute{}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<RoomEntity>> cells_ = list_columns::shown(catalogue_cells::rooms());
   QWidget* createBuildItem(int index) override;
   // The menu: the switches of rooms and beds, "添加房间".
   void onTapAdd() override;

@@ -132,15 +132,6 @@ ServicePriceMainEditPage::ServicePriceMainEditPage(PriceMainEditRoute route, QWi
   setObjectName(QStringLiteral("ServicePriceMainEditPage"));
 }
 
-std::optional<QList<ColumnEntity>> ServicePriceMainEditPage::findColumnEntity() {
-  QList<ColumnEntity> c{ColumnEntity(QStringLiteral("卡类型"), QStringLiteral("gradeName")),
-                        ColumnEntity(QStringLiteral("单次价格"), QStringLiteral("price")),
-                        ColumnEntity(QStringLiteral("单次积分"), QStringLiteral("points"))};
-  if (alongHalf_)
-    c << ColumnEntity(QStringLiteral("半次价格"), QStringLiteral("halfPrice"))
-      << ColumnEntity(QStringLiteral("半次积分"), QStringLiteral("halfPoints"));
-  return c;
-}
 
 EditRoute ServicePriceMainEditPage::getEditRoute() {
   return PriceEditRoute{.alongHalf = alongHalf_};

@@ -13,6 +13,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/catalogue/price_fields_page.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
+#include "ui/pages/catalogue/catalogue_cells.h"
 
 namespace tallora {
 
@@ -71,7 +72,10 @@ class ServicePriceMainEditPage : public BaseMainPageState<PriceEditAllEntity> {
   QString getTitle() override { return QStringLiteral("服务价格和积分"); }
   // A row needs a card type of its own, so the page adds none.
   QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
   EditRoute getEditRoute() override;
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;
@@ -88,6 +92,7 @@ class ServicePriceMainEditPage : public BaseMainPageState<PriceEditAllEntity> {
   int action_;
   bool alongHalf_;
   QList<PriceEditAllEntity> rows_;
+  const QList<ListColumn<PriceEditAllEntity>> cells_ = list_columns::shown(catalogue_cells::servicePrices(alongHalf_));
 };
 
 }  // namespace tallora

@@ -13,12 +13,6 @@
 namespace tallora::home_list {
 namespace {
 
-QList<ColumnEntity> cols(std::initializer_list<std::pair<const char*, const char*>> list) {
-  QList<ColumnEntity> out;
-  for (const auto& [title, key] : list) out.append(ColumnEntity(QString::fromUtf8(title), QString::fromUtf8(key)));
-  return out;
-}
-
 QLabel* label(const char* text) {
   auto* l = new QLabel(QString::fromUtf8(text));
   l->setTextFormat(Qt::PlainText);
@@ -39,49 +33,6 @@ std::optional<int> kindOfLetter(int key) {
   }
 }
 
-QList<ColumnEntity> columns(int kind, bool chainEdition) {
-  switch (kind) {
-    case 0:
-      if (chainEdition)
-        return cols({{"工号", "sn"}, {"排班", "queue"}, {"状态", "status"}, {"顺位", "index"}, {"圈数", "turnCount"}});
-      return cols({{"工号", "sn"}, {"姓名", "name"}, {"状态", "status"}, {"圈数", "turnCount"}});
-    case 1:
-      return cols({{"工单号", "id"},
-                   {"服务项目(次数)", "count"},
-                   {"服务人员", "employee_name"},
-                   {"排钟方式", "assign_type"},
-                   {"手牌", "token"},
-                   {"房间", "room"},
-                   {"床位", "bed"},
-                   {"状态", "status"},
-                   {"上钟时间", "up_time"},
-                   {"服务时长", "duration"},
-                   {"剩余时间", "remain_time"},
-                   {"预约信息", "reservation_info"},
-                   {"备注", "remark"}});
-    case 2:
-      return cols({{"预约人", "name"},
-                   {"电话", "tel"},
-                   {"预约时间", "time"},
-                   {"到店人数", "count"},
-                   {"预约服务信息", "info"},
-                   {"状态", "status"},
-                   {"预约类型", "type"},
-                   {"留言", "remark"}});
-    case 3:
-      return cols({{"会员姓名", "name"},
-                   {"会员卡号", "serial"},
-                   {"会员卡类型", "gradeName"},
-                   {"性别", "sex"},
-                   {"电话号码", "tel"},
-                   {"生日类型", "birthday_type"},
-                   {"生日日期", "birthday"}});
-    case 4:
-      return cols({{"房间号", "name"}, {"床位", "bed"}, {"状态", "status"}});
-    default:
-      return {};
-  }
-}
 
 QWidget* row(int kind, const BaseItemEntity& record, std::function<void()> onTap) {
   BaseListItem::Options o;

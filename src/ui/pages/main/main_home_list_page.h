@@ -21,6 +21,7 @@
 #include "ui/widgets/data_grid/my_table_data_source.h"
 #include "ui/widgets/navigator.h"
 #include "ui/widgets/routers/navigator_utils.h"
+#include "ui/pages/main/main_cells.h"
 
 namespace tallora {
 
@@ -30,8 +31,6 @@ namespace home_list {
 
 // The kind of a tab's key letter (Q 0, W 1, U 2, B 3, R 4); none for another letter.
 std::optional<int> kindOfLetter(int key);
-// The grid columns of a kind; the turn queue's follow the chain edition.
-QList<ColumnEntity> columns(int kind, bool chainEdition);
 // The phone row of a record.
 QWidget* row(int kind, const BaseItemEntity& record, std::function<void()> onTap);
 // The placeholder of a row menu that its page does not offer yet.
@@ -79,8 +78,13 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
   QString getMenuTitle() override { return QString(); }
   // The tab or the card around the list names it.
   bool isShowAppBar() override { return false; }
+  // The chain edition's columns are read when the grid is built.
   std::optional<QList<ColumnEntity>> findColumnEntity() override {
-    return home_list::columns(kind_, GlobalInfo::isBv());
+    cells_ = list_columns::shown(main_cells::home<T>(GlobalInfo::isBv()));
+    return list_columns::entities(cells_);
+  }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
   }
   std::optional<ColumnWidthMode> getTableColumnWidthMode() override {
     if (kind_ == 1) return std::nullopt;  // the base: the last of many columns fills
@@ -201,6 +205,7 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
   HomeItem item_;
   int kind_;
   home_list::FilterRow filter_;
+  QList<ListColumn<T>> cells_;
 };
 
 }  // namespace tallora

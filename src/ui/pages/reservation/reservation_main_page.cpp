@@ -152,17 +152,6 @@ bool ReservationMainPage::isShowSearch() {
   return p && p->viewType() == 1;
 }
 
-std::optional<QList<ColumnEntity>> ReservationMainPage::findColumnEntity() {
-  QList<ColumnEntity> c{ColumnEntity(QStringLiteral("预约人"), QStringLiteral("name"))};
-  if (GlobalInfo::hasAuth(AllAuth::show_res_phone)) c << ColumnEntity(QStringLiteral("电话"), QStringLiteral("tel"));
-  c << ColumnEntity(QStringLiteral("预约时间"), QStringLiteral("time"))
-    << ColumnEntity(QStringLiteral("到店人数"), QStringLiteral("count"))
-    << ColumnEntity(QStringLiteral("预约服务信息"), QStringLiteral("info"))
-    << ColumnEntity(QStringLiteral("状态"), QStringLiteral("status"))
-    << ColumnEntity(QStringLiteral("预约类型"), QStringLiteral("type"))
-    << ColumnEntity(QStringLiteral("留言"), QStringLiteral("remark"));
-  return c;
-}
 
 QWidget* ReservationMainPage::createBuildItem(int index) {
   const ReservationEntity* r = rowAt(index);

@@ -17,6 +17,7 @@
 #include "core/global/reservation_page_key.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/reservation/reservation_routes.h"
+#include "ui/pages/reservation/reservation_cells.h"
 
 namespace tallora {
 
@@ -63,7 +64,13 @@ class ReservationMainPage : public BaseMainPageState<ReservationEntity> {
   QString getMenuTitle() override;
   bool isShowSearch() override;
   EditRoute getEditRoute() override { return ReservationEditRoute{}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  // The phone shows to a session with the right to see it.
+  const QList<ListColumn<ReservationEntity>> cells_ =
+      list_columns::shown(reservation_cells::reservations(AllAuth::show_res_phone));
   QWidget* createBuildItem(int index) override;
   void onTapAdd() override;
   void onSearch() override;

@@ -20,27 +20,14 @@
 namespace tallora {
 namespace {
 
-ColumnEntity col(const char* title, const char* key) {
-  return ColumnEntity(QString::fromUtf8(title), QString::fromLatin1(key));
-}
-
 const QList<RecoveryKind>& kinds() {
   static const QList<RecoveryKind> all = {
-      {0, QStringLiteral("员工数据恢复"), QStringLiteral("员工数据恢复"), endpoints::kEmployeeQuerylist, endpoints::kEmployeeRecovery,
-       {col("员工", "name"), col("工号", "sn"), col("电话", "tel"), col("职位", "title"), col("删除时间", "ddate"),
-        col("操作信息", "dop")}},
-      {1, QStringLiteral("服务项目数据恢复"), QStringLiteral("服务项目数据恢复"), endpoints::kServiceQuerylist, endpoints::kServiceRecovery,
-       {col("名称", "name"), col("备注", "remark"), col("删除时间", "ddate"), col("操作信息", "dop")}},
-      {2, QStringLiteral("会员卡类型数据恢复"), QStringLiteral("会员卡数据恢复"), endpoints::kGradeQuerylist, endpoints::kGradeRecovery,
-       {col("会员卡类型", "name"), col("备注", "remark"), col("删除时间", "ddate"), col("操作信息", "dop")}},
-      {3, QStringLiteral("会员数据恢复"), QStringLiteral("会员数据恢复"), endpoints::kCustomerQuerylist, endpoints::kCustomerRecovery,
-       {col("姓名", "name"), col("卡号", "serial"), col("电话", "tel"), col("卡类型", "gradeName"),
-        col("卡内余额", "finance"), col("删除时间", "ddate"), col("操作信息", "dop")}},
-      {4, QStringLiteral("支付方式数据恢复"), QStringLiteral("支付方式数据恢复"), endpoints::kPaytypeQuerylist, endpoints::kPaytypeRecovery,
-       {col("支付方式", "name"), col("备注", "remark"), col("删除时间", "ddate"), col("操作信息", "dop")}},
-      {5, QStringLiteral("职位数据恢复"), QStringLiteral("职位数据恢复"), endpoints::kTitleQuerylist, endpoints::kTitleRecovery,
-       {col("名称", "name"), col("保底工资", "salary"), col("保底类型", "deduct"), col("删除时间", "ddate"),
-        col("操作信息", "dop")}},
+      {0, QStringLiteral("员工数据恢复"), QStringLiteral("员工数据恢复"), endpoints::kEmployeeQuerylist, endpoints::kEmployeeRecovery},
+      {1, QStringLiteral("服务项目数据恢复"), QStringLiteral("服务项目数据恢复"), endpoints::kServiceQuerylist, endpoints::kServiceRecovery},
+      {2, QStringLiteral("会员卡类型数据恢复"), QStringLiteral("会员卡数据恢复"), endpoints::kGradeQuerylist, endpoints::kGradeRecovery},
+      {3, QStringLiteral("会员数据恢复"), QStringLiteral("会员数据恢复"), endpoints::kCustomerQuerylist, endpoints::kCustomerRecovery},
+      {4, QStringLiteral("支付方式数据恢复"), QStringLiteral("支付方式数据恢复"), endpoints::kPaytypeQuerylist, endpoints::kPaytypeRecovery},
+      {5, QStringLiteral("职位数据恢复"), QStringLiteral("职位数据恢复"), endpoints::kTitleQuerylist, endpoints::kTitleRecovery},
   };
   return all;
 }

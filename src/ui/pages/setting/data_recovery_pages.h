@@ -19,6 +19,7 @@
 #include "core/entity/zelto/title_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/query_list_page.h"
+#include "ui/pages/setting/setting_cells.h"
 
 namespace tallora {
 
@@ -29,7 +30,6 @@ struct RecoveryKind {
   QString listTitle;  // of its list
   Endpoint list;      // the deleted records
   Endpoint recovery;  // restores one
-  QList<ColumnEntity> columns;
 };
 // The kind of an id; any other id is the employees'.
 const RecoveryKind& recoveryKind(int id);
@@ -71,7 +71,11 @@ class DataRecoveryListPage : public BaseMainPageState<T>, public DataRecoveryLis
   void onTapAdd() override;
   bool isShowSearch() override { return kind_.id == 3; }
   void onSearch() override;
-  std::optional<QList<ColumnEntity>> findColumnEntity() override { return kind_.columns; }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<T>> cells_ = list_columns::shown(setting_cells::recovered<T>());
   QWidget* createBuildItem(int index) override;
   void onTapEdit(const T& item, int index) override;
 

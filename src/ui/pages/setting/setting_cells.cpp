@@ -1,5 +1,8 @@
 #include "ui/pages/setting/setting_cells.h"
 
+#include "core/entity/zelto/display_mask.h"
+#include "core/utils/number_ex.h"
+
 namespace tallora::setting_cells {
 
 QList<ListColumn<AnnouncementEntity>> announcements() {
@@ -9,6 +12,78 @@ QList<ListColumn<AnnouncementEntity>> announcements() {
       column<A>("内容", [](const A& a) -> QString { return a.content.value_or(QString()); }),
       column<A>("时间", [](const A& a) -> QString { return a.getDescription(); }),
   };
+}
+
+namespace {
+
+// The deletion's time and operator, the last two columns of every kind.
+template <class T>
+QList<ListColumn<T>> withDeletion(QList<ListColumn<T>> columns) {
+  columns << column<T>("删除时间", [](const T& r) -> QString { return intEx::toTime(r.ddate.value_or(0)); })
+          << column<T>("操作信息", [](const T& r) -> QString { return r.dop.value_or(QString()); });
+  return columns;
+}
+
+template <class T>
+QString nameOf(const T& r) {
+  return r.name.value_or(QString());
+}
+template <class T>
+QString remarkOf(const T& r) {
+  return r.remark.value_or(QString());
+}
+
+}  // namespace
+
+template <>
+QList<ListColumn<EmployeeItemEntity>> recovered() {
+  using E = EmployeeItemEntity;
+  return withDeletion<E>({
+      column<E>("员工", nameOf<E>),
+      column<E>("工号", [](const E& e) -> QString { return e.sn.value_or(QString()); }),
+      column<E>("电话", [](const E& e) -> QString { return e.tel.value_or(QString()); }),
+      column<E>("职位", [](const E& e) -> QString { return e.title ? e.title->item.value_or(QString()) : QString(); }),
+  });
+}
+
+template <>
+QList<ListColumn<ServiceItemEntity>> recovered() {
+  using S = ServiceItemEntity;
+  return withDeletion<S>({column<S>("名称", nameOf<S>), column<S>("备注", remarkOf<S>)});
+}
+
+template <>
+QList<ListColumn<CustomerGradeEntity>> recovered() {
+  using G = CustomerGradeEntity;
+  return withDeletion<G>({column<G>("会员卡类型", nameOf<G>), column<G>("备注", remarkOf<G>)});
+}
+
+template <>
+QList<ListColumn<CustomerEntity>> recovered() {
+  using C = CustomerEntity;
+  return withDeletion<C>({
+      column<C>("姓名", [](const C& c) -> QString { return c.name; }),
+      column<C>("卡号", [](const C& c) -> QString { return DisplayMask::cardNumber(c.serial); }),
+      column<C>("电话", [](const C& c) -> QString { return DisplayMask::memberPhone(c.tel.value_or(QString())); }),
+      column<C>("卡类型", [](const C& c) -> QString { return c.grade ? c.grade->name.value_or(QString()) : QString(); }),
+      column<C>("卡内余额", [](const C& c) -> QString { return c.findFinance(); }),
+  });
+}
+
+template <>
+QList<ListColumn<PaymentEntity>> recovered() {
+  using P = PaymentEntity;
+  return withDeletion<P>({column<P>("支付方式", nameOf<P>), column<P>("备注", remarkOf<P>)});
+}
+
+template <>
+QList<ListColumn<TitleEntity>> recovered() {
+  using T = TitleEntity;
+  return withDeletion<T>({
+      column<T>("名称", nameOf<T>),
+      column<T>("保底工资", [](const T& t) -> QString { return doubleEx::toMoney(t.salary); }),
+      column<T>("保底类型", [](const T& t) -> QString { return t.deduct ? enumTitle(*t.deduct) : QString(); }),
+  });
 }
 
 }  // namespace tallora::setting_cells

@@ -6,11 +6,33 @@
 #include <QList>
 
 #include "core/entity/zelto/announcement_entity.h"
+#include "core/entity/zelto/customer_entity.h"
+#include "core/entity/zelto/customer_grade_entity.h"
+#include "core/entity/zelto/employee_item_entity.h"
+#include "core/entity/zelto/payment_entity.h"
+#include "core/entity/zelto/service_item_entity.h"
+#include "core/entity/zelto/title_entity.h"
 #include "ui/framework/list_columns.h"
 
 namespace tallora::setting_cells {
 
 // 店内公告: an announcement, its creation after "创建于".
 QList<ListColumn<AnnouncementEntity>> announcements();
+
+// 数据恢复: a deleted record of one kind, its deletion time and who deleted it last.
+template <class T>
+QList<ListColumn<T>> recovered();
+template <>
+QList<ListColumn<EmployeeItemEntity>> recovered();
+template <>
+QList<ListColumn<ServiceItemEntity>> recovered();
+template <>
+QList<ListColumn<CustomerGradeEntity>> recovered();
+template <>
+QList<ListColumn<CustomerEntity>> recovered();
+template <>
+QList<ListColumn<PaymentEntity>> recovered();
+template <>
+QList<ListColumn<TitleEntity>> recovered();
 
 }  // namespace tallora::setting_cells

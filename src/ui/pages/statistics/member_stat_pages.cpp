@@ -73,20 +73,6 @@ QCoro::Task<> CustomerCountPagePresenter::loadAudit(int page, quint64 generation
   if (alive) loadData(rows);
 }
 
-std::optional<QList<ColumnEntity>> CustomerCountPage::findColumnEntity() {
-  return columnsOf({{"会员类型", "card"},
-                    {"会员人数", "count"},
-                    {"本金", "money"},
-                    {"赠金", "bonus"},
-                    {"积分", "points"},
-                    {"消费欠款", "oweConsume"},
-                    {"充值欠款", "oweCharge"},
-                    {"过期会员", "expiredCount"},
-                    {"永久会员", "persistCount"},
-                    {"即将过期会员", "aboutToExpiredCount"},
-                    {"次卡剩余次数", "onceCardInfos"}});
-}
-
 QWidget* CustomerCountPage::createBuildItem(int index) { return statRow(rowAt(index), [this, index] { openRow(index); }); }
 
 // ---- 会员充值消费统计
@@ -94,22 +80,6 @@ QWidget* CustomerCountPage::createBuildItem(int index) { return statRow(rowAt(in
 StatPeriod* BvAuditCustomerPage::period() {
   BvAuditCustomerPagePresenter* p = statPresenter();
   return p ? &p->period : nullptr;
-}
-
-std::optional<QList<ColumnEntity>> BvAuditCustomerPage::findColumnEntity() {
-  return columnsOf({{"编码", "customerId"},
-                    {"姓名", "name"},
-                    {"卡号", "sn"},
-                    {"会员类型", "type"},
-                    {"本金余额", "money"},
-                    {"赠金余额", "bonus"},
-                    {"充值次数", "recharge_times"},
-                    {"充值本金", "recharge_money"},
-                    {"充值赠金", "recharge_bonus"},
-                    {"服务消费次数", "consume_times"},
-                    {"服务消费金额", "consume_money"},
-                    {"商品购买次数", "buy_times"},
-                    {"商品购买", "buy_money"}});
 }
 
 QWidget* BvAuditCustomerPage::createBuildItem(int index) { return statRow(rowAt(index), [this, index] { openRow(index); }); }
@@ -126,27 +96,11 @@ void BvAuditServicePagePresenter::loadData(const std::optional<BaseEntity<BvAudi
   StatListPresenter::loadData(built);
 }
 
-std::optional<QList<ColumnEntity>> BvAuditServicePage::findColumnEntity() {
-  QList<ColumnEntity> c = columnsOf({{"项目", "proj"},
-                                     {"数量", "times"},
-                                     {"钟数", "hour"},
-                                     {"人数", "count"},
-                                     {"应收款", "shouldPay"},
-                                     {"折扣金额", "totalMoney"},
-                                     {"实收款", "realPay"}});
-  if (commissionVisible()) c.append(ColumnEntity(QStringLiteral("提成"), QStringLiteral("deduct")));
-  return c;
-}
 
 QWidget* BvAuditServicePage::createBuildItem(int index) {
   const BvAuditServiceEntity* row = rowAt(index);
   return statRow(row, [this, index] { openRow(index); }, row ? row->getItem() : QString(),
                  row ? row->getDescription() : QString());
-}
-
-std::optional<QList<ColumnEntity>> BvAuditSupplyPage::findColumnEntity() {
-  return columnsOf(
-      {{"商品名称", "name"}, {"数量", "count"}, {"应收款", "shouldPay"}, {"实收款", "realPay"}, {"折扣金额", "money"}});
 }
 
 QWidget* BvAuditSupplyPage::createBuildItem(int index) { return statRow(rowAt(index), [this, index] { openRow(index); }); }

@@ -15,6 +15,7 @@
 #include "core/entity/zelto/secure_log_entity.h"
 #include "ui/framework/export_footer.h"
 #include "ui/pages/statistics/stat_frame.h"
+#include "ui/pages/statistics/statistics_cells.h"
 
 namespace tallora {
 
@@ -40,7 +41,11 @@ class CustomerCountPage : public BaseMainPageState<AuditGradeEntity> {
   using BaseMainPageState<AuditGradeEntity>::BaseMainPageState;
   QString getTitle() override { return QStringLiteral("会员统计"); }
   QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<AuditGradeEntity>> cells_ = list_columns::shown(stat_cells::cardTypeMembers());
   QWidget* createBuildItem(int index) override;
 
  protected:
@@ -60,7 +65,11 @@ class BvAuditCustomerPage : public StatPeriodPage<BvAuditCustomerEntity> {
  public:
   using StatPeriodPage<BvAuditCustomerEntity>::StatPeriodPage;
   QString getTitle() override { return QStringLiteral("会员充值消费统计"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<BvAuditCustomerEntity>> cells_ = list_columns::shown(stat_cells::memberTakings());
   QWidget* createBuildItem(int index) override;
   BvAuditCustomerPagePresenter* statPresenter() const { return presenterAs<BvAuditCustomerPagePresenter>(); }
 
@@ -122,11 +131,21 @@ class BvAuditServicePage : public StatSummaryPage<BvAuditServiceEntity, BvAuditS
  public:
   using StatSummaryPage::StatSummaryPage;
   QString getTitle() override { return QStringLiteral("服务综合统计"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  // The commission column follows the session when the grid is built.
+  std::optional<QList<ColumnEntity>> findColumnEntity() override {
+    cells_ = list_columns::shown(stat_cells::serviceTakings());
+    return list_columns::entities(cells_);
+  }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
   QWidget* createBuildItem(int index) override;
 
  protected:
   QString exportUrl() const override { return endpoints::kExcelServicestat.url(); }
+
+ private:
+  QList<ListColumn<BvAuditServiceEntity>> cells_;
 };
 
 class BvAuditSupplyPage : public StatSummaryPage<BvAuditSupplyEntity, BvAuditSupplyPagePresenter> {
@@ -134,7 +153,11 @@ class BvAuditSupplyPage : public StatSummaryPage<BvAuditSupplyEntity, BvAuditSup
  public:
   using StatSummaryPage::StatSummaryPage;
   QString getTitle() override { return QStringLiteral("商品综合统计"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<BvAuditSupplyEntity>> cells_ = list_columns::shown(stat_cells::goodsTakings());
   QWidget* createBuildItem(int index) override;
 
  protected:

@@ -1,8 +1,10 @@
 #include "ui/pages/statistics/statistics_cells.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
+#include "core/entity/zelto/record_context.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
 
@@ -275,6 +277,80 @@ QList<ObjectItemEntity> businessLines(const AuditBusinessEntity& a, bool withNew
     line(s.item.value_or(QString()) + QStringLiteral("元"), s.description.value_or(QString()));
   for (const CashierBusinessEntity& c : a.cashierBuinesses.value_or(QList<CashierBusinessEntity>())) line(cashierLine(c));
   return lines;
+}
+
+namespace {
+
+QString statCount(const std::optional<qint64>& v) { return QString::number(v.value_or(0)); }
+QString statPeople(const std::optional<qint64>& v) { return statCount(v) + QStringLiteral("人"); }
+// An unset figure is an empty cell.
+QString statPlain(const std::optional<qint64>& v) { return v ? QString::number(*v) : QString(); }
+QString statPlain(const std::optional<Money>& v) { return v ? doubleEx::toStr(v) : QString(); }
+
+}  // namespace
+
+QList<ListColumn<AuditGradeEntity>> cardTypeMembers() {
+  using G = AuditGradeEntity;
+  return {
+      column<G>("会员类型", [](const G& g) -> QString { return g.name.value_or(QString()); }),
+      column<G>("会员人数", [](const G& g) -> QString { return statPeople(g.count); }),
+      column<G>("本金", [](const G& g) -> QString { return doubleEx::toMoney(g.money); }),
+      column<G>("赠金", [](const G& g) -> QString { return doubleEx::toMoney(g.bonus); }),
+      column<G>("积分", [](const G& g) -> QString { return statCount(g.points); }),
+      column<G>("消费欠款", [](const G& g) -> QString { return doubleEx::toMoney(g.owConsume); }),
+      column<G>("充值欠款", [](const G& g) -> QString { return doubleEx::toMoney(g.owCharge); }),
+      column<G>("过期会员", [](const G& g) -> QString { return statPeople(g.expiredCount); }),
+      column<G>("永久会员", [](const G& g) -> QString { return statPeople(g.persistCount); }),
+      column<G>("即将过期会员", [](const G& g) -> QString { return statPeople(g.aboutToExpiredCount); }),
+      column<G>("次卡剩余次数", [](const G& g) -> QString { return g.findOnceInfos(); }),
+  };
+}
+
+QList<ListColumn<BvAuditCustomerEntity>> memberTakings() {
+  using C = BvAuditCustomerEntity;
+  return {
+      column<C>("编码", [](const C& c) -> QString { return statPlain(c.customerId); }),
+      column<C>("姓名", [](const C& c) -> QString { return c.customerName.value_or(QString()); }),
+      column<C>("卡号", [](const C& c) -> QString { return c.serial.value_or(QString()); }),
+      column<C>("会员类型", [](const C& c) -> QString { return c.gradeName.value_or(QString()); }),
+      column<C>("本金余额", [](const C& c) -> QString { return statPlain(c.money); }),
+      column<C>("赠金余额", [](const C& c) -> QString { return statPlain(c.bonus); }),
+      column<C>("充值次数", [](const C& c) -> QString { return statPlain(c.rechargeCount); }),
+      column<C>("充值本金", [](const C& c) -> QString { return statPlain(c.rechargeMoney); }),
+      column<C>("充值赠金", [](const C& c) -> QString { return statPlain(c.rechargeBonus); }),
+      column<C>("服务消费次数", [](const C& c) -> QString { return statPlain(c.consumeCount); }),
+      column<C>("服务消费金额", [](const C& c) -> QString { return statPlain(c.consumeMoney); }),
+      column<C>("商品购买次数", [](const C& c) -> QString { return statPlain(c.sellCount); }),
+      column<C>("商品购买", [](const C& c) -> QString { return statPlain(c.sellMoney); }),
+  };
+}
+
+QList<ListColumn<BvAuditServiceEntity>> serviceTakings() {
+  using S = BvAuditServiceEntity;
+  return {
+      column<S>("项目", [](const S& s) -> QString { return s.name.value_or(QString()); }),
+      column<S>("数量", [](const S& s) -> QString { return doubleEx::toStr(s.times); }),
+      column<S>("钟数", [](const S& s) -> QString { return doubleEx::toStr(s.hours); }),
+      // People in whole numbers, a half share dropped.
+      column<S>("人数",
+                [](const S& s) -> QString { return QString::number(static_cast<qint64>(std::trunc(s.count.value_or(0)))); }),
+      column<S>("应收款", [](const S& s) -> QString { return doubleEx::toMoney(s.shouldPay); }),
+      column<S>("折扣金额", [](const S& s) -> QString { return doubleEx::toMoney(s.totalMoney); }),
+      column<S>("实收款", [](const S& s) -> QString { return doubleEx::toMoney(s.realPay); }),
+      shownIf(column<S>("提成", [](const S& s) -> QString { return doubleEx::toMoney(s.fixDeduct); }),
+              [] { return commissionVisible(); }),
+  };
+}
+
+QList<ListColumn<BvAuditSupplyEntity>> goodsTakings() {
+  using G = BvAuditSupplyEntity;
+  return {
+      column<G>("商品名称", [](const G& g) -> QString { return g.name.value_or(QString()); }),
+      column<G>("数量", [](const G& g) -> QString { return statPlain(g.count); }),
+      column<G>("应收款", [](const G& g) -> QString { return doubleEx::toMoney(g.shouldPay); }),
+      column<G>("实收款", [](const G& g) -> QString { return doubleEx::toMoney(g.realPay); }),
+      column<G>("折扣金额", [](const G& g) -> QString { return doubleEx::toMoney(g.discount()); }),
+  };
 }
 
 }  // namespace tallora::stat_cells

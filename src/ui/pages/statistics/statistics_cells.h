@@ -1,13 +1,15 @@
 #pragma once
 
 // The texts the statistics pages show of their records: the business audit's report lines
-// and the cells of the reports' grids.
+// and the columns of the reports' grids, in the order the grid shows them.
 
 #include <QList>
 #include <QString>
 
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/audit_business_entity.h"
+#include "core/entity/zelto/member_stat_entity.h"
+#include "ui/framework/list_columns.h"
 
 namespace tallora::stat_cells {
 
@@ -25,5 +27,14 @@ QString onceCardDetail(const OnceCardBusinessEntity& o);
 // `description`, empty when none), lines without figures left out. The new-members line only
 // `withNewMembers`.
 QList<ObjectItemEntity> businessLines(const AuditBusinessEntity& a, bool withNewMembers);
+
+// 会员统计: a card type's members, balances, debts, expiries and once-card uses left.
+QList<ListColumn<AuditGradeEntity>> cardTypeMembers();
+// 会员充值消费统计: a member's balances, recharges, services and goods.
+QList<ListColumn<BvAuditCustomerEntity>> memberTakings();
+// 服务综合统计: a service's counts and takings, its commission while the session sees those.
+QList<ListColumn<BvAuditServiceEntity>> serviceTakings();
+// 商品综合统计: a goods item's count and takings.
+QList<ListColumn<BvAuditSupplyEntity>> goodsTakings();
 
 }  // namespace tallora::stat_cells

@@ -13,6 +13,7 @@
 #include "ui/framework/utils.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/spoken.h"
+#include "ui/pages/wechat/wechat_cells.h"
 
 namespace tallora {
 
@@ -31,6 +32,7 @@ QueryList<WxhStoreCommentEntity> comments() {
   d.url = endpoints::kStoreQuerywxhreplylist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.period = QueryPeriod{.showAll = true};
+  d.columns = wechat_cells::comments();
   d.filters = Json{{"stars", 5}};
   // A star is 20 points of the score.
   d.where = [](const std::optional<QString>& period, const Json& f) -> std::optional<QString> {
@@ -53,15 +55,6 @@ WechatCommentPage::WechatCommentPage(QWidget* parent) : QueryListPage(comments()
 
 QString WechatCommentPage::getSubTitle() {
   return period() + QStringLiteral("-小于等于") + QString::number(stars) + QStringLiteral("星评论");
-}
-
-std::optional<QList<ColumnEntity>> WechatCommentPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("用户"), QStringLiteral("customerName")),
-                             ColumnEntity(QStringLiteral("电话"), QStringLiteral("customerTel")),
-                             ColumnEntity(QStringLiteral("星级"), QStringLiteral("prize")),
-                             ColumnEntity(QStringLiteral("评论内容"), QStringLiteral("content")),
-                             ColumnEntity(QStringLiteral("公开状态"), QStringLiteral("hide")),
-                             ColumnEntity(QStringLiteral("评论时间"), QStringLiteral("cdate"))};
 }
 
 QWidget* WechatCommentPage::buildHeader() {

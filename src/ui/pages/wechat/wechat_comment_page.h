@@ -19,9 +19,6 @@ class WechatCommentPage : public QueryListPage<WxhStoreCommentEntity> {
   std::optional<QString> getSearchHint() override { return std::nullopt; }
   bool isHeaderInBarBottom() override { return false; }
   QString getMenuTitle() override { return QStringLiteral("更多条件"); }
-  // The record's own cells.
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override { return row.getTableColumns(); }
   QWidget* buildHeader() override;
   // The period of "查询菜单", "全部" offered.
   void onSearch() override;

@@ -23,6 +23,7 @@
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
 #include "ui/framework/page_wait.h"
+#include "ui/pages/wechat/wechat_cells.h"
 
 namespace tallora {
 
@@ -62,10 +63,7 @@ QueryList<WxhCouponEntity> coupons() {
   d.title = QStringLiteral("优惠券设置");
   d.url = endpoints::kWxhcouponQuerylist.url();
   d.wholeList = true;
-  d.columns = {keyColumn<E>("名称", "name"),         keyColumn<E>("优惠券内容", "content"),
-               keyColumn<E>("类型", "type"),         keyColumn<E>("状态", "status"),
-               keyColumn<E>("使用范围", "recharge"), keyColumn<E>("可用时间", "time"),
-               keyColumn<E>("创建时间", "cdate"),    keyColumn<E>("备注", "remark")};
+  d.columns = wechat_cells::coupons();
   d.editPage = routeText(WechatCouponEditRoute{});
   d.rowTag = false;
   return d;

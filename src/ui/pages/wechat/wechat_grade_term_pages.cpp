@@ -53,13 +53,6 @@ WechatGradeCardTermMainPage::WechatGradeCardTermMainPage(QWidget* parent) : Base
   setObjectName(QStringLiteral("WechatGradeCardTermMainPage"));
 }
 
-std::optional<QList<ColumnEntity>> WechatGradeCardTermMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("会员卡类型"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("最低充值金额"), QStringLiteral("minChargeMoney")),
-                             ColumnEntity(QStringLiteral("是否支持降级"), QStringLiteral("allowDemotion")),
-                             ColumnEntity(QStringLiteral("升级好处"), QStringLiteral("benefit"))};
-}
-
 QWidget* WechatGradeCardTermMainPage::buildHeader() {
   auto* l = new QLabel(QStringLiteral(
       "关于微信页会员自主充值后会员卡类型自动变更规则说明：可以对会员卡设置“最低充值限额”，不同会员卡类型不允许设置相同的限额，当用户自主充值时，如果充值金额高于某一个最高的“限额”时，用户的会员卡等级会自动变更到指定会员卡类型。会员卡类型可以设置是否允许降级，如果允许降级操作，当用户充值低于当前会员卡“最低充值限额时”会自动变更到满足条件的会员卡类型。会员卡类型可以设置会员卡描述，如“可以享受8折优惠”、“可以享受75折优惠和更优惠充值活动”等，告知用户会员卡类型的好处。"));

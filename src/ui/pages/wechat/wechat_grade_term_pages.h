@@ -11,6 +11,7 @@
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/wechat/wechat_cells.h"
 #include "ui/pages/wechat/wechat_routes.h"
 
 namespace tallora {
@@ -36,7 +37,11 @@ class WechatGradeCardTermMainPage : public BaseMainPageState<CustomerGradeEntity
   explicit WechatGradeCardTermMainPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("会员卡变更方案设置"); }
   EditRoute getEditRoute() override { return WechatGradeCardTermEditRoute{}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<CustomerGradeEntity>> cells_ = list_columns::shown(wechat_cells::gradeTerms());
   QWidget* buildHeader() override;
   QWidget* createBuildItem(int index) override;
   // The option menu: the automatic change on or off.

@@ -40,11 +40,6 @@ WxAutoReplyMainPage::WxAutoReplyMainPage(QWidget* parent) : BaseMainPageState(pa
   setObjectName(QStringLiteral("WxAutoReplyMainPage"));
 }
 
-std::optional<QList<ColumnEntity>> WxAutoReplyMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("关键词"), QStringLiteral("keyword")),
-                             ColumnEntity(QStringLiteral("微信回复内容"), QStringLiteral("content"))};
-}
-
 QWidget* WxAutoReplyMainPage::createBuildItem(int index) {
   const WxReplyEntity* r = rowAt(index);
   if (!r) return nullptr;

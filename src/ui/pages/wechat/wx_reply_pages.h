@@ -13,6 +13,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/page_wait.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/wechat/wechat_cells.h"
 #include "ui/pages/wechat/wechat_routes.h"
 
 class QVBoxLayout;
@@ -39,7 +40,11 @@ class WxAutoReplyMainPage : public BaseMainPageState<WxReplyEntity> {
   explicit WxAutoReplyMainPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("微信自动回复设置"); }
   EditRoute getEditRoute() override { return SettingWxAutoReplyEditRoute{}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<WxReplyEntity>> cells_ = list_columns::shown(wechat_cells::autoReplies());
   QWidget* createBuildItem(int index) override;
   // "菜单": "添加自动回复", "添加万能回复".
   void onTapAdd() override;

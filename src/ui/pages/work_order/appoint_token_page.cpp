@@ -168,14 +168,6 @@ QWidget* AppointTokenPage::buildHeader() {
   return bar;
 }
 
-std::optional<QList<ColumnEntity>> AppointTokenPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("手牌"), QStringLiteral("token")),
-                             ColumnEntity(QStringLiteral("状态"), QStringLiteral("state")),
-                             ColumnEntity(QStringLiteral("记录时间"), QStringLiteral("time")),
-                             ColumnEntity(QStringLiteral("预定项目"), QStringLiteral("pre_pro")),
-                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
-}
-
 QWidget* AppointTokenPage::createBuildItem(int index) {
   const WorkTokenEntity* row = rowAt(index);
   if (!row) return new QWidget();

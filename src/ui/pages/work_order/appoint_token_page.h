@@ -12,6 +12,7 @@
 #include "core/entity/zelto/room_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/money_request.h"
+#include "ui/pages/work_order/work_order_cells.h"
 
 namespace tallora {
 
@@ -52,7 +53,11 @@ class AppointTokenPage : public BaseMainPageState<WorkTokenEntity> {
   QString getTitle() override { return QStringLiteral("预派手牌"); }
   QString getMenuTitle() override { return {}; }
   QWidget* buildHeader() override;
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<WorkTokenEntity>> cells_ = list_columns::shown(work_order_cells::tokens());
   QWidget* createBuildItem(int index) override;
   void onTapEdit(const WorkTokenEntity& row, int index) override;
   void initEventBus() override;

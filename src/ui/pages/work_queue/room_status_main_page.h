@@ -7,6 +7,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/main/main_home_list_page.h"
 #include "ui/pages/work_queue/work_queue_list_page_presenter.h"
+#include "ui/pages/main/main_cells.h"
 
 namespace tallora {
 
@@ -19,7 +20,11 @@ class RoomStatusMainPage : public BaseMainPageState<RoomEntity> {
   }
   QString getTitle() override { return QStringLiteral("房间状态"); }
   QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override { return home_list::columns(4, GlobalInfo::isBv()); }
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<RoomEntity>> cells_ = list_columns::shown(main_cells::home<RoomEntity>(false));
   QWidget* createBuildItem(int index) override {
     const RoomEntity* record = rowAt(index);
     if (!record) return new QWidget();

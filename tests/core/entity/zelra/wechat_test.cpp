@@ -97,11 +97,11 @@ TEST(WeChat, DisplayTexts) {
   const auto broadcast = from<WxBroadcastEntity>(std::string(R"({"content":"新品","cdate":)") + kMay6 + "}");
   const Case cases[] = {
       {"universal reply", universal, "万能回复", "微信回复内容：您好",
-       H{{"keyword", "万能回复"}, {"content", "您好"}}},
+       H{}},
       {"reply without anything", noKeyword, "万能回复", "微信回复内容：",
-       H{{"keyword", "万能回复"}, {"content", ""}}},
+       H{}},
       {"keyword reply", keyword, "关键词：价格", "微信回复内容：见菜单",
-       H{{"keyword", "价格"}, {"content", "见菜单"}}},
+       H{}},
       {"anonymous follower", anonymous, "匿名用户：", "未读，" + epoch0, H{}},
       {"follower", follower, "王五：在吗", "已读，" + may6, H{}},
       {"message", message, "", may6, H{}},

@@ -105,30 +105,10 @@ TEST(WxhCoupon, EmptyObjectIsAnUnlimitedCommonCouponForEveryStore) {
   const auto c = WxhCouponEntity::fromJson(json("{}"));
   EXPECT_EQ(c.type, CouponType::Common);
   EXPECT_TRUE(c.autoGet);
-  EXPECT_EQ(c.getTableColumns()["time"], u("领取后即时生效"));
   EXPECT_EQ(c.getDescription(), u("未上线，发放总量不限制，已领取0张，全门店通用"));
 }
 
-TEST(WxhCoupon, CellsByTotalValidityAndScope) {
-  FakeRecordContext ctx;
-  ctx.storeNames[3] = u("西门店");
-  ctx.install();
-  struct Case {
-    const char* json;
-    const char* column;
-    const char* text;
-  } cases[] = {
-      {R"({"total":999990})", "status", "未上线，发放总量999990张，已领取0张，全门店通用"},
-      {R"({"total":999991,"online":true,"count":4,"storeId":3})", "status", "已上线，发放总量不限制，已领取4张，西门店可用"},
-      {R"({"start":0})", "time", "1970-01-01 08:00:00至期间可用"},
-      {R"({"days":7,"start":0})", "time", "领取后7天内有效"},
-      {R"({"satisfy":100,"money":10.5})", "content", "满100元减10.5元"},
-      {R"({"recharge":1})", "recharge", "仅充值时可用"},
-      {R"({"recharge":2})", "recharge", "消费和充值时可用"},
-      {R"({"recharge":7})", "recharge", "消费和充值时可用"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(WxhCouponEntity::fromJson(json(c.json)).getTableColumns()[c.column], u(c.text)) << c.json;
+TEST(WxhCoupon, TypeIsSetByName) {
   WxhCouponEntity coupon;
   EXPECT_TRUE(coupon.setByName(u("type"), json(R"("Share")")));
   EXPECT_EQ(coupon.type, CouponType::Share);
@@ -141,21 +121,10 @@ TEST(WxhStoreComment, StarsAndNames) {
     int prize;
     const char* stars;
   } cases[] = {{20, "1星"}, {21, "2星"}, {80, "4星"}, {81, "5星"}, {100, "5星"}, {0, "1星"}};
-  for (const auto& c : cases)
-    EXPECT_EQ(WxhStoreCommentEntity::fromJson(Json{{"prize", c.prize}}).getTableColumns()["prize"], u(c.stars)) << c.prize;
-  EXPECT_EQ(WxhStoreCommentEntity::fromJson(json(R"({"zbName":"小王"})")).getTableColumns()["customerName"], u("小王"));
+  for (const auto& c : cases) EXPECT_EQ(QString::number(WxhStoreCommentEntity::starCount(c.prize)) + u("星"), u(c.stars)) << c.prize;
   EXPECT_EQ(WxhStoreCommentEntity::fromJson(json(R"({"prize":100,"hide":true})")).getItem(), u("，5星评价，隐藏"));
   EXPECT_EQ(WxhStoreCommentEntity::fromJson(json(R"({"comment":"好"})")).getDescription(),
             u("好。\n1970-01-01 08:00:00"));
-}
-
-TEST(WxhStoreComment, PhoneIsShownOnlyAsTheRightsAllow) {
-  FakeRecordContext ctx;
-  ctx.install();
-  const auto c = WxhStoreCommentEntity::fromJson(json(R"({"customerName":"张三","customerTel":"13800138000"})"));
-  EXPECT_EQ(c.getTableColumns()["customerTel"], u("138****8000"));
-  ctx.rights.insert(u("c_tel"));
-  EXPECT_EQ(c.getTableColumns()["customerTel"], u("13800138000"));
 }
 
 TEST(WxhActivity, GradeNamesAndTerm) {

@@ -60,10 +60,7 @@ TEST(RoomEntity, DefaultsKeyOrderAndTexts) {
 
   RoomEntity set = roomWithBeds();
   set.status = u("维修中");
-  EXPECT_EQ(set.getTableColumns()["status"], u("维修中"));
-  EXPECT_EQ(set.getTableColumns()["bed"], u("7号床"));
   EXPECT_EQ(set.findHomeDescription(), u("床位：7号床，维修中"));
-  EXPECT_EQ(RoomEntity().getTableColumns()["bed"], QString());
 }
 
 TEST(WorkTokenEntity, TextsAndPreAssignedServices) {
@@ -73,13 +70,6 @@ TEST(WorkTokenEntity, TextsAndPreAssignedServices) {
   EXPECT_TRUE(t.toJson()["details"].is_array());
   EXPECT_EQ(t.getItem(), u("08"));
   EXPECT_EQ(t.getAppointToken(), u("手牌：08，状态：空闲 ，记录时间：无 ，预约项目：无"));
-  const auto cells = t.getTableColumns();
-  EXPECT_EQ(cells["name"], u("08"));
-  EXPECT_EQ(cells["token"], u("08"));
-  EXPECT_EQ(cells["state"], u("空闲"));
-  EXPECT_EQ(cells["time"], u("无"));
-  EXPECT_EQ(cells["pre_pro"], u("无"));
-  EXPECT_EQ(cells["remark"], QString());
   EXPECT_EQ(WorkTokenEntity::fromJson(json(R"({"item":"已开单"})")).getItem(), u("已开单"));
 
   const auto p = AppointProEntity::fromJson(json(R"({"assignType":"APPOINT","employeeName":null,
@@ -99,7 +89,6 @@ TEST_F(LiveStatusTest, ABedIsBusyWhileItsLineRunsAndFreeOnceItIsFinished) {
 
   session.orderList = {order({line(1, 5, nowMs() - 10 * kMin, 60, 7)})};
   EXPECT_EQ(room.getBedStatus(), u("繁忙"));
-  EXPECT_EQ(room.getTableColumns()["status"], u("繁忙"));
   EXPECT_TRUE(room.isBedBusy((*room.bedList)[0]));
   EXPECT_FALSE(room.isBedBusy((*room.bedList)[1]));
 

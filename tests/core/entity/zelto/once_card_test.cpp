@@ -149,18 +149,7 @@ TEST_F(OnceCard, GradeTimeCardServicesAndCells) {
   auto grade = CustomerGradeEntity::fromJson(json(R"({"name":"次卡","cardType":"ONCE_CARD",
       "rechargeable":0,"pointable":1,"termType":"MONTH","term":12,"minChargeMoney":-1,
       "allowDemotion":true,"ddate":0,"remark":"限本店"})"));
-  const QHash<QString, QString> want{
-      {"name", u("次卡")}, {"type", u("计次卡")}, {"rechargeable", u("是")}, {"pointable", u("是")},
-      {"term", u("一年")}, {"remark", u("限本店")}, {"ddate", u("1970-01-01 08:00:00")},
-      {"dop", QString()}, {"minChargeMoney", u("不参与自动变更规则")}, {"allowDemotion", u("允许")},
-      {"benefit", QString()}};
-  EXPECT_EQ(grade.getTableColumns(), want);
   EXPECT_EQ(grade.findWeChatGradeCardTermDescription(), u("不参与自动变更规则，允许降级；\n限本店"));
-  const auto plain = CustomerGradeEntity::fromJson(json(R"({"termType":"DAY","term":30,"rechargeable":0})"));
-  EXPECT_EQ(plain.getTableColumns().value("rechargeable"), u("否"));
-  EXPECT_EQ(plain.getTableColumns().value("term"), u("30天"));
-  EXPECT_EQ(plain.getTableColumns().value("minChargeMoney"), u("0元"));
-  EXPECT_EQ(CustomerGradeEntity().getTableColumns().value("term"), u("不延期"));
   EXPECT_EQ(CustomerGradeEntity().findWeChatGradeCardTermDescription(), u("最低充值限额：0元，禁止降级；"));
 
   grade.onceCardInfos = items({item(3, 10), item(5, 20)});

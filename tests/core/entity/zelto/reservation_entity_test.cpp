@@ -28,7 +28,6 @@ TEST(ReservationEntity, DefaultsKeyOrderAndStrictLists) {
   EXPECT_EQ(keys.back(), "reservDataDescription");
   EXPECT_EQ(out["vdate"], 0);
   EXPECT_TRUE(out["data"].is_array());
-  EXPECT_EQ(r.getTableColumns()["time"], u("1970-01-01 08:00"));
 
   EXPECT_THROW(ReservationEntity::fromJson(json(R"({"data":{}})")), JsonTypeError);
   EXPECT_THROW(ReservationEntity::fromJson(json(R"({"data":[null]})")), JsonTypeError);
@@ -80,20 +79,10 @@ TEST(ReservationEntity, ListTitleItemsAndCells) {
       {"sname":"足疗","count":1,"ename":"李四"},{"sname":"按摩","count":1.5}]})"));
   r.vdate = nowMs() + 86400000LL + 3600000;
   EXPECT_EQ(r.getItem(), u("王女士，电话预约，预约时间：明天11:00"));
-  EXPECT_EQ(r.getTableColumns()["tel"], QString());
   session.rights.insert(QStringLiteral("show_res_phone"));
   EXPECT_EQ(r.getItem(), u("王女士，13800001234，电话预约，预约时间：明天11:00"));
   EXPECT_EQ(r.findReservDataDescription(), u("足疗1次，技师：李四；按摩1.5次，技师：不指定"));
   EXPECT_EQ(r.findReservaServiceData(), u("足疗1次；按摩1.5次"));
-  const auto cells = r.getTableColumns();
-  EXPECT_EQ(cells["name"], u("王女士"));
-  EXPECT_EQ(cells["tel"], u("13800001234"));
-  EXPECT_EQ(cells["time"], u("明天11:00"));
-  EXPECT_EQ(cells["count"], u("2人"));
-  EXPECT_EQ(cells["status"], u("已确认，待使用"));
-  EXPECT_EQ(cells["type"], u("电话预约"));
-  EXPECT_EQ(cells["remark"], u("靠窗"));
-  EXPECT_EQ(ReservationEntity().getTableColumns()["count"], u("0人"));
   EXPECT_EQ(ReservationEntity().findReservDataDescription(), QString());
 }
 

@@ -170,7 +170,7 @@ TEST_F(Sale, GoodsCatalogue) {
   EXPECT_EQ(good.getDescription(), u("销售提成额度：12.5%，备注："));
   good.commType = 0;
   good.commission = 8;
-  EXPECT_EQ(good.getTableColumns().value("commission"), u("8元"));
+  EXPECT_EQ(good.findCommissionDesc(), u("8元"));
   good.commission.reset();
   EXPECT_EQ(good.findCommissionDesc(), u("0元"));
   const auto price = SupplyGoodPriceEntity::fromJson(
@@ -189,10 +189,6 @@ TEST_F(Sale, PaymentMethodsAndSettlePrices) {
   EXPECT_EQ(p.getDescription(), u("折扣率：100%；\n手续费：0.6%；"));
   p.remark = u("扫码");
   EXPECT_EQ(p.getDescription(), u("折扣率：100%；\n手续费：0.6%；\n备注：扫码"));
-  const QHash<QString, QString> want{{"lv", u("1")}, {"name", u("微信")}, {"ratio", u("100%")},
-                                     {"remark", u("扫码")}, {"ddate", u("1970-01-01 08:00:00")}, {"dop", QString()}};
-  EXPECT_EQ(p.getTableColumns(), want);
-  EXPECT_EQ(PaymentEntity().getTableColumns().value("ratio"), QString());
 
   const auto s = ServiceSettlePriceEntity::fromJson(
       json(R"({"id":1,"serviceId":3,"prices":{"12":38,"15":"45.5","16":true},"benefit":5})"));
@@ -256,9 +252,6 @@ TEST_F(Sale, GradePriceUpdates) {
   EXPECT_EQ(w.priceGradeQueries->at(0).points, 5);
   EXPECT_FALSE(w.gradeName);
 
-  const auto row = GradeGoodPricePriceGradeQueries::fromJson(json(R"({"pname":"精油","price":12.50})"));
-  const QHash<QString, QString> cells{{"name", u("精油")}, {"price", u("12.5")}, {"points", QString()}};
-  EXPECT_EQ(row.getTableColumns(), cells);
   EXPECT_EQ(GradeGoodPricePriceGradeQueries().getDescription(), u("价格：0元，积分：0"));
 }
 

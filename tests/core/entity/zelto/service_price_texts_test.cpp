@@ -70,10 +70,6 @@ TEST(PriceEditAllEntity, KeysInOrderCellsAndDescription) {
   const PriceEditAllEntity back = PriceEditAllEntity::fromJson(r.toJson());
   EXPECT_EQ(back.price, Money::fromFen(10800));
   EXPECT_EQ(back.halfPoints, 5);
-  const auto cells = r.getTableColumns();
-  EXPECT_EQ(cells.value("price"), u("108元"));
-  EXPECT_EQ(cells.value("halfPrice"), u("54元"));
-  EXPECT_EQ(cells.value("points"), u("10"));
   EXPECT_EQ(r.getDescription(), u("单次价格：108元，单次积分：10，半次价格：54元，半次积分：5"));
   // Lenient: an unreadable number keeps 0.
   EXPECT_EQ(PriceEditAllEntity::fromJson(json(R"({"price":"x","points":"y"})")).points, 0);

@@ -62,57 +62,7 @@ TEST_F(WorkOrderTest, ListTitleFollowsTheTokenOption) {
   EXPECT_EQ(o.getItem(), u("未支付，手牌：08号"));
 }
 
-TEST_F(WorkOrderTest, GridCellsOfAnOrderWithoutLines) {
-  WorkOrderEntity o;
-  o.addDuration = 15;
-  const auto cells = o.getTableColumns();
-  EXPECT_EQ(cells["count"], u("0"));
-  for (const char* k : {"status", "up_time", "bed", "remain_time", "employee_name", "room"})
-    EXPECT_EQ(cells[k], QString()) << k;
-  EXPECT_EQ(cells["duration"], u("15分钟"));
-  EXPECT_EQ(cells["reservation_info"], u("未支付"));
-  EXPECT_EQ(o.getTitle(), QString());
-}
-
-TEST_F(WorkOrderTest, GridCellsReadTheFirstLine) {
-  auto o = WorkOrderEntity::fromJson(json(R"({"id":4,"wxhPayType":"WX","wxhPayMoney":50,"remark":"r",
-      "token":{"item":"08号"},"orderDetail":[{"id":1,"serviceCount":1,"assignType":"QUEUE",
-      "duration":30,"service":{"name":"足疗"},"employee":{"sn":"8","name":"李四"},
-      "room":{"item":"A101"},"bed":{"name":"1号床"}}]})"));
-  o.addDuration = 30;
-  (*o.orderDetail)[0].cdate = nowMs() - 70 * kMin;
-  auto cells = o.getTableColumns();
-  EXPECT_EQ(cells["id"], u("4"));
-  EXPECT_EQ(cells["count"], u("足疗，轮钟1次"));
-  EXPECT_EQ(cells["employee_name"], u("8号李四"));
-  EXPECT_EQ(cells["assign_type"], u("轮钟"));
-  EXPECT_EQ(cells["token"], QString());
-  EXPECT_EQ(cells["room"], QString());
-  EXPECT_EQ(cells["bed"], QString());
-  EXPECT_EQ(cells["status"], u("进行中"));
-  EXPECT_EQ(cells["up_time"], u("08:50"));
-  EXPECT_EQ(cells["duration"], u("60分钟"));
-  EXPECT_EQ(cells["remain_time"], u("超时10分钟"));
-  EXPECT_EQ(cells["reservation_info"], u("微信支付50元"));
-  EXPECT_EQ(cells["remark"], u("r"));
-
-  session.onOptions = {QStringLiteral("workorder_token_enabled"), QStringLiteral("workorder_room_enabled"),
-                     QStringLiteral("workorder_bed_enable")};
-  (*o.orderDetail)[0].cdate = nowMs() - 20 * kMin;
-  (*o.orderDetail)[0].pauseDate = nowMs() + kMin;
-  cells = o.getTableColumns();
-  EXPECT_EQ(cells["token"], u("08号"));
-  EXPECT_EQ(cells["room"], u("A101"));
-  EXPECT_EQ(cells["bed"], u("1号床"));
-  EXPECT_EQ(cells["status"], u("暂停中"));
-  EXPECT_EQ(cells["remain_time"], u("剩余40分钟"));
-
-  (*o.orderDetail)[0].cdate.reset();
-  EXPECT_EQ(o.getTableColumns()["remain_time"], u("60分钟"));
-  (*o.orderDetail)[0].cdate = nowMs() - 90 * kMin;
-  (*o.orderDetail)[0].fdate = nowMs() - kMin;
-  EXPECT_EQ(o.getTableColumns()["remain_time"], u("已于09:59完成"));
-}
+TEST_F(WorkOrderTest, AnOrderWithoutLinesHasNoTitle) { EXPECT_EQ(WorkOrderEntity().getTitle(), QString()); }
 
 TEST_F(WorkOrderTest, DescriptionShowsServicesFirstWithoutReorderingTheOrder) {
   auto o = WorkOrderEntity::fromJson(json(R"({"description":"备注","orderDetail":[

@@ -265,8 +265,8 @@ TEST_F(GradePagesTest, TheCardTypeListShowsTheStoredOrderAndFollowsWhatItsPagesH
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 3; }));
   EXPECT_EQ(list->getTitle(), "会员卡类型管理");
   EXPECT_EQ(gridTitles(list), (QStringList{"名称", "类型", "允许充值", "允许获取积分", "有效期", "备注"}));
-  EXPECT_EQ(gridTexts(list, "name"), (QStringList{"足疗十次卡", "金卡", "散客"}));
-  EXPECT_EQ(gridTexts(list, "rechargeable"), (QStringList{"是", "否", "否"}));  // a once-card always takes money
+  EXPECT_EQ(gridTextsUnder(list, "名称"), (QStringList{"足疗十次卡", "金卡", "散客"}));
+  EXPECT_EQ(gridTextsUnder(list, "允许充值"), (QStringList{"是", "否", "否"}));  // a once-card always takes money
 
   // A row opens its card type to view; what comes back replaces or removes it.
   list->onTapEdit(*list->rowAt(1), 1);
@@ -276,12 +276,12 @@ TEST_F(GradePagesTest, TheCardTypeListShowsTheStoredOrderAndFollowsWhatItsPagesH
   CustomerGradeEntity renamed = GlobalInfo::grades[2];
   renamed.name = QStringLiteral("黑金卡");
   pages.answer(QVariant::fromValue(renamed));
-  ASSERT_TRUE(waitFor([&] { return gridTexts(list, "name").value(1) == "黑金卡"; }));
+  ASSERT_TRUE(waitFor([&] { return gridTextsUnder(list, "名称").value(1) == "黑金卡"; }));
   list->onTapEdit(*list->rowAt(0), 0);
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 2; }));
   pages.answer(QVariant::fromValue(OperationType::DELETE));
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 2; }));
-  EXPECT_EQ(gridTexts(list, "name"), (QStringList{"黑金卡", "散客"}));
+  EXPECT_EQ(gridTextsUnder(list, "名称"), (QStringList{"黑金卡", "散客"}));
 
   // "操作菜单": a new card type is added at the end; after the order page the session's order shows.
   list->onTapAdd();
@@ -290,14 +290,14 @@ TEST_F(GradePagesTest, TheCardTypeListShowsTheStoredOrderAndFollowsWhatItsPagesH
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 3; }));
   EXPECT_EQ(pages.opened[2].values.integer("action"), 0);
   pages.answer(QVariant::fromValue(cardType(8, "银卡", CardType::NORMAL)));
-  ASSERT_TRUE(waitFor([&] { return gridTexts(list, "name").value(2) == "银卡"; }));
+  ASSERT_TRUE(waitFor([&] { return gridTextsUnder(list, "名称").value(2) == "银卡"; }));
   list->onTapAdd();
   chooseFromMenu("调整顺序和隐藏");
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 4; }));
   EXPECT_EQ(pages.opened[3].values.page, "CustomerSortPage");
   setOption("order_grade_arr", "[2,6]");
   pages.answer(QVariant::fromValue(OperationType::REFRESH));
-  ASSERT_TRUE(waitFor([&] { return gridTexts(list, "name") == QStringList({"普通会员卡", "积分卡"}); }));
+  ASSERT_TRUE(waitFor([&] { return gridTextsUnder(list, "名称") == QStringList({"普通会员卡", "积分卡"}); }));
   EXPECT_EQ(server.count(), 0);
 }
 

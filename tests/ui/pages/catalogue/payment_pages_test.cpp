@@ -9,6 +9,7 @@
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/toast_dialog.h"
+#include "support/ui/grid_texts.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -79,7 +80,7 @@ TEST_F(PaymentPagesTest, ANewPaymentTypeStartsAtFullPriceWithoutFeeAndSavesItsRa
   EXPECT_EQ(server.last().field("fee").toDouble(), 0.6);
   EXPECT_EQ(toast(), "添加成功");
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 4; }));
-  EXPECT_EQ(list->rowAt(3)->getTableColumns().value("ratio"), "95%");
+  EXPECT_EQ(gridCell(list, 3, "支付折扣(百分比)"), "95%");
   EXPECT_EQ(GlobalInfo::payments.last().name, "刷卡支付");
   EXPECT_EQ(GlobalInfo::payments.last().fee, 0.6);
 }
@@ -126,7 +127,7 @@ TEST_F(PaymentPagesTest, FixedPricesAreEditedOnCopiesAndReachTheEditorOnlyOnSave
   ASSERT_TRUE(list);
   addFixedPrice(list, 1, "足疗", "58.5");
   ASSERT_EQ(list->provider.size(), 1);
-  EXPECT_EQ(list->rowAt(0)->getTableColumns().value("price"), "58.5元");
+  EXPECT_EQ(gridCell(list, 0, "指定价格"), "58.5元");
   // The next entry's picker leaves 足疗 out.
   list->onTapAdd();
   auto* next = opened<PaymentPriceEditPage>();
@@ -194,7 +195,7 @@ TEST_F(PaymentPagesTest, TheDefaultOrderListsTheStoresTypesThenTheBuiltInOnesAnd
   ASSERT_TRUE(waitFor([&] { return p->provider.size() == 6; }));
   QStringList rows;
   for (int i = 0; i < 6; ++i)
-    rows << p->rowAt(i)->getTableColumns().value("lv") + p->rowAt(i)->name.value_or(QString());
+    rows << gridCell(p, i, "排序") + p->rowAt(i)->name.value_or(QString());
   EXPECT_EQ(rows, (QStringList{"1美团团购", "2抖音团购", "3代金券", "4现金支付", "5会员卡支付", "6扫码验券"}));
   EXPECT_EQ(p->menuFor(0), (QStringList{"下移"}));
   EXPECT_EQ(p->menuFor(2), (QStringList{"上移", "下移"}));

@@ -57,9 +57,9 @@ TEST_F(PriceTablesTest, TheServiceTableEditsOneCardTypeAtATimeAndHandsBackEveryR
   ASSERT_TRUE(waitFor([&] { return table->provider.size() == 2; }));
   EXPECT_EQ(table->getTitle(), "服务价格和积分");
   EXPECT_EQ(gridTitles(table), (QStringList{"卡类型", "单次价格", "单次积分", "半次价格", "半次积分"}));
-  EXPECT_EQ(gridTexts(table, "price"), (QStringList{"108元", "98.5元"}));
-  EXPECT_EQ(gridTexts(table, "halfPrice"), (QStringList{"54元", "49.25元"}));
-  EXPECT_EQ(gridTexts(table, "halfPoints"), (QStringList{"5", "4"}));
+  EXPECT_EQ(gridTextsUnder(table, "单次价格"), (QStringList{"108元", "98.5元"}));
+  EXPECT_EQ(gridTextsUnder(table, "半次价格"), (QStringList{"54元", "49.25元"}));
+  EXPECT_EQ(gridTextsUnder(table, "半次积分"), (QStringList{"5", "4"}));
 
   // The gold card's row in its own editor, with the half values shown.
   table->onTapEdit(*table->rowAt(1), 1);
@@ -74,8 +74,8 @@ TEST_F(PriceTablesTest, TheServiceTableEditsOneCardTypeAtATimeAndHandsBackEveryR
   const QPointer<BaseHotKeyPage> oneAlive(one);
   one->saveButton()->click();
   ASSERT_TRUE(closes(oneAlive));
-  EXPECT_EQ(gridTexts(table, "price"), (QStringList{"108元", "88元"}));
-  EXPECT_EQ(gridTexts(table, "halfPoints"), (QStringList{"5", "0"}));
+  EXPECT_EQ(gridTextsUnder(table, "单次价格"), (QStringList{"108元", "88元"}));
+  EXPECT_EQ(gridTextsUnder(table, "半次积分"), (QStringList{"5", "0"}));
   EXPECT_FALSE(result.isValid());
 
   ASSERT_TRUE(saveButtonOf(table));
@@ -128,9 +128,9 @@ TEST_F(PriceTablesTest, TheGoodsPriceListHasEveryCardTypeButOnceCardsAndHandsBac
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 6; }));
   EXPECT_EQ(list->getTitle(), "价格列表");
   EXPECT_EQ(gridTitles(list), (QStringList{"会员卡名称", "价格", "积分"}));
-  EXPECT_EQ(gridTexts(list, "name"), (QStringList{"散客", "普通会员卡", "金卡", "八折卡", "积分卡", "月卡"}));
-  EXPECT_EQ(gridTexts(list, "price"), (QStringList{"0", "58", "0", "0", "0", "0"}));
-  EXPECT_EQ(gridTexts(list, "points"), (QStringList{"0", "30", "0", "0", "0", "0"}));
+  EXPECT_EQ(gridTextsUnder(list, "会员卡名称"), (QStringList{"散客", "普通会员卡", "金卡", "八折卡", "积分卡", "月卡"}));
+  EXPECT_EQ(gridTextsUnder(list, "价格"), (QStringList{"0", "58", "0", "0", "0", "0"}));
+  EXPECT_EQ(gridTextsUnder(list, "积分"), (QStringList{"0", "30", "0", "0", "0", "0"}));
 
   // The walk-ins pay no points; another card type's row takes both values.
   list->onTapEdit(*list->rowAt(0), 0);
@@ -153,8 +153,8 @@ TEST_F(PriceTablesTest, TheGoodsPriceListHasEveryCardTypeButOnceCardsAndHandsBac
   const QPointer<BaseHotKeyPage> memberAlive(member);
   member->saveOrUpdate();
   ASSERT_TRUE(closes(memberAlive));
-  EXPECT_EQ(gridTexts(list, "price").value(1), "60.5");
-  EXPECT_EQ(gridTexts(list, "points").value(1), "35");
+  EXPECT_EQ(gridTextsUnder(list, "价格").value(1), "60.5");
+  EXPECT_EQ(gridTextsUnder(list, "积分").value(1), "35");
 
   ASSERT_TRUE(saveButtonOf(list));
   saveButtonOf(list)->click();

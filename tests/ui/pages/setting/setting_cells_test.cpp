@@ -25,3 +25,23 @@ TEST(SettingCells, AnnouncementsShowTitleContentAndCreation) {
     EXPECT_EQ(shownCells(setting_cells::announcements(), AnnouncementEntity::fromJson(json(k.json))), k.cells);
   }
 }
+
+TEST(SettingCells, RecoveredRecordsEndWithTheirDeletion) {
+  // 1970-01-01 08:00:00 in Shanghai.
+  const char* deleted = R"("ddate":0,"dop":"张店长")";
+  const auto of = [&](const char* fields) { return json((std::string("{") + fields + "," + deleted + "}").c_str()); };
+  EXPECT_EQ(shownCells(setting_cells::recovered<PaymentEntity>(), PaymentEntity::fromJson(of(R"("name":"微信","remark":"扫码")"))),
+            utf8List({"支付方式=微信", "备注=扫码", "删除时间=1970-01-01 08:00:00", "操作信息=张店长"}));
+  EXPECT_EQ(shownCells(setting_cells::recovered<CustomerGradeEntity>(),
+                       CustomerGradeEntity::fromJson(of(R"("name":"金卡","remark":"限本店")"))),
+            utf8List({"会员卡类型=金卡", "备注=限本店", "删除时间=1970-01-01 08:00:00", "操作信息=张店长"}));
+  EXPECT_EQ(shownCells(setting_cells::recovered<ServiceItemEntity>(), ServiceItemEntity::fromJson(of(R"("name":"足疗")"))),
+            utf8List({"名称=足疗", "备注=", "删除时间=1970-01-01 08:00:00", "操作信息=张店长"}));
+  EXPECT_EQ(shownCells(setting_cells::recovered<EmployeeItemEntity>(),
+                       EmployeeItemEntity::fromJson(of(R"("name":"刘芳","sn":"007","tel":"13800000000")"))),
+            utf8List({"员工=刘芳", "工号=007", "电话=13800000000", "职位=", "删除时间=1970-01-01 08:00:00", "操作信息=张店长"}));
+  EXPECT_EQ(shownCells(setting_cells::recovered<TitleEntity>(), TitleEntity::fromJson(of(R"("name":"技师","salary":3000)"))),
+            utf8List({"名称=技师", "保底工资=3000元", "保底类型=", "删除时间=1970-01-01 08:00:00", "操作信息=张店长"}));
+  // No deletion time at all reads as the epoch too.
+  EXPECT_EQ(cellUnder(setting_cells::recovered<PaymentEntity>(), PaymentEntity(), u("删除时间")), u("1970-01-01 08:00:00"));
+}

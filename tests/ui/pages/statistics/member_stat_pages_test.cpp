@@ -10,6 +10,7 @@
 #include "support/fake_folders.h"
 #include "support/fake_time.h"
 #include "support/recording_voice.h"
+#include "support/ui/grid_texts.h"
 #include "support/ui/page_kit.h"
 #include "ui/framework/export_footer.h"
 #include "ui/pages/statistics/member_stat_pages.h"
@@ -129,7 +130,7 @@ TEST_F(MemberStatPagesTest, TheGoodsAndMemberSummariesSendOnePeriodShape) {
             Reply::json(rowsAnswer(json(R"([{"name":"精油","count":1,"shouldPay":50,"realPay":45.5}])"))));
   auto* goods = open<BvAuditSupplyPage>(QStringLiteral("/goodLog"));
   ASSERT_TRUE(waitFor([&] { return goods->provider.size() == 1; }));
-  EXPECT_EQ(goods->rowAt(0)->getTableColumns().value("money"), u("4.5元"));
+  EXPECT_EQ(gridCell(goods, 0, u("折扣金额")), u("4.5元"));
   EXPECT_EQ(goods->appBar()->searchHint(), u("时间：今天"));
 
   const QString url = QStringLiteral("api/excel/customerstat.do");

@@ -7,6 +7,8 @@
 #include "core/entity/zelto/member_stat_entity.h"
 #include "support/fake_record_context.h"
 #include "support/test_util.h"
+#include "support/ui/grid_texts.h"
+#include "ui/pages/statistics/statistics_cells.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -39,7 +41,7 @@ TEST(MemberStatTexts, AGradesOnceCardUsesNameTheKnownServicesWithUsesLeft) {
     g.name = QStringLiteral("金卡");
     g.onceCardInfos = QString::fromUtf8(c.infos);
     EXPECT_EQ(g.findOnceInfos(), QString::fromUtf8(c.text));
-    EXPECT_EQ(g.getTableColumns().value("onceCardInfos"), QString::fromUtf8(c.text));
+    EXPECT_EQ(cellUnder(stat_cells::cardTypeMembers(), g, u("次卡剩余次数")), QString::fromUtf8(c.text));
     const QString d = g.getDescription();
     EXPECT_EQ(d.endsWith(QStringLiteral("\n，次卡") + QString::fromUtf8(c.text)), *c.text != '\0') << d.toStdString();
     EXPECT_EQ(d.contains(QStringLiteral("次卡")), *c.text != '\0');
@@ -61,7 +63,7 @@ TEST(MemberStatTexts, TheTotalRowComesFirstWithTheGradesOnceCardUsesSummed) {
   EXPECT_EQ(rows[0].getItem(), QStringLiteral("总计，5人"));
   EXPECT_EQ(rows[1].getItem(), QStringLiteral("金卡，3人"));
   EXPECT_TRUE(rows[1].getDescription().startsWith(QStringLiteral("本金100元，赠金20元，积分5，\n消费欠款0元，充值欠款0元，\n过期会员0人")));
-  EXPECT_EQ(rows[2].getTableColumns().value("count"), QStringLiteral("2人"));
+  EXPECT_EQ(cellUnder(stat_cells::cardTypeMembers(), rows[2], u("会员人数")), QStringLiteral("2人"));
 
   // No grades: the total alone, without once-card uses.
   const QList<AuditGradeEntity> alone = from<AuditCustomerEntity>(R"({"count":0})").rows();
@@ -81,15 +83,16 @@ TEST(MemberStatTexts, ServiceRowsGetTheirDiscountAndTextsUnderATotal) {
     session.commissionVisible = viewer;
     const QList<BvAuditServiceEntity> rows = BvAuditServiceEntity::rowsWithTotal(sent);
     ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[1].getTableColumns().value("totalMoney"), QStringLiteral("20元"));
-    EXPECT_EQ(rows[1].getTableColumns().value("deduct"), QStringLiteral("12元"));
+    EXPECT_EQ(cellUnder(stat_cells::serviceTakings(), rows[1], u("折扣金额")), QStringLiteral("20元"));
+    // The commission column shows to a viewer only.
+    EXPECT_EQ(cellUnder(stat_cells::serviceTakings(), rows[1], u("提成")), viewer ? QStringLiteral("12元") : QString());
     EXPECT_EQ(rows[1].item, QStringLiteral("足疗，3.0次，1.5钟，1.5人次"));
     EXPECT_EQ(rows[1].description, viewer ? QStringLiteral("应收100元，实收80元，累计优惠20元，提成12元")
                                           : QStringLiteral("应收100元，实收80元，累计优惠20元"));
     EXPECT_EQ(rows[0].item, QStringLiteral("总计，累计人次3，累计次数4次，累计钟数2.5钟"));
     EXPECT_EQ(rows[0].description, viewer ? QStringLiteral("累计应收150元，累计实收130元，累计优惠20元，累计提成12元")
                                           : QStringLiteral("累计应收150元，累计实收130元，累计优惠20元"));
-    EXPECT_EQ(rows[0].getTableColumns().value("count"), QStringLiteral("3"));
+    EXPECT_EQ(cellUnder(stat_cells::serviceTakings(), rows[0], u("人数")), QStringLiteral("3"));
   }
   EXPECT_TRUE(BvAuditServiceEntity::rowsWithTotal({}).isEmpty());
 }
@@ -104,7 +107,7 @@ TEST(MemberStatTexts, ServiceRowsMakeTheirTextsWhenAsked) {
   ASSERT_EQ(rows.size(), 2);
   EXPECT_FALSE(rows[1].item.has_value());
   EXPECT_EQ(rows[1].getItem(), QStringLiteral("足疗，3.0次，1.5钟，1.5人次"));
-  EXPECT_EQ(rows[1].getTableColumns().value("totalMoney"), QStringLiteral("20元"));
+  EXPECT_EQ(cellUnder(stat_cells::serviceTakings(), rows[1], u("折扣金额")), QStringLiteral("20元"));
   for (bool viewer : {false, true}) {
     session.commissionVisible = viewer;
     EXPECT_EQ(rows[1].getDescription(), viewer ? QStringLiteral("应收100元，实收80元，累计优惠20元，提成12元")
@@ -115,7 +118,8 @@ TEST(MemberStatTexts, ServiceRowsMakeTheirTextsWhenAsked) {
 
 TEST(MemberStatTexts, GoodsAndMemberRows) {
   const auto goods = from<BvAuditSupplyEntity>(R"({"name":"精油","count":2,"shouldPay":50,"realPay":45.5})");
-  EXPECT_EQ(goods.getTableColumns().value("money"), QStringLiteral("4.5元"));
+  EXPECT_EQ(shownCells(stat_cells::goodsTakings(), goods),
+            utf8List({"商品名称=精油", "数量=2", "应收款=50元", "实收款=45.5元", "折扣金额=4.5元"}));
   EXPECT_EQ(goods.getDescription(), QStringLiteral("销售2件，总应收50元，总实收45.5元，累积优惠4.5元"));
 
   struct Case {
@@ -128,11 +132,10 @@ TEST(MemberStatTexts, GoodsAndMemberRows) {
   };
   for (const Case& c : members) EXPECT_EQ(from<BvAuditCustomerEntity>(c.json).getItem(), QString::fromUtf8(c.title));
   const auto member = from<BvAuditCustomerEntity>(R"({"customerId":8,"customerName":"林小雨","money":100,"rechargeCount":2})");
-  const QHash<QString, QString> cells = member.getTableColumns();
-  EXPECT_EQ(cells.value("customerId"), QStringLiteral("8"));
-  EXPECT_EQ(cells.value("money"), QStringLiteral("100.0"));
-  EXPECT_EQ(cells.value("bonus"), QString());  // unset: an empty cell
-  EXPECT_EQ(cells.value("recharge_times"), QStringLiteral("2"));
+  // An unset figure is an empty cell.
+  EXPECT_EQ(shownCells(stat_cells::memberTakings(), member),
+            utf8List({"编码=8", "姓名=林小雨", "卡号=", "会员类型=", "本金余额=100.0", "赠金余额=", "充值次数=2", "充值本金=",
+                      "充值赠金=", "服务消费次数=", "服务消费金额=", "商品购买次数=", "商品购买="}));
   EXPECT_EQ(member.getDescription(),
             QStringLiteral("本金余额：100元，赠金余额：0元，\n充值次数：2次，充值本金0元，充值赠金：0元，\n服务消费次数：0次，"
                            "服务消费：0元，\n商品购买次数：0次，商品购买：0元"));

@@ -16,6 +16,7 @@
 #include "ui/widgets/toast_dialog.h"
 
 #include <QTest>
+#include "support/ui/grid_texts.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -55,9 +56,9 @@ TEST_F(WechatCommentRemarkTest, CommentsFilterByStarsAndAFailedReloadKeepsTheFil
     int row;
     const char* key;
     const char* text;
-  } cells[] = {{0, "content", "<b>好</b>"}, {0, "prize", "4星"}, {0, "hide", "公开"},
-               {1, "customerName", "微信用户"}, {1, "prize", "5星"}, {1, "hide", "隐藏"}};
-  for (const auto& c : cells) EXPECT_EQ(page->tableCells(*page->rowAt(c.row))[u(c.key)], u(c.text)) << c.key;
+  } cells[] = {{0, "评论内容", "<b>好</b>"}, {0, "星级", "4星"}, {0, "公开状态", "公开"},
+               {1, "用户", "微信用户"}, {1, "星级", "5星"}, {1, "公开状态", "隐藏"}};
+  for (const auto& c : cells) EXPECT_EQ(gridCell(page, c.row, u(c.key)), u(c.text)) << c.key;
 
   page->onTapAdd();
   EXPECT_EQ(menuRows().first(), u("评分小于等于5星"));
@@ -85,7 +86,7 @@ TEST_F(WechatCommentRemarkTest, APublicCommentIsHiddenAfterTheQuestionAndItsCell
   EXPECT_EQ(sent.first().field(u("id")), u("1"));
   EXPECT_EQ(sent.first().field(u("hide")), u("true"));
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0)->hide; }));
-  EXPECT_EQ(page->tableCells(*page->rowAt(0))[u("hide")], u("隐藏"));
+  EXPECT_EQ(gridCell(page, 0, u("公开状态")), u("隐藏"));
 }
 
 TEST_F(WechatCommentRemarkTest, TenRemarksRefuseAnotherAndDeletingTheLastSavesAnEmptyList) {

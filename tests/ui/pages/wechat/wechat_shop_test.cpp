@@ -499,12 +499,12 @@ TEST_F(WechatShopTest, TheCardChangeRulesListEveryCardTypeAndSwitchTheChangeOnly
   for (QLabel* l : list->findChildren<QLabel*>())
     explained = explained || l->text().startsWith(u("关于微信页会员自主充值后会员卡类型自动变更规则说明："));
   EXPECT_TRUE(explained);
-  const auto column = [&](const char* key) { return gridTexts(list, u(key)); };
+  const auto column = [&](const char* title) { return gridTextsUnder(list, u(title)); };
   EXPECT_EQ(gridTitles(list), (QStringList{u("会员卡类型"), u("最低充值金额"), u("是否支持降级"), u("升级好处")}));
-  EXPECT_EQ(column("name"), (QStringList{u("金卡"), u("散客"), u("普通会员卡")}));
-  EXPECT_EQ(column("minChargeMoney"), (QStringList{u("1000.5元"), u("0元"), u("不参与自动变更规则")}));
-  EXPECT_EQ(column("allowDemotion"), (QStringList{u("允许"), u("禁止"), u("禁止")}));
-  EXPECT_EQ(column("benefit"), (QStringList{u("可以享受8折优惠"), QString(), QString()}));
+  EXPECT_EQ(column("会员卡类型"), (QStringList{u("金卡"), u("散客"), u("普通会员卡")}));
+  EXPECT_EQ(column("最低充值金额"), (QStringList{u("1000.5元"), u("0元"), u("不参与自动变更规则")}));
+  EXPECT_EQ(column("是否支持降级"), (QStringList{u("允许"), u("禁止"), u("禁止")}));
+  EXPECT_EQ(column("升级好处"), (QStringList{u("可以享受8折优惠"), QString(), QString()}));
 
   // A row opens its rule to view; the saved rule redraws the row.
   list->onTapEdit(*list->rowAt(2), 2);
@@ -513,7 +513,7 @@ TEST_F(WechatShopTest, TheCardChangeRulesListEveryCardTypeAndSwitchTheChangeOnly
   EXPECT_EQ(pages.opened[0].values.args<CustomerGradeEntity>().id, 2);
   silver.minChargeMoney = Money::fromFen(50000);
   pages.answer(QVariant::fromValue(silver));
-  ASSERT_TRUE(waitFor([&] { return column("minChargeMoney").value(2) == u("500元"); }));
+  ASSERT_TRUE(waitFor([&] { return column("最低充值金额").value(2) == u("500元"); }));
 
   // The switch, off at first: a refused save changes neither the row nor the session.
   GlobalInfo::bossOptions.clear();

@@ -9,6 +9,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/routers/navigator_utils.h"
+#include "support/ui/grid_texts.h"
 
 using namespace tallora;
 using namespace tallora::test;
@@ -37,7 +38,7 @@ TEST_F(WxReplyTest, TheUniversalEntryCreatesOneWithoutAKeywordThenUpdatesTheFirs
   auto* page = open(SettingWxAutoReplyRoute{});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) != nullptr; }));
-  EXPECT_EQ(page->tableCells(*page->rowAt(0))[u("keyword")], u("预约"));
+  EXPECT_EQ(gridCell(page, 0, u("关键词")), u("预约"));
 
   PageRecorder rec({u("InputTextActionPage")});
   qsizetype answered = 0;
@@ -63,7 +64,7 @@ TEST_F(WxReplyTest, TheUniversalEntryCreatesOneWithoutAKeywordThenUpdatesTheFirs
   EXPECT_FALSE(created.first().hasField(u("keyword")));
   EXPECT_FALSE(created.first().hasField(u("id")));
   ASSERT_TRUE(waitFor([&] { return page->rowAt(1) != nullptr; }));
-  EXPECT_EQ(page->tableCells(*page->rowAt(1))[u("keyword")], u("万能回复"));
+  EXPECT_EQ(gridCell(page, 1, u("关键词")), u("万能回复"));
   EXPECT_EQ(page->rowAt(1)->content, u("您好"));
 
   server.on(kWxrtUpdate, Reply::json(okAnswer(Json{{"id", 8}})));

@@ -3,6 +3,8 @@
 #include "core/global/global_info.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
+#include "support/ui/grid_texts.h"
+#include "ui/pages/work_order/work_order_cells.h"
 #include "ui/pages/work_order/work_order_rules.h"
 
 using namespace tallora;
@@ -226,7 +228,7 @@ TEST(WorkOrderRows, ARowShowsItsRoomByTheStoresTextElseByTheRoomsName) {
     WorkOrderEntity order;
     order.id = 1;
     order.orderDetail = QList<WorkOrderDetailEntity>{d};
-    EXPECT_EQ(order.getTableColumns().value(QStringLiteral("room")), shown);  // the work order list's cell
+    EXPECT_EQ(cellUnder(work_order_cells::orders(), order, QStringLiteral("房间")), shown);  // the work order list's cell
   }
   GlobalInfo::clearData();
 }

@@ -1,0 +1,102 @@
+#include "ui/pages/catalogue/catalogue_cells.h"
+
+#include "core/utils/number_ex.h"
+
+namespace tallora::catalogue_cells {
+
+namespace {
+
+QString yesNo(bool yes) { return yes ? QStringLiteral("是") : QStringLiteral("否"); }
+
+}  // namespace
+
+QList<ListColumn<PaymentEntity>> payments() {
+  using P = PaymentEntity;
+  return {
+      column<P>("名称", [](const P& p) -> QString { return p.name.value_or(QString()); }),
+      column<P>("支付折扣(百分比)",
+                [](const P& p) -> QString { return doubleEx::toStrWithSuffix(p.ratio, QStringLiteral("%")); }),
+      column<P>("备注", [](const P& p) -> QString { return p.remark.value_or(QString()); }),
+  };
+}
+
+QList<ListColumn<PaymentEntity>> paymentOrder() {
+  using P = PaymentEntity;
+  return {
+      column<P>("排序", [](const P& p) -> QString { return QString::number(p.lv.value_or(1)); }),
+      column<P>("支付方式", [](const P& p) -> QString { return p.name.value_or(QString()); }),
+  };
+}
+
+QList<ListColumn<ServicePriceEntity>> paymentPrices() {
+  using S = ServicePriceEntity;
+  return {
+      column<S>("名称", [](const S& s) -> QString { return s.getItem(); }),
+      column<S>("指定价格", [](const S& s) -> QString { return s.getDescription(); }),
+  };
+}
+
+QList<ListColumn<SupplyGoodEntity>> goods() {
+  using G = SupplyGoodEntity;
+  return {
+      column<G>("商品名称", [](const G& g) -> QString { return g.name.value_or(QString()); }),
+      column<G>("销售提成额度", [](const G& g) -> QString { return g.findCommissionDesc(); }),
+      column<G>("备注", [](const G& g) -> QString { return g.remark.value_or(QString()); }),
+  };
+}
+
+QList<ListColumn<GradeGoodPricePriceGradeQueries>> goodsPrices() {
+  using G = GradeGoodPricePriceGradeQueries;
+  return {
+      column<G>("会员卡名称", [](const G& g) -> QString { return g.pname.value_or(QString()); }),
+      column<G>("价格", [](const G& g) -> QString { return doubleEx::toStrWithSuffix(g.price); }),
+      column<G>("积分", [](const G& g) -> QString { return g.points ? QString::number(*g.points) : QString(); }),
+  };
+}
+
+QList<ListColumn<PriceEditAllEntity>> servicePrices(bool withHalf) {
+  using P = PriceEditAllEntity;
+  QList<ListColumn<P>> out{
+      column<P>("卡类型", [](const P& p) -> QString { return p.gradeName; }),
+      column<P>("单次价格", [](const P& p) -> QString { return doubleEx::toMoney(p.price); }),
+      column<P>("单次积分", [](const P& p) -> QString { return QString::number(p.points); }),
+  };
+  if (withHalf)
+    out << column<P>("半次价格", [](const P& p) -> QString { return doubleEx::toMoney(p.halfPrice); })
+        << column<P>("半次积分", [](const P& p) -> QString { return QString::number(p.halfPoints); });
+  return out;
+}
+
+QList<ListColumn<ServiceCountEntity>> cardServices() {
+  using S = ServiceCountEntity;
+  return {
+      column<S>("服务名称", [](const S& s) -> QString { return s.serviceName.value_or(QString()); }),
+      column<S>("单次价格-用于提成", [](const S& s) -> QString { return doubleEx::toMoney(s.price); }),
+      // Points, or a once-card's uses, kept in tenths.
+      column<S>("次数", [](const S& s) -> QString { return doubleEx::toStr(s.points.value_or(0) / 10.0); }),
+  };
+}
+
+QList<ListColumn<CustomerGradeEntity>> cardTypes() {
+  using G = CustomerGradeEntity;
+  return {
+      column<G>("名称", [](const G& g) -> QString { return g.name.value_or(QString()); }),
+      column<G>("类型", [](const G& g) -> QString { return g.cardType ? enumTitle(*g.cardType) : QString(); }),
+      // A once-card always takes money.
+      column<G>("允许充值",
+                [](const G& g) -> QString { return yesNo(g.rechargeable == 1 || g.cardType == CardType::ONCE_CARD); }),
+      column<G>("允许获取积分", [](const G& g) -> QString { return yesNo(g.pointable == 1); }),
+      column<G>("有效期", [](const G& g) -> QString { return getTermDesc(g.termType, g.term.value_or(0)); }),
+      column<G>("备注", [](const G& g) -> QString { return g.remark.value_or(QString()); }),
+  };
+}
+
+QList<ListColumn<RoomEntity>> rooms() {
+  using R = RoomEntity;
+  return {
+      column<R>("房间名称", [](const R& r) -> QString { return r.name.value_or(QString()); }),
+      column<R>("备注", [](const R& r) -> QString { return r.remark.value_or(QString()); }),
+  };
+}
+
+}  // namespace tallora::catalogue_cells

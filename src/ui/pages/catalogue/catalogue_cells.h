@@ -1,0 +1,39 @@
+#pragma once
+
+// The columns of the catalogue's grids: each cell's text from its record, in the order the
+// grid shows them.
+
+#include <QList>
+
+#include "core/entity/zelto/customer_grade_entity.h"
+#include "core/entity/zelto/grade_good_price_entity.h"
+#include "core/entity/zelto/payment_entity.h"
+#include "core/entity/zelto/price_edit_all_entity.h"
+#include "core/entity/zelto/room_entity.h"
+#include "core/entity/zelto/service_count_entity.h"
+#include "core/entity/zelto/service_price_entity.h"
+#include "core/entity/zelto/supply_good_entity.h"
+#include "ui/framework/list_columns.h"
+
+namespace tallora::catalogue_cells {
+
+// 支付方式管理 and 支付方式拷贝: a payment type, its discount and remark.
+QList<ListColumn<PaymentEntity>> payments();
+// 默认顺序设置: a payment type's place and name.
+QList<ListColumn<PaymentEntity>> paymentOrder();
+// 指定服务项目价格: a service and the payment type's price of it.
+QList<ListColumn<ServicePriceEntity>> paymentPrices();
+// 商品管理: a goods item, its sale commission and remark.
+QList<ListColumn<SupplyGoodEntity>> goods();
+// 价格列表: a card type's price and points of a goods item.
+QList<ListColumn<GradeGoodPricePriceGradeQueries>> goodsPrices();
+// 服务项目价格: a card type's prices and points of a service, the half ones `withHalf`.
+QList<ListColumn<PriceEditAllEntity>> servicePrices(bool withHalf);
+// A card type's services: the service, its price for commissions and its uses or points.
+QList<ListColumn<ServiceCountEntity>> cardServices();
+// 会员卡类型管理: a card type and its rules.
+QList<ListColumn<CustomerGradeEntity>> cardTypes();
+// 房间管理: a room and its remark.
+QList<ListColumn<RoomEntity>> rooms();
+
+}  // namespace tallora::catalogue_cells
