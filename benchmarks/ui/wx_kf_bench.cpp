@@ -56,7 +56,7 @@ void BM_ConversationOpensOverItsDecode(benchmark::State& state) {
     WxKfUserEntity follower;
     follower.openId = QStringLiteral("oBench");
     follower.name = QStringLiteral("张女士");
-    auto* page = new WxKfMessagePage(QStringLiteral("oBench"), follower);
+    auto* page = new WxKfMessagePage(WxKfMessageMainRoute{.openId = QStringLiteral("oBench"), .follower = follower});
     w.nav->pushPage(page);
     for (int i = 0; i < 20 && !page->list(); ++i) QApplication::processEvents();
     state.ResumeTiming();
