@@ -2,11 +2,10 @@
 
 #include <QPointer>
 #include <algorithm>
-#include <coroutine>
-#include <memory>
 #include <utility>
 
 #include "core/utils/criteria_utils.h"
+#include "ui/framework/page_wait.h"
 
 namespace tallora {
 
@@ -22,56 +21,21 @@ void ListPagePresenterBase::initState() {
   });
 }
 
-void ListPagePresenterBase::requestData(int page) { requestDataWithCallback(page, {}); }
+void ListPagePresenterBase::requestData(int page) {
+  whileOpen(this->page(), [](QPointer<ListPagePresenterBase> p, int asked) -> QCoro::Task<> {
+    auto loading = p->load(std::nullopt, asked);
+    if (co_await loading == ListLoad::failed && p) p->onBaseErrorCallback();
+  }(this, page));
+}
 
 void ListPagePresenterBase::onRefresh() { requestData(1); }
 
-void ListPagePresenterBase::requestDataWithCallback(int page, Callback onSuccess) {
-  requestDataWithParamCallback(std::nullopt, page, std::move(onSuccess));
-}
-
-void ListPagePresenterBase::requestDataWithParamCallback(std::optional<Json> params, int page, Callback onSuccess) {
-  requestDataWithParamCallbackWithErrorCallback(std::move(params), page, std::move(onSuccess), {});
-}
-
-namespace {
-
-// The outcome of one search, settled by its request's callbacks or by the presenter going;
-// the awaiting coroutine resumes inside the callback that settles it, as a callback did.
-struct SearchOutcome {
-  std::optional<bool> ok;
-  std::coroutine_handle<> waiter;
-  QMetaObject::Connection gone;
-
-  void settle(bool value) {
-    if (ok) return;
-    ok = value;
-    QObject::disconnect(gone);
-    if (const std::coroutine_handle<> h = std::exchange(waiter, {})) h.resume();
-  }
-};
-
-struct SearchSettled {
-  std::shared_ptr<SearchOutcome> outcome;
-  bool await_ready() const noexcept { return outcome->ok.has_value(); }
-  void await_suspend(std::coroutine_handle<> h) noexcept { outcome->waiter = h; }
-  bool await_resume() const noexcept { return outcome->ok.value_or(false); }
-};
-
-}  // namespace
-
 QCoro::Task<bool> ListPagePresenterBase::searchOrRestore(std::function<void()> restore, int page) {
-  auto outcome = std::make_shared<SearchOutcome>();
-  outcome->gone = connect(this, &QObject::destroyed, [outcome] { outcome->settle(false); });
-  requestDataWithParamCallbackWithErrorCallback(
-      std::nullopt, page, [outcome] { outcome->settle(true); },
-      [outcome, restore = std::move(restore)] {
-        if (restore) restore();
-        outcome->settle(false);
-      });
-  SearchSettled settled{std::move(outcome)};
-  const bool came = co_await settled;
-  co_return came;
+  auto loading = load(std::nullopt, page);
+  const ListLoad outcome = co_await loading;
+  // A failure leaves the presenter there (else the load is dropped): the restore may touch it.
+  if (outcome == ListLoad::failed && restore) restore();
+  co_return outcome == ListLoad::shown;
 }
 
 QCoro::Task<bool> ListPagePresenterBase::searchCriteria(std::optional<QString> criteria) {
@@ -143,21 +107,15 @@ void ListPagePresenterBase::notePageFailed(int code, qint64 postedPage) {
   if ((code == 9004 || code == 200) && !isFirstPage(postedPage)) pagingEnded_ = true;
 }
 
-void ListPagePresenterBase::failed(int code, int page, bool firstPage, const Callback& onSuccess,
-                                   const Callback& onError) {
-  QPointer<ListPagePresenterBase> self(this);
+ListLoad ListPagePresenterBase::failed(int code, int page, bool firstPage) {
+  QPointer<ListPagePresenterBase> alive(this);
   if ((code == 9004 || code == 200) && firstPage) {
-    if (onSuccess) onSuccess();
-    if (self) loadEmptyFirstPage();
-    return;
+    loadEmptyFirstPage();
+    return shownBy(alive);
   }
   notePageFailed(code, page);
   Q_EMIT listRequestFailed(page);
-  if (!self) return;
-  if (onError)
-    onError();
-  else
-    onBaseErrorCallback();
+  return alive ? ListLoad::failed : ListLoad::dropped;
 }
 
 }  // namespace tallora

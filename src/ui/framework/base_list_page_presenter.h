@@ -20,12 +20,21 @@
 //     items.append(saved);
 //   }
 //
+// A list is asked by one awaited call, `load(params, page)`, which tells how it ended:
+//
+//   auto loading = presenter->load(std::nullopt, presenter->nextPage());
+//   if (co_await loading == ListLoad::shown) ...  // the rows are in `items` and on screen
+//
+// `requestData(page)` starts the same load without anyone awaiting it (the page's own first
+// load, a refresh, a further page), and a failure then runs onBaseErrorCallback.
+//
 // A refresh and a further page may overlap. An answer of a request that was started before
 // the latest first-page request is dropped: a further page of the old list is never mixed
 // into the new one.
 
 #include <QList>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -42,12 +51,17 @@
 
 namespace tallora {
 
+// How a list load ended.
+enum class ListLoad {
+  shown,   // the answer's rows are shown (an empty first page too)
+  failed,  // the request failed; its message was shown and listRequestFailed told
+  dropped  // nothing happened: the answer was stale, or the presenter (its page) went meanwhile
+};
+
 // What every list presenter has whatever its rows: the request and the paging state.
 class ListPagePresenterBase : public BasePagePresenter {
   Q_OBJECT
  public:
-  using Callback = std::function<void()>;
-
   explicit ListPagePresenterBase(QObject* parent = nullptr);
 
   // The paging block of the last answer applied.
@@ -66,17 +80,18 @@ class ListPagePresenterBase : public BasePagePresenter {
   // After the page's first frame: page 1.
   void initState() override;
 
+  // Loads `page` (1 or -1 start the list over) with `params` (else the page's own fields):
+  // asks, then shows the answer's rows or the failure. Nothing of it runs once the presenter
+  // or its page has gone; the presenter is not touched after a `dropped` end.
+  virtual QCoro::Task<ListLoad> load(std::optional<Json> params, int page) = 0;
+  // The same load, not awaited; a failure runs onBaseErrorCallback.
   virtual void requestData(int page);
   virtual void onRefresh();
-  void requestDataWithCallback(int page, Callback onSuccess);
-  void requestDataWithParamCallback(std::optional<Json> params, int page, Callback onSuccess);
-  virtual void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
-                                                             Callback onSuccess, Callback onError) = 0;
 
   // A search, awaited: asks for page 1 (or -1, every row) with the search as the caller has just changed it; when
   // that request fails, `restore` puts the previous search back (the rows shown stay). True
-  // once the rows came, before they are shown; false after a failure, or once the presenter
-  // (its page) has gone meanwhile.
+  // once the rows are shown; false after a failure, for an answer a newer first page made
+  // stale (nothing is put back then), or once the presenter (its page) has gone meanwhile.
   QCoro::Task<bool> searchOrRestore(std::function<void()> restore, int page = 1);
   // The search by `criteria`; a failure puts the previous criteria back.
   QCoro::Task<bool> searchCriteria(std::optional<QString> criteria);
@@ -119,15 +134,21 @@ class ListPagePresenterBase : public BasePagePresenter {
   virtual std::optional<QString> getExtraCriteria() { return std::nullopt; }
   // The server the list is asked of; none: the store server.
   virtual DioUtils* listServer() { return nullptr; }
-  // A failed list request whose caller gave no error callback.
+  // A failed load that nobody awaited (requestData).
   virtual void onBaseErrorCallback() {}
 
   // Starts a request for `page` as posted; the number to compare answers against. A first
   // page makes every older request stale.
   quint64 beginRequest(qint64 postedPage);
   bool isStale(quint64 generation) const { return generation != generation_; }
-  // The failure path of a list request that is not stale.
-  void failed(int code, int page, bool firstPage, const Callback& onSuccess, const Callback& onError);
+  // The failure path of a list request that is not stale: an empty first page (9004, 200) is
+  // shown as such; any other failure tells listRequestFailed. Dropped when the presenter went
+  // meanwhile.
+  ListLoad failed(int code, int page, bool firstPage);
+  // The end of a load whose rows were just shown: dropped when the presenter went meanwhile
+  // (the view's answer to the rows may close the page).
+  // `alive` is the presenter's QPointer taken before the rows went in.
+  static ListLoad shownBy(const QObject* alive) { return alive ? ListLoad::shown : ListLoad::dropped; }
   // The empty first page of a 9004/200 failure.
   virtual void loadEmptyFirstPage() = 0;
   // An answer is applied (before its rows reach the list): a first page with its paging
@@ -173,13 +194,9 @@ class BaseListRowsPresenter : public ListPagePresenterBase {
 
   RowList& shownRows() override { return items; }
 
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override;
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
 
  protected:
-  // One list request and what its answer does.
-  QCoro::Task<> loadPage(QString url, Json form, PageRequestOptions o, int page, quint64 generation,
-                         Callback onSuccess, Callback onError);
   ListIMvpView<T>* rowsView() const { return viewAs<ListIMvpView<T>>(); }
   // The envelope loadData was given, to change: taken when it is the answer handed over (it is
   // read no more), else a copy.
@@ -273,9 +290,7 @@ void BaseListRowsPresenter<T>::loadDataWithOther(const QList<U>& list, const std
 }
 
 template <class T>
-void BaseListRowsPresenter<T>::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
-                                                                             Callback onSuccess,
-                                                                             Callback onError) {
+QCoro::Task<ListLoad> BaseListRowsPresenter<T>::load(std::optional<Json> params, int page) {
   Json form = findMap(std::move(params), page);
   const auto posted = form.find("page");
   const qint64 postedPage = posted != form.end() && posted->is_number_integer() ? posted->template get<qint64>() : page;
@@ -284,30 +299,21 @@ void BaseListRowsPresenter<T>::requestDataWithParamCallbackWithErrorCallback(std
   o.isShow = isShow;
   o.showError = false;  // shown below, the empty answer in the list's own words
   o.dio = listServer();
-  runDetached(loadPage(getBaseRequestUrl(), std::move(form), std::move(o), page, generation, std::move(onSuccess),
-                       std::move(onError)),
-              "list page");
-}
-
-template <class T>
-QCoro::Task<> BaseListRowsPresenter<T>::loadPage(QString url, Json form, PageRequestOptions o, int page,
-                                                 quint64 generation, Callback onSuccess, Callback onError) {
-  auto loading = this->template pageRequest<T>(std::move(url), std::move(form), std::move(o));
+  auto loading = this->template pageRequest<T>(getBaseRequestUrl(), std::move(form), std::move(o));
   NetResult<BaseEntity<T>> r = co_await loading;
   // A presenter gone or a page closed meanwhile gets the cancel: nothing of it runs.
-  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
-  if (isStale(generation)) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return ListLoad::dropped;
+  if (isStale(generation)) co_return ListLoad::dropped;
   if (!r.ok()) {
     NetError failure = r.error();
     // A success without record and rows is the one failure of code 200.
     if (failure.code == 200) failure.message = QStringLiteral("数据为空");
     DioUtils::_onError(failure, {}, isShowErrorMsg);
-    failed(failure.code, page, isFirstPage(page), onSuccess, onError);
-    co_return;
+    co_return failed(failure.code, page, isFirstPage(page));
   }
   QPointer<ListPagePresenterBase> alive(this);
-  if (onSuccess) onSuccess();
-  if (alive) loadHandedData(std::move(r.value()));
+  loadHandedData(std::move(r.value()));
+  co_return shownBy(alive);
 }
 
 }  // namespace tallora

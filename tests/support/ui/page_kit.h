@@ -26,6 +26,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
 #include <vector>
 
 #include "core/entity/zelto/service_item_entity.h"
@@ -37,6 +39,7 @@
 #include "support/test_util.h"
 #include "support/ui/answers.h"
 #include "support/wait.h"
+#include "core/utils/when_called.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/routes/typed_route.h"
 #include "ui/widgets/base_hot_key_page.h"
@@ -194,5 +197,18 @@ struct LostAnswer {
 };
 inline const LostAnswer kLostAnswers[] = {{"no answer", Reply::never()},
                                           {"the connection closed after the server read it", Reply::close()}};
+
+// The end of `task` (a search, a list load), started here without awaiting it: none until
+// it has ended.
+template <class R>
+std::shared_ptr<std::optional<R>> endOf(QCoro::Task<R> task) {
+  auto out = std::make_shared<std::optional<R>>();
+  runDetached([](QCoro::Task<R> t, std::shared_ptr<std::optional<R>> o) -> QCoro::Task<> {
+    const R ended = co_await t;
+    *o = ended;
+  }(std::move(task), out),
+              "test task");
+  return out;
+}
 
 }  // namespace tallora::test

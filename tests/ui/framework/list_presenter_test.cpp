@@ -68,7 +68,7 @@ TEST_F(ListRequest, FormRulesOrderPageOfTheCallerAndNoFieldsOfItsOwn) {
 
   // A page the caller put into its own fields wins over the page asked for.
   MemberListPresenter* p = page->p();
-  p->requestDataWithParamCallback(Json{{"page", 3}, {"name", "王"}}, 7, {});
+  const auto loaded = endOf(p->load(Json{{"page", 3}, {"name", "王"}}, 7));
   ASSERT_TRUE(server.waitForRequests(2));
   EXPECT_EQ(server.last().field("page"), "3");
   EXPECT_EQ(fieldNames(server.last()), (QStringList{"page", "name", "order", "storeid"}));
@@ -85,17 +85,18 @@ TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
 
   // 9004 for page 2: a failure; rows and the grid stay, and no further page is asked for.
   server.onNext(path, Reply::json(failAnswer(9004, "查询失败:数据为空")));
-  int successes = 0, errors = 0;
-  p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 2, [&] { ++successes; }, [&] { ++errors; });
-  ASSERT_TRUE(waitFor([&] { return errors == 1; }));
-  EXPECT_EQ(successes, 0);
+  const auto further = endOf(p->load(std::nullopt, 2));
+  ASSERT_TRUE(waitFor([&] { return further->has_value(); }));
+  EXPECT_EQ(**further, ListLoad::failed);
   EXPECT_EQ(page->rows(), 30);
   EXPECT_EQ(page->dataSource->rowCount(), 30);
   EXPECT_FALSE(p->hasNext());
   EXPECT_TRUE(p->allLoaded());
   EXPECT_EQ(hooks.toasts.last(), "数据为空");
 
-  // Without an error callback the page's own reaction runs.
+  // A load nobody awaits runs the page's own reaction to a failure; an awaited one leaves
+  // it to its caller.
+  EXPECT_EQ(p->baseErrors, 0);
   server.onNext(path, Reply::json(failAnswer(500, "服务器忙")));
   p->requestData(2);
   ASSERT_TRUE(waitFor([&] { return p->baseErrors == 1; }));
@@ -103,9 +104,10 @@ TEST_F(ListRequest, AnEmptyFirstPageEmptiesTheListAndALaterOneKeepsTheRows) {
 
   // 9004 for page 1: an empty list, the grid empties and the empty state shows.
   server.onNext(path, Reply::json(failAnswer(9004, "查询失败:数据为空")));
-  p->requestDataWithParamCallbackWithErrorCallback(std::nullopt, 1, [&] { ++successes; }, [&] { ++errors; });
-  ASSERT_TRUE(waitFor([&] { return successes == 1; }));
-  EXPECT_EQ(errors, 1);
+  const auto first = endOf(p->load(std::nullopt, 1));
+  ASSERT_TRUE(waitFor([&] { return first->has_value(); }));
+  EXPECT_EQ(**first, ListLoad::shown);
+  EXPECT_EQ(p->baseErrors, 1);
   EXPECT_EQ(page->rows(), 0);
   EXPECT_TRUE(p->items.isEmpty());
   EXPECT_EQ(page->dataSource->rowCount(), 0);
@@ -174,6 +176,52 @@ TEST_F(ListRequest, APageOfTheOldListArrivingAfterARefreshIsDropped) {
   EXPECT_EQ(page->dataSource->rowCount(), 30);
   EXPECT_EQ(page->rowName(29), "新30");
   EXPECT_EQ(page->p()->nextPage(), 2);
+}
+
+TEST_F(ListRequest, AnAwaitedLoadEndsAsItsAnswerAndAFurtherPageAppends) {
+  struct Case {
+    const char* what;
+    QByteArray answer;
+    ListLoad ended;
+    int rows;
+  } cases[] = {
+      {"a further page", pageAnswer(31, 10, 2, false), ListLoad::shown, 40},
+      {"a failure", failAnswer(500, "服务器忙"), ListLoad::failed, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.onNext(path, Reply::json(pageAnswer(1, 30, 1, true)));
+    open();
+    ASSERT_TRUE(waitRows(30));
+    MemberListPresenter* p = page->p();
+    server.onNext(path, Reply::json(c.answer));
+    const auto loaded = endOf(p->load(std::nullopt, p->nextPage()));
+    ASSERT_TRUE(waitFor([&] { return loaded->has_value(); }));
+    EXPECT_EQ(server.last().field("page"), "2");
+    EXPECT_EQ(**loaded, c.ended);
+    EXPECT_EQ(page->rows(), c.rows);
+    // Whoever awaits the load answers its failure: the unawaited reaction does not run.
+    EXPECT_EQ(p->baseErrors, 0);
+    w.reset();
+  }
+}
+
+TEST_F(ListRequest, ASearchOvertakenByANewerOneEndsFalseAndPutsNothingBack) {
+  server.onNext(path, Reply::json(pageAnswer(1, 30, 1, true)));
+  open();
+  ASSERT_TRUE(waitRows(30));
+  MemberListPresenter* p = page->p();
+  server.onNext(path, Reply::json(pageAnswer(1, 5, 1, false, "旧")).delayed(300));
+  server.onNext(path, Reply::json(pageAnswer(1, 3, 1, false, "新")));
+  const auto older = endOf(p->searchCriteria(QStringLiteral("older")));
+  ASSERT_TRUE(server.waitForRequests(2));
+  const auto newer = endOf(p->searchCriteria(QStringLiteral("newer")));
+  ASSERT_TRUE(waitFor([&] { return older->has_value() && newer->has_value(); }));
+  EXPECT_TRUE(**newer);
+  EXPECT_FALSE(**older);
+  EXPECT_EQ(p->criteria, "newer");
+  EXPECT_EQ(page->rows(), 3);
+  EXPECT_EQ(page->rowName(0), "新1");
 }
 
 TEST_F(ListRequest, AFailedFurtherPageLetsTheNextEndOfTheListAskAgain) {

@@ -155,15 +155,6 @@ TEST_F(QueryListPageTest, TheExportPostsTheListsFormForAllPages) {
 namespace {
 
 // What an awaited search gives once it has ended; none while it waits.
-std::shared_ptr<std::optional<bool>> outcomeOf(QCoro::Task<bool> search) {
-  auto out = std::make_shared<std::optional<bool>>();
-  runDetached([](QCoro::Task<bool> s, std::shared_ptr<std::optional<bool>> o) -> QCoro::Task<> {
-    const bool came = co_await s;
-    *o = came;
-  }(std::move(search), out),
-              "search");
-  return out;
-}
 
 }  // namespace
 
@@ -181,7 +172,7 @@ TEST_F(QueryListPageTest, AnAwaitedSearchKeepsItsCriteriaOnceTheRowsCameAndPutsT
     ListPagePresenterBase* p = page->listPresenter();
     p->criteria = QStringLiteral("before");
     server.on(kUrl, Reply::json(c.answer));
-    const auto out = outcomeOf(p->searchCriteria(QStringLiteral("after")));
+    const auto out = endOf(p->searchCriteria(QStringLiteral("after")));
     ASSERT_TRUE(waitFor([&] { return out->has_value(); }));
     EXPECT_EQ(**out, c.came);
     EXPECT_EQ(server.requestsTo(kUrl).last().field("criteria"), "after");
@@ -197,7 +188,7 @@ TEST_F(QueryListPageTest, AnAwaitedSearchKeepsItsCriteriaOnceTheRowsCameAndPutsT
 TEST_F(QueryListPageTest, AnAwaitedSearchEndsWithoutRowsWhenItsPageClosesWhileItWaits) {
   auto* page = openList();
   server.on(kUrl, Reply::never());
-  const auto out = outcomeOf(page->searchFiltersAwait(Json{{"remark", "x"}}));
+  const auto out = endOf(page->searchFiltersAwait(Json{{"remark", "x"}}));
   ASSERT_TRUE(waitFor([&] { return server.requestsTo(kUrl).size() == 2; }));
   EXPECT_FALSE(out->has_value());
   QPointer<QueryListPage<Member>> held(page);

@@ -46,18 +46,16 @@ class StoreCopyPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   // All records of the source store.
   void requestData(int page) override {
     Q_UNUSED(page);
-    if (storeId != 0) this->requestDataWithParamCallback(std::nullopt, -1, {});
+    if (storeId != 0) ListPagePresenterBase::requestData(-1);
   }
-  // The records of `sourceId`; on success it becomes the source and `onLoaded` runs.
-  void loadStore(qint64 sourceId, std::function<void()> onLoaded) {
-    QPointer<StoreCopyPresenter> self(this);
+  // The records of `sourceId`; true once they are shown, and it is the source.
+  QCoro::Task<bool> loadStore(qint64 sourceId) {
     // The shown store changes only with its rows: a failed load keeps the last one.
-    this->requestDataWithParamCallback(Json{{"page", -1}, {"storeid", sourceId}}, -1, [self, sourceId, onLoaded] {
-      if (!self) return;
-      if (self->storeId != sourceId) self->merged = false;
-      self->storeId = sourceId;
-      if (onLoaded) onLoaded();
-    });
+    auto loading = this->load(Json{{"page", -1}, {"storeid", sourceId}}, -1);
+    if (co_await loading != ListLoad::shown) co_return false;
+    if (storeId != sourceId) merged = false;
+    storeId = sourceId;
+    co_return true;
   }
   // The merge (once per source), then the current store's list; none when a request failed,
   // whose message is shown.
@@ -147,12 +145,13 @@ class StoreCopyPage : public BaseMainPageState<T> {
   void chooseStore(const Store& store) {
     auto* p = copyPresenter();
     if (!p) return;
-    QPointer<StoreCopyPage> self(this);
-    p->loadStore(store.id.value_or(0), [self, store] {
-      if (!self) return;
-      self->currentSelectStore = store;
-      self->updateSubTitle();
-    });
+    whileOpen(this, [](StoreCopyPage* page, StoreCopyPresenter<T>* presenter, Store chosen) -> QCoro::Task<> {
+      auto loading = presenter->loadStore(chosen.id.value_or(0));
+      // False as well once the page closed: its presenter went with it.
+      if (!co_await loading) co_return;
+      page->currentSelectStore = chosen;
+      page->updateSubTitle();
+    }(this, p, store));
   }
   QCoro::Task<> copy() {
     if (!mayCopy()) co_return;

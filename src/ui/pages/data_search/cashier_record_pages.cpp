@@ -108,16 +108,13 @@ class DeskTypePresenter : public QueryListPresenter<ObjectItemEntity> {
  public:
   using QueryListPresenter::QueryListPresenter;
 
-  void requestData(int) override {
+  QCoro::Task<ListLoad> load(std::optional<Json>, int) override {
     BaseEntity<ObjectItemEntity> e;
     e.code = 200;
     e.items = DateSearchDialog::cashTypeRows(false);
+    QPointer<ListPagePresenterBase> alive(this);
     loadData(e);
-  }
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json>, int page, Callback onSuccess,
-                                                     Callback) override {
-    requestData(page);
-    if (onSuccess) onSuccess();
+    co_return shownBy(alive);
   }
 };
 

@@ -87,18 +87,17 @@ class EmployeeServicePresenter : public QueryListPresenter<AuditEmployeeEntity> 
   EmployeeServicePresenter(QueryList<AuditEmployeeEntity> list, QList<AuditEmployeeEntity> handed)
       : QueryListPresenter(std::move(list)), handed_(std::move(handed)) {}
 
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override {
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override {
     if (handed_.isEmpty()) {
-      QueryListPresenter::requestDataWithParamCallbackWithErrorCallback(std::move(params), page,
-                                                                        std::move(onSuccess), std::move(onError));
-      return;
+      auto loading = QueryListPresenter::load(std::move(params), page);
+      co_return co_await loading;
     }
     BaseEntity<AuditEmployeeEntity> e;
     e.code = 200;
     e.items = handed_;
-    if (onSuccess) onSuccess();
+    QPointer<ListPagePresenterBase> alive(this);
     loadData(e);
+    co_return shownBy(alive);
   }
 
  protected:

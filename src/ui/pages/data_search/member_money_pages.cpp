@@ -126,13 +126,7 @@ class WxhPayPresenter : public QueryListPresenter<PayRow> {
   WxhPayPresenter(QueryList<PayRow> list, QString kind, PayTotals totals)
       : QueryListPresenter(std::move(list)), kind_(std::move(kind)), totals_(std::move(totals)) {}
 
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override {
-    whileOpen(this->page(), withTotal(std::move(params), page, std::move(onSuccess), std::move(onError)));
-  }
-
- private:
-  QCoro::Task<> withTotal(std::optional<Json> params, int page, Callback onSuccess, Callback onError) {
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override {
     PageRequestOptions o;
     o.isShow = false;
     Json form = Json::object();
@@ -140,15 +134,13 @@ class WxhPayPresenter : public QueryListPresenter<PayRow> {
     auto summing = pageRequest<Json>(endpoints::kWxhpayorderSummoney.url(), std::move(form), o);
     const NetResult<BaseEntity<Json>> sum = co_await summing;
     // A presenter or page gone meanwhile gets the cancel, and nothing of it runs.
-    if (!sum.ok()) {
-      if (sum.error().code != ExceptionHandle::kCancel && onError) onError();
-      co_return;
-    }
+    if (!sum.ok()) co_return sum.error().code == ExceptionHandle::kCancel ? ListLoad::dropped : ListLoad::failed;
     *totals_ = wxhTotalsRow(kind_, sum.value().object.value_or(Json()));
-    QueryListPresenter::requestDataWithParamCallbackWithErrorCallback(std::move(params), page, std::move(onSuccess),
-                                                                      std::move(onError));
+    auto loading = QueryListPresenter::load(std::move(params), page);
+    co_return co_await loading;
   }
 
+ private:
   QString kind_;
   PayTotals totals_;
 };

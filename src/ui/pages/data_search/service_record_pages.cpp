@@ -143,7 +143,7 @@ class FinishedServicesPresenter : public QueryListPresenter<WorkOrderDetailEntit
  public:
   using QueryListPresenter::QueryListPresenter;
 
-  void requestData(int) override {
+  QCoro::Task<ListLoad> load(std::optional<Json>, int) override {
     QList<WorkOrderDetailEntity> lines;
     for (const WorkOrderEntity& order : GlobalInfo::orders)
       for (const WorkOrderDetailEntity& line : order.orderDetail.value_or(QList<WorkOrderDetailEntity>()))
@@ -155,12 +155,9 @@ class FinishedServicesPresenter : public QueryListPresenter<WorkOrderDetailEntit
     BaseEntity<WorkOrderDetailEntity> e;
     e.code = 200;
     e.items = std::move(lines);
+    QPointer<ListPagePresenterBase> alive(this);
     loadData(e);
-  }
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json>, int page, Callback onSuccess,
-                                                     Callback) override {
-    requestData(page);
-    if (onSuccess) onSuccess();
+    co_return shownBy(alive);
   }
 };
 

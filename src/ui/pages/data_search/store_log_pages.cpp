@@ -89,46 +89,44 @@ QString StoreActionLogPresenter::getBaseRequestUrl() {
   return endpoints::kActionlogQuerylist.url();
 }
 
-void StoreActionLogPresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
-                                                                            Callback onSuccess, Callback onError) {
+QCoro::Task<ListLoad> StoreActionLogPresenter::load(std::optional<Json> params, int page) {
   Json form = findMap(std::move(params), page);
   const auto posted = form.find("page");
   const qint64 postedPage = posted != form.end() && posted->is_number_integer() ? posted->get<qint64>() : page;
   const quint64 generation = beginRequest(postedPage);
   const StoreLogLine::Kind kind = kindOf(logType);
   switch (kind) {
-    case StoreLogLine::Kind::workOrder:
-      whileOpen(this->page(), loadLog<WorkOrderLogEntity>(getBaseRequestUrl(), std::move(form), kind, page,
-                                                          generation, std::move(onSuccess), std::move(onError)));
-      return;
-    case StoreLogLine::Kind::queue:
-      whileOpen(this->page(), loadLog<WorkQueueLogEntity>(getBaseRequestUrl(), std::move(form), kind, page,
-                                                          generation, std::move(onSuccess), std::move(onError)));
-      return;
+    case StoreLogLine::Kind::workOrder: {
+      auto loading = loadLog<WorkOrderLogEntity>(getBaseRequestUrl(), std::move(form), kind, page, generation);
+      co_return co_await loading;
+    }
+    case StoreLogLine::Kind::queue: {
+      auto loading = loadLog<WorkQueueLogEntity>(getBaseRequestUrl(), std::move(form), kind, page, generation);
+      co_return co_await loading;
+    }
     case StoreLogLine::Kind::management:
       break;
   }
-  whileOpen(this->page(), loadLog<StoreActionLogEntity>(getBaseRequestUrl(), std::move(form), kind, page,
-                                                        generation, std::move(onSuccess), std::move(onError)));
+  auto loading = loadLog<StoreActionLogEntity>(getBaseRequestUrl(), std::move(form), kind, page, generation);
+  co_return co_await loading;
 }
 
 // The list frame's loading of a page (base_list_page_presenter.h) for entries of R.
 template <class R>
-QCoro::Task<> StoreActionLogPresenter::loadLog(QString url, Json form, StoreLogLine::Kind kind, int page,
-                                               quint64 generation, Callback onSuccess, Callback onError) {
+QCoro::Task<ListLoad> StoreActionLogPresenter::loadLog(QString url, Json form, StoreLogLine::Kind kind, int page,
+                                                       quint64 generation) {
   PageRequestOptions o;
   o.isShow = isShow;
   o.showError = false;
   auto loading = pageRequest<R>(std::move(url), std::move(form), std::move(o));
   const NetResult<BaseEntity<R>> r = co_await loading;
-  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
-  if (isStale(generation)) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return ListLoad::dropped;
+  if (isStale(generation)) co_return ListLoad::dropped;
   if (!r.ok()) {
     NetError failure = r.error();
     if (failure.code == 200) failure.message = QStringLiteral("数据为空");
     DioUtils::_onError(failure, {}, isShowErrorMsg);
-    failed(failure.code, page, isFirstPage(page), onSuccess, onError);
-    co_return;
+    co_return failed(failure.code, page, isFirstPage(page));
   }
   BaseEntity<StoreLogLine> lines;
   static_cast<EnvelopeHead&>(lines) = static_cast<const EnvelopeHead&>(r.value());
@@ -137,8 +135,8 @@ QCoro::Task<> StoreActionLogPresenter::loadLog(QString url, Json form, StoreLogL
     rows.append(StoreLogLine(kind, std::make_shared<const R>(entry)));
   lines.items = std::move(rows);
   QPointer<ListPagePresenterBase> alive(this);
-  if (onSuccess) onSuccess();
-  if (alive) loadData(lines);
+  loadData(lines);
+  co_return shownBy(alive);
 }
 
 // ---- 店内操作日志 ----

@@ -31,16 +31,14 @@ class StoreActionLogPresenter : public BaseListPagePresenter<ListIMvpView<StoreL
   static StoreLogLine::Kind kindOf(int logType);
 
   void initState() override;
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override;
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
 
  protected:
   QString getBaseRequestUrl() override;
 
  private:
   template <class R>
-  QCoro::Task<> loadLog(QString url, Json form, StoreLogLine::Kind kind, int page, quint64 generation,
-                        Callback onSuccess, Callback onError);
+  QCoro::Task<ListLoad> loadLog(QString url, Json form, StoreLogLine::Kind kind, int page, quint64 generation);
 };
 
 class StoreActionLogPage : public BaseMainPageState<StoreLogLine> {

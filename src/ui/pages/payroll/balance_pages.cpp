@@ -218,14 +218,14 @@ QueryList<BalanceEntity> balanceManageList() {
 
 }  // namespace
 
-void BalanceManagePagePresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
-                                                                               Callback onSuccess, Callback onError) {
+QCoro::Task<ListLoad> BalanceManagePagePresenter::load(std::optional<Json> params, int page) {
   if (!GlobalInfo::hasAuth(AllAuth::el_bl)) {
+    QPointer<ListPagePresenterBase> alive(this);
     loadEmptyFirstPage();
-    return;
+    co_return shownBy(alive);
   }
-  QueryListPresenter<BalanceEntity>::requestDataWithParamCallbackWithErrorCallback(
-      std::move(params), page, std::move(onSuccess), std::move(onError));
+  auto loading = QueryListPresenter<BalanceEntity>::load(std::move(params), page);
+  co_return co_await loading;
 }
 
 BalanceManagePage::BalanceManagePage(QWidget* parent) : QueryListPage(balanceManageList(), parent) {

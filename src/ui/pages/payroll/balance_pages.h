@@ -82,8 +82,7 @@ class BalanceEditPage : public BaseUpdateChangeState<BalanceItemEntity> {
 class BalanceManagePagePresenter : public QueryListPresenter<BalanceEntity> {
  public:
   using QueryListPresenter::QueryListPresenter;
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override;
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
 };
 
 class BalanceManagePage : public QueryListPage<BalanceEntity> {

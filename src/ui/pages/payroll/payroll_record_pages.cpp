@@ -33,37 +33,26 @@ std::optional<Json> PayRollRecordPresenter::getBaseRequestParams() {
   return form;
 }
 
-void PayRollRecordPresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
-                                                                           Callback onSuccess, Callback onError) {
-  if (type == 0)
-    return BaseListPagePresenter::requestDataWithParamCallbackWithErrorCallback(std::move(params), page,
-                                                                                std::move(onSuccess), std::move(onError));
-  Json form = findMap(std::move(params), page);
-  const quint64 generation = beginRequest(page);
-  whileOpen(this->page(), loadWhole(std::move(form), page, generation, std::move(onSuccess), std::move(onError)));
+QCoro::Task<ListLoad> PayRollRecordPresenter::load(std::optional<Json> params, int page) {
+  auto loading = type == 0 ? BaseListPagePresenter::load(std::move(params), page) : loadWhole(std::move(params), page);
+  co_return co_await loading;
 }
 
-QCoro::Task<> PayRollRecordPresenter::loadWhole(Json form, int page, quint64 generation, Callback onSuccess,
-                                                Callback onError) {
-  // The page's answer callback may close the page and its presenter: the presenter is watched.
-  QPointer<PayRollRecordPresenter> self(this);
+QCoro::Task<ListLoad> PayRollRecordPresenter::loadWhole(std::optional<Json> params, int page) {
+  Json form = findMap(std::move(params), page);
+  const quint64 generation = beginRequest(page);
   PageRequestOptions o;
   o.isShow = isShow;
   o.showError = false;
   auto loading = pageRequest<Json>(getBaseRequestUrl(), std::move(form), std::move(o));
   const NetResult<BaseEntity<Json>> r = co_await loading;
-  if (!self || isStale(generation)) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return ListLoad::dropped;
+  if (isStale(generation)) co_return ListLoad::dropped;
   if (!r.ok()) {
-    if (r.error().code == ExceptionHandle::kCancel) co_return;
     // No payments yet is an empty list.
-    if (isFirstPage(page) && (r.error().code == 9004 || r.error().code == 200)) {
-      if (onSuccess) onSuccess();
-      if (self) loadEmptyFirstPage();
-      co_return;
-    }
-    DioUtils::_onError(r.error(), {}, isShowErrorMsg);
-    failed(r.error().code, page, isFirstPage(page), onSuccess, onError);
-    co_return;
+    const bool empty = isFirstPage(page) && (r.error().code == 9004 || r.error().code == 200);
+    if (!empty) DioUtils::_onError(r.error(), {}, isShowErrorMsg);
+    co_return failed(r.error().code, page, isFirstPage(page));
   }
   BaseEntity<EmployeePayRollEntity> e;
   e.code = 200;
@@ -71,8 +60,9 @@ QCoro::Task<> PayRollRecordPresenter::loadWhole(Json form, int page, quint64 gen
   if (r.value().object && r.value().object->is_array())
     for (const Json& j : *r.value().object) rows << EmployeePayRollEntity::fromJson(j);
   e.items = std::move(rows);
-  if (onSuccess) onSuccess();
-  if (self) loadData(e);
+  QPointer<ListPagePresenterBase> alive(this);
+  loadData(e);
+  co_return shownBy(alive);
 }
 
 PayRollRecordPage::PayRollRecordPage(PayrollRecordRoute route, QWidget* parent)

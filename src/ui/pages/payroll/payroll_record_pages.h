@@ -26,15 +26,14 @@ class PayRollRecordPresenter
   qint64 employeeId = 0;
   qint64 type = 0;  // 0: paged in `items`; else the whole list in `object`
 
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override;
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
 
  protected:
   QString getBaseRequestUrl() override;
   std::optional<Json> getBaseRequestParams() override;
 
  private:
-  QCoro::Task<> loadWhole(Json form, int page, quint64 generation, Callback onSuccess, Callback onError);
+  QCoro::Task<ListLoad> loadWhole(std::optional<Json> params, int page);
 };
 
 class PayRollRecordPage : public BaseMainPageState<EmployeePayRollEntity> {

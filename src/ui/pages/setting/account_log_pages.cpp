@@ -26,37 +26,33 @@ QWidget* logRow(const QString& title, const QString& description) {
 
 // ---- "账户日志" ----
 
-void AccountLogPresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
-                                                                        Callback onSuccess, Callback onError) {
+QCoro::Task<ListLoad> AccountLogPresenter::load(std::optional<Json> params, int page) {
   Q_UNUSED(params);
   // As every list request: a newer first page makes this answer stale.
   const quint64 generation = beginRequest(page);
-  QPointer<AccountLogPresenter> self(this);
-  whileOpen(
-      this->page(),
-      [](QPointer<AccountLogPresenter> p, int asked, quint64 generation, Callback done,
-         Callback failed) -> QCoro::Task<> {
-        auto proving = AccountSecurityPresenter::provedForm();
-        Json form = co_await proving;
-        if (!p || p->isStale(generation)) co_return;
-        form["page"] = asked;
-        form["order"] = toStd(CriterionUtils::order(QStringLiteral("cdate"), false));
-        PageRequestOptions o;
-        o.dio = &DioUtils::zelraDio();
-        o.isShow = false;
-        auto loading = p->pageRequest<AccountEntity>(endpoints::account::kAuthSecuelog.url(), std::move(form), o);
-        const NetResult<BaseEntity<AccountEntity>> r = co_await loading;
-        if (!p || p->isStale(generation)) co_return;
-        if (!r) {
-          // The message was shown; the rows stay as they were, even for an empty answer
-          // (which the store lists read as an empty first page).
-          const int code = r.error().code == 200 || r.error().code == 9004 ? 9999 : r.error().code;
-          p->failed(code, asked, isFirstPage(asked), done, failed);
-          co_return;
-        }
-        if (done) done();
-        p->loadData(r.value());
-      }(self, page, generation, std::move(onSuccess), std::move(onError)));
+  // The proof is no request of the page: the presenter is watched across it.
+  auto loading = [](QPointer<AccountLogPresenter> p, int asked, quint64 generation) -> QCoro::Task<ListLoad> {
+    auto proving = AccountSecurityPresenter::provedForm();
+    Json form = co_await proving;
+    if (!p || p->isStale(generation)) co_return ListLoad::dropped;
+    form["page"] = asked;
+    form["order"] = toStd(CriterionUtils::order(QStringLiteral("cdate"), false));
+    PageRequestOptions o;
+    o.dio = &DioUtils::zelraDio();
+    o.isShow = false;
+    auto asking = p->pageRequest<AccountEntity>(endpoints::account::kAuthSecuelog.url(), std::move(form), o);
+    const NetResult<BaseEntity<AccountEntity>> r = co_await asking;
+    if (!p || p->isStale(generation)) co_return ListLoad::dropped;
+    if (!r) {
+      // The message was shown; the rows stay as they were, even for an empty answer
+      // (which the store lists read as an empty first page).
+      const int code = r.error().code == 200 || r.error().code == 9004 ? 9999 : r.error().code;
+      co_return p->failed(code, asked, isFirstPage(asked));
+    }
+    p->loadData(r.value());
+    co_return shownBy(p);
+  }(QPointer<AccountLogPresenter>(this), page, generation);
+  co_return co_await loading;
 }
 
 AccountLogPage::AccountLogPage(QWidget* parent) : BaseMainPageState<AccountEntity>(parent) {

@@ -19,8 +19,7 @@ class AccountLogPresenter : public BaseListPagePresenter<ListIMvpView<AccountEnt
   Q_OBJECT
  public:
   using BaseListPagePresenter::BaseListPagePresenter;
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override;
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
 
  protected:
   QString getBaseRequestUrl() override { return endpoints::account::kAuthSecuelog.url(); }

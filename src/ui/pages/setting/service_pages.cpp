@@ -96,25 +96,21 @@ PageRequestOptions accountServer() {
 // ---- the account-server list ----
 
 template <class T>
-void AccountListPresenter<T>::requestData(int page) {
+QCoro::Task<ListLoad> AccountListPresenter<T>::load(std::optional<Json>, int page) {
   const quint64 generation = this->beginRequest(page);
-  QPointer<AccountListPresenter<T>> self(this);
-  auto run = [](QPointer<AccountListPresenter<T>> p, int page, quint64 generation) -> QCoro::Task<> {
-    PageRequestOptions o;
-    o.dio = p->listServer();
-    o.isShow = p->isShow;
-    o.showError = p->isShowErrorMsg;
-    auto loading = p->template pageRequest<T>(p->url(), p->form(page), o);
-    const NetResult<BaseEntity<T>> r = co_await loading;
-    if (!p || p->isStale(generation)) co_return;
-    if (r.ok()) {
-      p->onRows(r.value());
-      co_return;
-    }
-    if (r.error().code == 1007) co_return;
-    p->onFailure(r.error(), page);
-  };
-  whileOpen(this->page(), run(self, page, generation));
+  PageRequestOptions o;
+  o.dio = listServer();
+  o.isShow = this->isShow;
+  o.showError = this->isShowErrorMsg;
+  auto loading = this->template pageRequest<T>(url(), form(page), o);
+  const NetResult<BaseEntity<T>> r = co_await loading;
+  // A presenter gone or a page closed meanwhile gets the cancel: nothing of it runs.
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return ListLoad::dropped;
+  if (this->isStale(generation)) co_return ListLoad::dropped;
+  if (!r.ok()) co_return onFailure(r.error(), page);
+  QPointer<ListPagePresenterBase> alive(this);
+  onRows(r.value());
+  co_return ListPagePresenterBase::shownBy(alive);
 }
 
 template class AccountListPresenter<SysNoticeEntity>;
@@ -301,14 +297,15 @@ void ContactUsPage::openRow(const ContractMeEntity& row) {
 
 SysNoticePresenter::SysNoticePresenter() { isShowErrorMsg = false; }
 
-void SysNoticePresenter::onFailure(const NetError& e, int page) {
+ListLoad SysNoticePresenter::onFailure(const NetError& e, int page) {
   if (e.code == 9004) {
     Toast::show(QStringLiteral("当前没有系统公告"));
+    QPointer<ListPagePresenterBase> alive(this);
     loadEmptyFirstPage();
-    return;
+    return shownBy(alive);
   }
   Toast::show(e.message);
-  failed(e.code, page, isFirstPage(page), {}, {});
+  return failed(e.code, page, isFirstPage(page));
 }
 
 QWidget* SysNoticeMainPage::createBuildItem(int index) {

@@ -34,7 +34,7 @@ template <class T>
 class AccountListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
  public:
   using BaseListPagePresenter<ListIMvpView<T>, T>::BaseListPagePresenter;
-  void requestData(int page) override;
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
 
  protected:
   DioUtils* listServer() override { return &DioUtils::zelraDio(); }
@@ -44,8 +44,8 @@ class AccountListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   virtual void onRows(BaseEntity<T> answer) { this->loadData(answer); }
   // A failure (not of a closed page, not stale): the list's own handling by default, an
   // empty first page for 9004.
-  virtual void onFailure(const NetError& e, int page) {
-    this->failed(e.code, page, ListPagePresenterBase::isFirstPage(page), {}, {});
+  virtual ListLoad onFailure(const NetError& e, int page) {
+    return this->failed(e.code, page, ListPagePresenterBase::isFirstPage(page));
   }
 };
 
@@ -124,7 +124,7 @@ class SysNoticePresenter : public AccountListPresenter<SysNoticeEntity> {
  protected:
   QString url() const override { return endpoints::account::kNoticeQuerysysnoticelist.url(); }
   Json form(int page) const override { return Json{{"page", page}}; }
-  void onFailure(const NetError& e, int page) override;
+  ListLoad onFailure(const NetError& e, int page) override;
 };
 
 class SysNoticeMainPage : public BaseMainPageState<SysNoticeEntity> {
@@ -171,7 +171,7 @@ class FeedBackPresenter : public AccountListPresenter<FeedbackEntity> {
   Json form(int page) const override;
   void onRows(BaseEntity<FeedbackEntity> answer) override;
   // The rows stay as they were; the server link has shown the message.
-  void onFailure(const NetError&, int) override {}
+  ListLoad onFailure(const NetError&, int) override { return ListLoad::failed; }
 
  private:
   QString type_;

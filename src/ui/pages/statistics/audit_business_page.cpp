@@ -21,33 +21,25 @@ bool AuditBusinessMainPagePresenter::showsNewMembers() {
   return mayAsk && GlobalInfo::hasAuth(AllAuth::show_vip_business);
 }
 
-void AuditBusinessMainPagePresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json>, int,
-                                                                                   Callback onSuccess,
-                                                                                   Callback onError) {
-  whileOpen(page(), beginRequestDataWithCallback(std::move(onSuccess), std::move(onError)));
-}
-
-QCoro::Task<> AuditBusinessMainPagePresenter::beginRequestDataWithCallback(Callback onSuccess, Callback onError) {
+QCoro::Task<ListLoad> AuditBusinessMainPagePresenter::load(std::optional<Json>, int) {
   auto loading = pageRequest<AuditBusinessEntity>(endpoints::kAudit2Querybusinessaudit.url(), period.fields());
   const NetResult<BaseEntity<AuditBusinessEntity>> r = co_await loading;
   // A presenter gone or a page closed meanwhile gets the cancel: nothing of it runs, and the
   // page's callbacks are not called.
-  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return ListLoad::dropped;
   if (!r.ok() || !r.value().object) {
     // A success without the audit is no answer for the period: nothing on screen changes.
     if (r.ok()) Toast::show(QStringLiteral("数据为空"));
-    if (onError) onError();
-    co_return;
+    co_return ListLoad::failed;
   }
   // Built whole before they replace the lines shown.
   BaseEntity<ObjectItemEntity> lines;
   lines.code = 200;
   lines.result = QString();
   lines.items = stat_cells::businessLines(*r.value().object, showsNewMembers());
-  // The page's callback may close the page and its presenter.
-  QPointer<AuditBusinessMainPagePresenter> self(this);
-  if (onSuccess) onSuccess();
-  if (self) loadData(lines);
+  QPointer<ListPagePresenterBase> alive(this);
+  loadData(lines);
+  co_return shownBy(alive);
 }
 
 AuditBusinessMainPage::AuditBusinessMainPage(QWidget* parent) : StatPeriodPage<ObjectItemEntity>(parent) {}

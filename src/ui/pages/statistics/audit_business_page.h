@@ -18,13 +18,9 @@ class AuditBusinessMainPagePresenter
 
   void initState() override;
   // Every load asks for the audit of the period in force, whatever the page number.
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override;
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
   // The boss, or a manager or cashier allowed to see members' finances.
   static bool showsNewMembers();
-
- private:
-  QCoro::Task<> beginRequestDataWithCallback(Callback onSuccess, Callback onError);
 };
 
 class AuditBusinessMainPage : public StatPeriodPage<ObjectItemEntity> {

@@ -39,38 +39,36 @@ std::optional<qint64> currentStoreId() { return GlobalInfo::store ? GlobalInfo::
 
 // ---- 会员统计
 
-void CustomerCountPagePresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
-                                                                              Callback onSuccess, Callback onError) {
+QCoro::Task<ListLoad> CustomerCountPagePresenter::load(std::optional<Json> params, int page) {
   Q_UNUSED(params);
   const quint64 generation = beginRequest(1);
-  whileOpen(this->page(), loadAudit(page, generation, std::move(onSuccess), std::move(onError)));
+  auto loading = loadAudit(page, generation);
+  co_return co_await loading;
 }
 
-QCoro::Task<> CustomerCountPagePresenter::loadAudit(int page, quint64 generation, Callback onSuccess,
-                                                   Callback onError) {
+QCoro::Task<ListLoad> CustomerCountPagePresenter::loadAudit(int page, quint64 generation) {
   PageRequestOptions o;
   o.isShow = isShow;
   o.showError = false;
   auto loading = pageRequest<AuditCustomerEntity>(getBaseRequestUrl(), Json{{"page", 1}}, o);
   const NetResult<BaseEntity<AuditCustomerEntity>> r = co_await loading;
-  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
-  if (isStale(generation)) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return ListLoad::dropped;
+  if (isStale(generation)) co_return ListLoad::dropped;
   AuditCustomerEntity summary;
   if (r.ok() && r.value().object) {
     summary = *r.value().object;
   } else if (!r.ok() && r.error().code != 200) {
     // An empty store on the first page is an empty list, not a failure to show.
     if (r.error().code != 9004 || !isFirstPage(page)) DioUtils::_onError(r.error(), {}, isShowErrorMsg);
-    failed(r.error().code, page, isFirstPage(page), onSuccess, onError);
-    co_return;
+    co_return failed(r.error().code, page, isFirstPage(page));
   }
   BaseEntity<AuditGradeEntity> rows;
   rows.code = 200;
   rows.result = QString();
   rows.items = summary.rows();
   QPointer<ListPagePresenterBase> alive(this);
-  if (onSuccess) onSuccess();
-  if (alive) loadData(rows);
+  loadData(rows);
+  co_return shownBy(alive);
 }
 
 QWidget* CustomerCountPage::createBuildItem(int index) { return statRow(rowAt(index), [this, index] { openRow(index); }); }

@@ -25,14 +25,13 @@ class CustomerCountPagePresenter : public BaseListPagePresenter<ListIMvpView<Aud
   Q_OBJECT
  public:
   // One request for the whole summary: `page` 1 whatever page is asked.
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override;
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
 
  protected:
   QString getBaseRequestUrl() override { return endpoints::kQueryQuerycustomeraudit.url(); }
 
  private:
-  QCoro::Task<> loadAudit(int page, quint64 generation, Callback onSuccess, Callback onError);
+  QCoro::Task<ListLoad> loadAudit(int page, quint64 generation);
 };
 
 class CustomerCountPage : public BaseMainPageState<AuditGradeEntity> {

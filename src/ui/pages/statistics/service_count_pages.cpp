@@ -19,11 +19,9 @@ QList<ColumnEntity> countColumns(const QString& title, const QString& key) {
 
 // ---- service counts ----
 
-void BvServiceCountPagePresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int,
-                                                                               Callback onSuccess,
-                                                                               Callback onError) {
-  StatRegroupPresenter::requestDataWithParamCallbackWithErrorCallback(std::move(params), -1, std::move(onSuccess),
-                                                                      std::move(onError));
+QCoro::Task<ListLoad> BvServiceCountPagePresenter::load(std::optional<Json> params, int) {
+  auto loading = StatRegroupPresenter::load(std::move(params), -1);
+  co_return co_await loading;
 }
 
 BvServiceCountPage::BvServiceCountPage(QWidget* parent) : StatSearchPage<BvServiceCountEntity>(parent) {}

@@ -17,8 +17,7 @@ class BvServiceCountPagePresenter : public StatRegroupPresenter<BvServiceCountEn
   Q_OBJECT
  public:
   // Whatever page is asked: every row of the period (page −1).
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override;
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
 
  protected:
   QString getBaseRequestUrl() override { return endpoints::kExcelServicecountstat.url(); }

@@ -287,11 +287,10 @@ void RankDailyPagePresenter::initState() {
   period.take({DateTimeExUtils::toMonth(-1)});
 }
 
-void RankDailyPagePresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
-                                                                          Callback onSuccess, Callback onError) {
+QCoro::Task<ListLoad> RankDailyPagePresenter::load(std::optional<Json> params, int page) {
   order = CriterionUtils::order(orderFieldOf(type), false);
-  StatListPresenter::requestDataWithParamCallbackWithErrorCallback(std::move(params), page, std::move(onSuccess),
-                                                                   std::move(onError));
+  auto loading = StatListPresenter::load(std::move(params), page);
+  co_return co_await loading;
 }
 
 void RankDailyPagePresenter::loadData(const std::optional<BaseEntity<RankDailyEntity>>& envelope) {

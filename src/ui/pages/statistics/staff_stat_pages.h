@@ -134,8 +134,7 @@ class RankDailyPagePresenter : public StatListPresenter<RankDailyEntity> {
   qint64 type = 0;
   // The previous settlement month.
   void initState() override;
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override;
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
   // Every row takes the kind asked for.
   void loadData(const std::optional<BaseEntity<RankDailyEntity>>& envelope) override;
 

@@ -122,23 +122,21 @@ class StatRegroupPresenter : public StatListPresenter<T> {
 template <class T, class Base = BaseListPagePresenter<ListIMvpView<T>, T>>
 class StatRowsPresenter : public Base {
  public:
-  using Callback = ListPagePresenterBase::Callback;
   explicit StatRowsPresenter(std::optional<QList<T>> rows) : rows_(std::move(rows)) {}
 
   bool handsRows() const { return rows_.has_value(); }
 
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override {
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override {
     if (!rows_) {
-      Base::requestDataWithParamCallbackWithErrorCallback(std::move(params), page, std::move(onSuccess),
-                                                          std::move(onError));
-      return;
+      auto loading = Base::load(std::move(params), page);
+      co_return co_await loading;
     }
     BaseEntity<T> answer;
     answer.code = 200;
     answer.items = *rows_;
-    if (onSuccess) onSuccess();
+    QPointer<ListPagePresenterBase> alive(this);
     this->loadData(answer);
+    co_return ListPagePresenterBase::shownBy(alive);
   }
 
  private:
@@ -188,7 +186,7 @@ class StatPeriodPage : public BaseMainPageState<T> {
     StatPeriod* held = period();
     ListPagePresenterBase* p = this->listPresenter();
     if (!held || !p || !acceptsPeriod(value) || !held->take(value)) return;
-    // The presenter runs the restore from its own request: the page is there when it does.
+    // The restore runs after a failed load only, which the presenter (and its page) outlived.
     this->searchThen(p->searchOrRestore([this] {
                        if (StatPeriod* back = period()) back->restore();
                      }),
@@ -242,7 +240,7 @@ class StatSearchPage : public BaseSearchPage<T> {
     takeConditions();
     ListPagePresenterBase* p = this->listPresenter();
     if (!p) return;
-    // The presenter runs the restore from its own request: the page is there when it does.
+    // The restore runs after a failed load only, which the presenter (and its page) outlived.
     this->searchThen(p->searchOrRestore([this] {
                        if (StatPeriod* back = period()) back->restore();
                        restoreConditions();
@@ -265,7 +263,7 @@ class StatSearchPage : public BaseSearchPage<T> {
     p.take(chosenValue());
     return p;
   }
-  // A search succeeded; its rows come next.
+  // A search succeeded; its rows are shown.
   virtual void onSearched() { this->updateMyBar(); }
   virtual StatPeriod* period() = 0;
   // The workbook endpoint; empty: no export.

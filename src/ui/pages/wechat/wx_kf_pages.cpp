@@ -97,15 +97,14 @@ QString wxKfMediaFileName(const QString& mediaId) {
 
 // ---- the followers ----
 
-void WxKfUserMainPagePresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page,
-                                                                            Callback onSuccess, Callback onError) {
+QCoro::Task<ListLoad> WxKfUserMainPagePresenter::load(std::optional<Json> params, int page) {
   Json form = findMap(std::move(params), page);
   const qint64 posted = form.contains("page") && form["page"].is_number_integer() ? form["page"].get<qint64>() : page;
   const bool quiet = std::exchange(quietNext_, false);
   if (isFirstPage(posted)) ++firstLoads_;
   const quint64 generation = beginRequest(posted);
-  whileOpen(viewAs<BasePage>(),
-            loadFollowers(std::move(form), posted, generation, quiet, std::move(onSuccess), std::move(onError)));
+  auto loading = loadFollowers(std::move(form), posted, generation, quiet);
+  co_return co_await loading;
 }
 
 void WxKfUserMainPagePresenter::reloadForMessage() {
@@ -117,8 +116,8 @@ void WxKfUserMainPagePresenter::reloadForMessage() {
   requestData(1);
 }
 
-QCoro::Task<> WxKfUserMainPagePresenter::loadFollowers(Json form, qint64 posted, quint64 generation, bool quiet,
-                                                       Callback onSuccess, Callback onError) {
+QCoro::Task<ListLoad> WxKfUserMainPagePresenter::loadFollowers(Json form, qint64 posted, quint64 generation,
+                                                               bool quiet) {
   QPointer<WxKfUserMainPagePresenter> self(this);
   PageRequestOptions o;
   o.isShow = isShow && !quiet;
@@ -126,7 +125,7 @@ QCoro::Task<> WxKfUserMainPagePresenter::loadFollowers(Json form, qint64 posted,
   o.dio = listServer();
   auto loading = pageRequest<WxKfUserEntity>(getBaseRequestUrl(), std::move(form), std::move(o));
   const NetResult<BaseEntity<WxKfUserEntity>> r = co_await loading;
-  if (!self) co_return;
+  if (!self) co_return ListLoad::dropped;
   const bool first = isFirstPage(posted);
   if (first) --firstLoads_;
   // Whatever this answer was, a message that came meanwhile is loaded once more.
@@ -136,17 +135,16 @@ QCoro::Task<> WxKfUserMainPagePresenter::loadFollowers(Json form, qint64 posted,
     self->quietNext_ = true;
     self->requestData(1);
   };
-  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return ListLoad::dropped;
   if (isStale(generation)) {
     loadAgain();
-    co_return;
+    co_return ListLoad::dropped;
   }
   if (r.ok()) {
     whileOpen(viewAs<BasePage>(), wxkfRecount());
-    if (onSuccess) onSuccess();
-    if (self) loadData(r.value());
+    loadData(r.value());
     loadAgain();
-    co_return;
+    co_return shownBy(self);
   }
   const NetError& failure = r.error();
   if (failure.code == 9004 && first) {
@@ -155,15 +153,16 @@ QCoro::Task<> WxKfUserMainPagePresenter::loadFollowers(Json form, qint64 posted,
     EventBus::instance().publish(OperationType::REFRESH_MAIN_BOSS_BODY);
     Toast::show(QStringLiteral("没有新消息"));
     loadAgain();
-    co_return;
+    co_return ListLoad::dropped;
   }
   notePageFailed(failure.code, posted);
   Q_EMIT listRequestFailed(static_cast<int>(posted));
   // A further page without rows only ends the paging.
-  if (!first && (failure.code == 9004 || failure.code == 200)) co_return;
+  if (!self) co_return ListLoad::dropped;
+  if (!first && (failure.code == 9004 || failure.code == 200)) co_return ListLoad::failed;
   if (isShowErrorMsg) Toast::show(failure.code == 200 ? QStringLiteral("数据为空") : failure.message);
-  if (onError) onError();
   loadAgain();
+  co_return self ? ListLoad::failed : ListLoad::dropped;
 }
 
 WxKfMainPage::WxKfMainPage(QWidget* parent) : BaseMainPageState(parent) { setObjectName(QStringLiteral("WxKfMainPage")); }

@@ -46,16 +46,14 @@ class WxKfUserMainPagePresenter : public BaseListPagePresenter<ListIMvpView<WxKf
   using BaseListPagePresenter::BaseListPagePresenter;
   QString getBaseRequestUrl() override { return endpoints::account::kWxQueryusermessagelist.url(); }
   DioUtils* listServer() override { return &DioUtils::zelraDio(); }
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override;
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
   // A new message: page 1 again without the progress dialog; once more after a first page
   // that is being loaded.
   void reloadForMessage();
   bool isLoadingFirst() const { return firstLoads_ > 0; }
 
  private:
-  QCoro::Task<> loadFollowers(Json form, qint64 posted, quint64 generation, bool quiet, Callback onSuccess,
-                              Callback onError);
+  QCoro::Task<ListLoad> loadFollowers(Json form, qint64 posted, quint64 generation, bool quiet);
 
   int firstLoads_ = 0;
   bool again_ = false;

@@ -38,43 +38,37 @@ WxKfMarketingListPagePresenter::WxKfMarketingListPagePresenter() {
   isShowErrorMsg = false;  // the list says its failures in its own words
 }
 
-void WxKfMarketingListPagePresenter::requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params,
-                                                                                  int page, Callback onSuccess,
-                                                                                  Callback onError) {
+QCoro::Task<ListLoad> WxKfMarketingListPagePresenter::load(std::optional<Json> params, int page) {
   Json form = findMap(std::move(params), page);
   const quint64 generation = beginRequest(page);
-  whileOpen(viewAs<BasePage>(), loadBroadcasts(std::move(form), page, generation, std::move(onSuccess), std::move(onError)));
+  auto loading = loadBroadcasts(std::move(form), page, generation);
+  co_return co_await loading;
 }
 
-QCoro::Task<> WxKfMarketingListPagePresenter::loadBroadcasts(Json form, int page, quint64 generation,
-                                                             Callback onSuccess, Callback onError) {
+QCoro::Task<ListLoad> WxKfMarketingListPagePresenter::loadBroadcasts(Json form, int page, quint64 generation) {
   PageRequestOptions o;
   o.isShow = isShow;
   o.showError = false;
   o.dio = listServer();
   auto loading = pageRequest<WxBroadcastEntity>(getBaseRequestUrl(), std::move(form), std::move(o));
   const NetResult<BaseEntity<WxBroadcastEntity>> r = co_await loading;
-  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return;
-  if (isStale(generation)) co_return;
+  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return ListLoad::dropped;
+  if (isStale(generation)) co_return ListLoad::dropped;
   if (r.ok()) {
     QPointer<ListPagePresenterBase> alive(this);
-    if (onSuccess) onSuccess();
-    if (alive) loadData(r.value());
-    co_return;
+    loadData(r.value());
+    co_return shownBy(alive);
   }
   NetError failure = r.error();
   if (failure.code == 9004) {
     Toast::show(QStringLiteral("没有找到营销消息记录"));
     // The rows already shown stay; a first load shows none.
-    if (isFirstPage(page) && !items.isEmpty()) {
-      if (onError) onError();
-      co_return;
-    }
+    if (isFirstPage(page) && !items.isEmpty()) co_return ListLoad::failed;
   } else {
     if (failure.code == 200) failure.message = QStringLiteral("数据为空");
     DioUtils::_onError(failure, {}, true);
   }
-  failed(failure.code, page, isFirstPage(page), onSuccess, onError);
+  co_return failed(failure.code, page, isFirstPage(page));
 }
 
 WxKfMarketingListPage::WxKfMarketingListPage(QWidget* parent) : BaseMainPageState(parent) {

@@ -31,15 +31,14 @@ class WxKfMarketingListPagePresenter
   Q_OBJECT
  public:
   WxKfMarketingListPagePresenter();
-  void requestDataWithParamCallbackWithErrorCallback(std::optional<Json> params, int page, Callback onSuccess,
-                                                     Callback onError) override;
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
 
  protected:
   QString getBaseRequestUrl() override { return endpoints::account::kWxQuerybroadcastlist.url(); }
   DioUtils* listServer() override { return &DioUtils::zelraDio(); }
 
  private:
-  QCoro::Task<> loadBroadcasts(Json form, int page, quint64 generation, Callback onSuccess, Callback onError);
+  QCoro::Task<ListLoad> loadBroadcasts(Json form, int page, quint64 generation);
 };
 
 class WxKfMarketingListPage : public BaseMainPageState<WxBroadcastEntity> {

@@ -153,13 +153,13 @@ class WorkQueueListPagePresenter : public BaseListPagePresenter<ListIMvpView<T>,
       loadData(e);
       return;
     }
-    this->requestDataWithCallback(-1, {});
+    ListPagePresenterBase::requestData(-1);
   }
   // A reload the user asked for: with the progress dialog.
   void onRefresh() override {
     this->isShow = true;
     cacheOrders = true;
-    this->requestDataWithCallback(-1, {});
+    ListPagePresenterBase::requestData(-1);
   }
 
   void loadData(const std::optional<BaseEntity<T>>& envelope) override {

@@ -117,16 +117,13 @@ TEST_F(ReportPageTest, APeriodSearchSendsOneShapeAndAFailureKeepsLinesLabelAndPe
             (QStringList{"start=" + reportMs(at(2024, 3, 4, 3)), "end=" + reportMs(at(2024, 3, 5, 3))}));
 }
 
-TEST_F(ReportPageTest, ASearchOfAPageClosedMeanwhileCallsNeitherOfItsCallbacks) {
+TEST_F(ReportPageTest, ALoadOfAPageClosedMeanwhileEndsDroppedNotFailed) {
   server.on(kAudit, Reply::json(okAnswer(json("{}"))));
   auto* page = open<AuditBusinessMainPage>("/AuditBusiness");
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 4; }));
   server.onNext(kAudit, Reply::never());
-  auto called = std::make_shared<QStringList>();
   const int before = server.count();
-  page->auditPresenter()->requestDataWithParamCallbackWithErrorCallback(
-      std::nullopt, 1, [called] { *called << QStringLiteral("success"); },
-      [called] { *called << QStringLiteral("error"); });
+  const auto loaded = endOf(page->auditPresenter()->load(std::nullopt, 1));
   ASSERT_TRUE(server.waitForRequests(before + 1));
   QPointer<BaseHotKeyPage> held(page);
   // Closed from outside while its progress shows (a window closing, a session ending).
@@ -135,7 +132,8 @@ TEST_F(ReportPageTest, ASearchOfAPageClosedMeanwhileCallsNeitherOfItsCallbacks) 
   ASSERT_TRUE(waitFor([&] { return !held || held->disposed(); }));
   drainEvents();
   // The closing cancelled the request: that is no failure of the page's search.
-  EXPECT_TRUE(called->isEmpty()) << called->join(QStringLiteral(", ")).toStdString();
+  ASSERT_TRUE(loaded->has_value());
+  EXPECT_EQ(**loaded, ListLoad::dropped);
 }
 
 TEST_F(ReportPageTest, WhoSeesTheNewMembersAndTheLongerPeriods) {
