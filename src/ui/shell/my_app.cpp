@@ -74,7 +74,8 @@ MyApp::MyApp() {
   // The login page already speaks in accessible mode, so the speech engine takes the saved
   // voice settings at start; not awaited, so the window shows first.
   QTimer::singleShot(0, [] { TTSUtils::instance().init(); });
-  Routes::initRoutes();
+  // The login page is made without the router: the routes are defined with the first navigation.
+  Router::defineOnFirstUse(&Routes::initRoutes);
 }
 
 Navigator* MyApp::navigatorKey() { return Navigator::root(); }

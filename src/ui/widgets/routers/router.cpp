@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QUrl>
+#include <utility>
 
 #include "ui/widgets/routers/not_found_page.h"
 
@@ -128,10 +129,23 @@ RouteParams Router::parseQuery(const QString& query) {
   return out;
 }
 
+namespace {
+
+std::function<void()>& pendingDefinitions() {
+  static std::function<void()> define;
+  return define;
+}
+
+}  // namespace
+
 Router& Router::shared() {
   static Router r;
+  // Taken before it runs: the definitions use the router themselves.
+  if (auto define = std::exchange(pendingDefinitions(), nullptr)) define();
   return r;
 }
+
+void Router::defineOnFirstUse(std::function<void()> define) { pendingDefinitions() = std::move(define); }
 
 RouteHandler Router::pending() {
   return [](const RouteContext& c) -> QWidget* { return new PendingRoutePage(c.name); };
