@@ -150,7 +150,7 @@ void BM_GoodsCacheToGridRows(benchmark::State& state) {
 void BM_OtherStoresEmployeesToGridRows(benchmark::State& state) {
   bench::SignedInWindow w;
   bench::listOverDecode<EmployeeItemEntity>(
-      state, w, employees(), kEmployees, [] { return new staff::EmployeeMainPage(false, 3); },
+      state, w, employees(), kEmployees, [] { return new staff::EmployeeMainPage(EmployeeMainRoute{.targetStoreId = 3}); },
       [](staff::EmployeeMainPage* page, auto& e) { page->presenterAs<staff::EmployeeMainPagePresenter>()->loadData(e); });
 }
 

@@ -169,15 +169,66 @@ bool isAscii(std::string_view s) {
   return (high & 0x8080808080808080ull) == 0;
 }
 
+// Well-formed UTF-8 as UTF-16 at its size (the general conversion sizes it for the worst
+// case: three times a Chinese text's room); false for anything else, and for what the
+// general conversion may treat apart (a byte-order mark, non-characters), which it then
+// converts.
+bool utf16Exactly(std::string_view s, QString& out) {
+  const auto* const p = reinterpret_cast<const unsigned char*>(s.data());
+  const size_t n = s.size();
+  qsizetype units = 0;
+  for (size_t k = 0; k < n; ++k) units += ((p[k] & 0xC0) != 0x80) + (p[k] >= 0xF0);
+  QString r(units, Qt::Uninitialized);
+  char16_t* w = reinterpret_cast<char16_t*>(r.data());
+  char16_t* const end = w + units;
+  const auto cont = [&](size_t k) { return k < n && (p[k] & 0xC0) == 0x80; };
+  for (size_t k = 0; k < n;) {
+    const unsigned c = p[k];
+    char32_t cp;
+    if (c < 0x80) {
+      cp = c;
+      k += 1;
+    } else if (c >= 0xC2 && c <= 0xDF && cont(k + 1)) {
+      cp = ((c & 0x1F) << 6) | (p[k + 1] & 0x3F);
+      k += 2;
+    } else if (c >= 0xE0 && c <= 0xEF && cont(k + 1) && cont(k + 2)) {
+      cp = ((c & 0x0F) << 12) | ((p[k + 1] & 0x3F) << 6) | (p[k + 2] & 0x3F);
+      if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+      k += 3;
+    } else if (c >= 0xF0 && c <= 0xF4 && cont(k + 1) && cont(k + 2) && cont(k + 3)) {
+      cp = ((c & 0x07) << 18) | ((p[k + 1] & 0x3F) << 12) | ((p[k + 2] & 0x3F) << 6) | (p[k + 3] & 0x3F);
+      if (cp < 0x10000 || cp > 0x10FFFF) return false;
+      k += 4;
+    } else {
+      return false;
+    }
+    if (cp == 0xFEFF || (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE) return false;
+    if (cp >= 0x10000) {
+      if (end - w < 2) return false;
+      *w++ = static_cast<char16_t>(0xD7C0 + (cp >> 10));
+      *w++ = static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
+    } else {
+      if (w == end) return false;
+      *w++ = static_cast<char16_t>(cp);
+    }
+  }
+  if (w != end) return false;
+  out = std::move(r);
+  return true;
+}
+
 }  // namespace
 
+QString utf8Text(std::string_view s) {
+  // Most texts (numbers, codes, phones) are ASCII: made at their size in one step.
+  if (isAscii(s)) return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+  QString out;
+  if (utf16Exactly(s, out)) return out;
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
 QString textForm(JsonView v) {
-  if (v.isString()) {
-    const std::string_view s = v.string();
-    // Most texts (numbers, codes, phones) are ASCII: made at their size in one step.
-    if (isAscii(s)) return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-  }
+  if (v.isString()) return utf8Text(v.string());
   return QString::fromStdString(textFormStd(v));
 }
 

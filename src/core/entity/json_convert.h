@@ -199,6 +199,8 @@ void logFailure(const char* typeName, const char* key, const char* what);
 // shortest form with ".0" for whole values, a truth value "true"/"false". Objects and
 // lists give their compact JSON text.
 QString textForm(JsonView v);
+// A UTF-8 text as QString::fromUtf8 makes it, at its size.
+QString utf8Text(std::string_view s);
 std::string textFormStd(JsonView v);
 
 // The other kinds of toInt and toDouble; the plain number is read in line.

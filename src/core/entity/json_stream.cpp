@@ -10,6 +10,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "core/entity/parsed_json.h"
 
@@ -49,22 +52,45 @@ struct Marks64 {
   std::uint64_t quote = 0, backslash = 0, open = 0, close = 0;
 };
 
-inline Marks64 marks64(const char* p) {
-  Marks64 m;
-  for (int k = 0; k < 4; ++k) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-    // '{' and '[' differ in one bit only, as '}' and ']' do.
-    const __m128i folded = _mm_or_si128(v, _mm_set1_epi8(0x20));
-    const auto bits = [](__m128i x) {
-      return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(x)));
-    };
-    m.quote |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))) << (16 * k);
-    m.backslash |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))) << (16 * k);
-    m.open |= bits(_mm_cmpeq_epi8(folded, _mm_set1_epi8('{'))) << (16 * k);
-    m.close |= bits(_mm_cmpeq_epi8(folded, _mm_set1_epi8('}'))) << (16 * k);
+// The marks 16 bytes at a time.
+struct Marks16x4 {
+  static Marks64 of(const char* p) {
+    Marks64 m;
+    for (int k = 0; k < 4; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+      // '{' and '[' differ in one bit only, as '}' and ']' do.
+      const __m128i folded = _mm_or_si128(v, _mm_set1_epi8(0x20));
+      const auto bits = [](__m128i x) {
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(x)));
+      };
+      m.quote |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))) << (16 * k);
+      m.backslash |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))) << (16 * k);
+      m.open |= bits(_mm_cmpeq_epi8(folded, _mm_set1_epi8('{'))) << (16 * k);
+      m.close |= bits(_mm_cmpeq_epi8(folded, _mm_set1_epi8('}'))) << (16 * k);
+    }
+    return m;
   }
-  return m;
-}
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same 32 bytes at a time, where the processor has the wider instructions (asked once,
+// as the scanner starts; the build itself assumes only the baseline).
+struct Marks32x2 {
+  static std::uint64_t bits32(int mask) { return static_cast<std::uint32_t>(mask); }
+  [[gnu::target("avx2")]] static Marks64 of(const char* p) {
+    Marks64 m;
+    for (int k = 0; k < 2; ++k) {
+      const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * k));
+      const __m256i folded = _mm256_or_si256(v, _mm256_set1_epi8(0x20));
+      m.quote |= bits32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"')))) << (32 * k);
+      m.backslash |= bits32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\\')))) << (32 * k);
+      m.open |= bits32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(folded, _mm256_set1_epi8('{')))) << (32 * k);
+      m.close |= bits32(_mm256_movemask_epi8(_mm256_cmpeq_epi8(folded, _mm256_set1_epi8('}')))) << (32 * k);
+    }
+    return m;
+  }
+};
+#endif
 
 // Each bit the parity of the bits at and below it: set inside a string whose quotes are
 // the set bits (the opening quote inside, the closing one outside).
@@ -77,7 +103,65 @@ inline std::uint64_t prefixXor(std::uint64_t x) {
   x ^= x << 32;
   return x;
 }
+#else
+struct Marks16x4 {};  // bytes are read one at a time
 #endif
+
+// Past the list or map that opens at i of the n bytes at b; Marks gives the 64 bytes' marks.
+template <class Marks>
+[[gnu::always_inline]] inline size_t containerIn(const char* b, size_t n, size_t i) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;  // the byte at i is escaped
+  while (i < n) {
+#if defined(__SSE2__)
+    // 64 bytes without a backslash at once: the strings are where the quotes say, and only
+    // the brackets and braces outside them count.
+    if (!escaped && i + 64 <= n) {
+      const Marks64 m = Marks::of(b + i);
+      if (m.backslash == 0) {
+        const std::uint64_t strings = prefixXor(m.quote) ^ (inString ? ~std::uint64_t{0} : 0);
+        std::uint64_t shape = (m.open | m.close) & ~strings;
+        while (shape) {
+          const int at = __builtin_ctzll(shape);
+          if ((m.open >> at) & 1) {
+            ++depth;
+          } else if (--depth == 0) {
+            return i + static_cast<size_t>(at) + 1;
+          }
+          shape &= shape - 1;
+        }
+        inString = (strings >> 63) & 1;
+        i += 64;
+        continue;
+      }
+    }
+#endif
+    // Byte by byte up to the next run (escapes may end past it).
+    const size_t stop = std::min(n, i + 64);
+    for (; i < stop; ++i) {
+      if (escaped) {
+        escaped = false;
+        continue;
+      }
+      const unsigned char d = static_cast<unsigned char>(b[i]);
+      if (inString) {
+        if (d == '\\') escaped = true;
+        else if (d == '"') inString = false;
+        continue;
+      }
+      switch (kStructure[d]) {
+        case 0: break;
+        case 1: inString = true; break;
+        case 2: ++depth; break;
+        default:
+          if (--depth == 0) return i + 1;
+          break;
+      }
+    }
+  }
+  return kNone;
+}
 
 // Finds the shape of the top object only; every byte it passes over is read again by a real
 // parser (the elements by the fast one, the rest as the head's tree), so a text it takes
@@ -125,61 +209,21 @@ class Scanner {
  private:
   // Past the list or map that opens at i.
   size_t container(size_t i) const {
-    const char* const b = t_.data();
-    const size_t n = t_.size();
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;  // the byte at i is escaped
-    while (i < n) {
-#if defined(__SSE2__)
-      // 64 bytes without a backslash at once: the strings are where the quotes say, and only
-      // the brackets and braces outside them count.
-      if (!escaped && i + 64 <= n) {
-        const Marks64 m = marks64(b + i);
-        if (m.backslash == 0) {
-          const std::uint64_t strings = prefixXor(m.quote) ^ (inString ? ~std::uint64_t{0} : 0);
-          std::uint64_t shape = (m.open | m.close) & ~strings;
-          while (shape) {
-            const int at = __builtin_ctzll(shape);
-            if ((m.open >> at) & 1) {
-              ++depth;
-            } else if (--depth == 0) {
-              return i + static_cast<size_t>(at) + 1;
-            }
-            shape &= shape - 1;
-          }
-          inString = (strings >> 63) & 1;
-          i += 64;
-          continue;
-        }
-      }
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (hasAvx2()) return containerAvx2(t_.data(), t_.size(), i);
 #endif
-      // Byte by byte up to the next run (escapes may end past it).
-      const size_t stop = std::min(n, i + 64);
-      for (; i < stop; ++i) {
-        if (escaped) {
-          escaped = false;
-          continue;
-        }
-        const unsigned char d = static_cast<unsigned char>(b[i]);
-        if (inString) {
-          if (d == '\\') escaped = true;
-          else if (d == '"') inString = false;
-          continue;
-        }
-        switch (kStructure[d]) {
-          case 0: break;
-          case 1: inString = true; break;
-          case 2: ++depth; break;
-          default:
-            if (--depth == 0) return i + 1;
-            break;
-        }
-      }
-    }
-    return kNone;
+    return containerIn<Marks16x4>(t_.data(), t_.size(), i);
   }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+  static bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+  }
+  [[gnu::target("avx2")]] static size_t containerAvx2(const char* b, size_t n, size_t i) {
+    return containerIn<Marks32x2>(b, n, i);
+  }
+#endif
   std::string_view t_;
 };
 

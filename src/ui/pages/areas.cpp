@@ -2,14 +2,11 @@
 
 namespace tallora {
 
-// Declared here rather than in areas.h, which nearly every page's factory file includes.
-void registerAttendancePages(PageFactories& f);
-
 std::span<const PageArea> pageAreas() {
   // One row per area, in alphabetical order, so that parallel branches add one line each.
   static const PageArea kAreas[] = {
       {"account", registerAccountRoutes, nullptr},  // its routes make their factories
-      {"attendance", registerAttendanceRoutes, registerAttendancePages},
+      {"attendance", registerAttendanceRoutes, nullptr},  // its routes make their factories
       {"catalogue", registerCatalogueRoutes, nullptr},  // its routes make their factories
       {"checkout", registerCheckoutRoutes, nullptr},  // its routes make their factories
       {"common_view", registerCommonViewRoutes, registerCommonViewPages},
@@ -25,10 +22,10 @@ std::span<const PageArea> pageAreas() {
       {"reservation", registerReservationRoutes, nullptr},  // its routes make their factories
       {"setting", registerSettingRoutes, registerSettingPages},
       {"sms", registerSmsRoutes, nullptr},  // its routes make their factories
-      {"staff", registerStaffRoutes, registerStaffPages},
+      {"staff", registerStaffRoutes, nullptr},  // its routes make their factories
       {"statistics", registerStatisticsRoutes, nullptr},  // its routes make their factories
-      {"wechat", registerWechatRoutes, registerWechatPages},
-      {"work_order", registerWorkOrderRoutes, registerWorkOrderPages},
+      {"wechat", registerWechatRoutes, nullptr},  // its routes make their factories
+      {"work_order", registerWorkOrderRoutes, nullptr},  // its routes make their factories
       {"work_queue", registerWorkQueueRoutes, registerWorkQueuePages},
   };
   return kAreas;

@@ -35,12 +35,9 @@ void registerSettingRoutes(RouteTable& t);
 void registerSettingPages(PageFactories& f);
 void registerSmsRoutes(RouteTable& t);
 void registerStaffRoutes(RouteTable& t);
-void registerStaffPages(PageFactories& f);
 void registerStatisticsRoutes(RouteTable& t);
 void registerWechatRoutes(RouteTable& t);
-void registerWechatPages(PageFactories& f);
 void registerWorkOrderRoutes(RouteTable& t);
-void registerWorkOrderPages(PageFactories& f);
 void registerWorkQueueRoutes(RouteTable& t);
 void registerWorkQueuePages(PageFactories& f);
 

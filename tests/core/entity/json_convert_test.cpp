@@ -81,6 +81,30 @@ TEST(JsonConvert, DoubleAndTextForms) {
   EXPECT_EQ(convert<QString>(json("\"张三\"")), QStringLiteral("张三"));
 }
 
+// Texts are made as Qt's own UTF-8 conversion makes them, whatever the bytes, and a
+// well-formed one takes no more room than it needs.
+TEST(JsonConvert, TextsAreQtsUtf8ConversionAtTheirSize) {
+  const char* cases[] = {
+      "", "abc", "张三", "喜欢力度大一点，周末常来", "é", "a\xC3\xA9z", "😀", "x😀y中",
+      "\xF4\x8F\xBF\xBD",                    // the last code point that is no non-character
+      "\xEF\xBB\xBF" "BOM", "a\xEF\xBB\xBF",   // a byte-order mark first and within
+      "\xEF\xBF\xBE", "\xEF\xBF\xBF", "\xEF\xB7\x90", "\xF0\x9F\xBF\xBF",  // non-characters
+      "\xC0\xAF", "\xE0\x80\xAF", "\xF0\x80\x80\xAF",                       // overlong forms
+      "\xED\xA0\x80", "\xED\xBF\xBF",                                       // surrogates
+      "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xFF", "\x80", "abc\xE4\xB8",  // beyond, stray, cut
+      "\xE4\xB8\x41", "\xC3", "\xF0\x9F\x98", "\xBF\xBF", "\xF8\x88\x80\x80\x80",
+  };
+  for (const char* c : cases) {
+    const std::string_view s(c);
+    const QString made = json_detail::utf8Text(s);
+    EXPECT_EQ(made, QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()))) << c;
+  }
+  for (const char* c : {"张三", "喜欢力度大一点，周末常来", "x😀y中"}) {
+    const QString made = json_detail::utf8Text(c);
+    EXPECT_EQ(made.capacity(), made.size()) << c;
+  }
+}
+
 TEST(JsonConvert, FailureLogNamesKeyAndTypeButNeverTheValue) {
   test::LogCapture log;
   EXPECT_EQ(convert<double>(json("\"secret-pw-123\""), "passwd"), std::nullopt);

@@ -6,7 +6,10 @@
 #include "support/test_util.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/routes/typed_route.h"
+#include "core/global/global_info.h"
 #include "ui/pages/account/address_pages.h"
+#include "ui/pages/attendance/attendance_routes.h"
+#include "ui/pages/attendance/attendance_setting_pages.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/catalogue/goods_selling_pages.h"
 #include "ui/pages/catalogue/service_price_pages.h"
@@ -20,6 +23,8 @@
 #include "ui/pages/customer/customer_main_page.h"
 #include "ui/pages/offer/offer_activity_edit_page.h"
 #include "ui/pages/payroll/balance_pages.h"
+#include "ui/pages/work_order/work_order_add_service_page.h"
+#include "ui/pages/work_order/work_order_edit_page.h"
 #include "ui/shell/routers/routes.h"
 
 using namespace tallora;
@@ -229,6 +234,51 @@ TEST_F(TypedRouteTest, AListsEditRouteWithARequiredModeOpensInTheModeItIsGiven) 
   ASSERT_TRUE(got);
   EXPECT_EQ(got->action, 1);
   EXPECT_TRUE(got->alongHalf);
+}
+
+TEST_F(TypedRouteTest, WhatARowsStepTakesApartComesBackAsTheStructsMembers) {
+  // The order's room and hand token, which the row's step reads from the text.
+  WorkTokenEntity token;
+  token.id = 12;
+  GlobalInfo::tokens = {token};
+  const auto order = opened(WorkOrderEditRoute{.action = 1, .customerId = 9, .fromReserve = true, .roomId = 5, .tokenId = 12});
+  GlobalInfo::tokens.clear();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->action, 1);
+  EXPECT_EQ(order->customerId, 9);
+  EXPECT_TRUE(order->fromReserve);
+  EXPECT_EQ(order->roomId, 5);
+  EXPECT_EQ(order->tokenId, 12);
+  ASSERT_TRUE(order->order.token);
+  EXPECT_EQ(order->order.token->id, 12);
+  // A list of service rows goes as the list, with a new row; a row as itself.
+  WorkOrderDetailEntity row;
+  row.id = 3;
+  const auto rows = opened(WorkOrderAddServiceRoute{.onceCardReservation = true, .list = {row, row}});
+  ASSERT_TRUE(rows);
+  EXPECT_TRUE(rows->onceCardReservation);
+  EXPECT_EQ(rows->list.size(), 2);
+  EXPECT_FALSE(rows->row.id.has_value());
+  const auto one = opened(WorkOrderAddServiceRoute{.action = 1, .changeAdd = true, .row = row});
+  ASSERT_TRUE(one);
+  EXPECT_TRUE(one->changeAdd);
+  EXPECT_EQ(one->row.id, 3);
+  EXPECT_TRUE(one->list.isEmpty());
+  // A points rule goes as the row's five items and comes back member by member.
+  const AddPointsSettingRoute rule{.action = 1,
+                                   .rule = {{QStringLiteral("key"), QStringLiteral("300")}},
+                                   .conditionLabel = QStringLiteral("迟到"),
+                                   .pointsLabel = QStringLiteral("惩罚"),
+                                   .title = QStringLiteral("迟到"),
+                                   .kind = 3};
+  const auto points = opened(rule);
+  ASSERT_TRUE(points);
+  EXPECT_EQ(points->action, 1);
+  EXPECT_EQ(points->rule, rule.rule);
+  EXPECT_EQ(points->conditionLabel, rule.conditionLabel);
+  EXPECT_EQ(points->pointsLabel, rule.pointsLabel);
+  EXPECT_EQ(points->title, rule.title);
+  EXPECT_EQ(points->kind, 3);
 }
 
 }  // namespace

@@ -139,20 +139,20 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
          return push(new CustomerServiceMainPage(CustomerServiceEditRoute{.action = 1, .args = PriceEditEntity{u("设置价格"), 1, {}}}))->title();
        },
        "设置价格"},
-      {"a new job title", [this] { return open<AddPositionEditPage>(u("/AddPosition?action=0"))->title(); },
+      {"a new job title", [this] { return open(AddPositionRoute{})->title(); },
        "添加员工职位"},
-      {"a job title being edited", [this] { return open<AddPositionEditPage>(u("/AddPosition?action=1"))->title(); },
+      {"a job title being edited", [this] { return open(AddPositionRoute{.action = 1})->title(); },
        "编辑员工职位"},
       {"the time segment editor's start, a time of day",
        [this] {
-         push(new AddTimeEditPage(0, ShiftEntity()))->chooseStart();
+         push(new AddTimeEditPage(AddTimeSettingEditRoute{}))->chooseStart();
          return dialogTitle<TimeInputDialog>();
        },
        "选择时间"},
       {"the segment choice of a rotation's day",
        [this] {
          GlobalInfo::shifts = {segment("早班", 32400, 64800)};
-         auto* p = push(new WorkQueueEditPage(0, CircleEntity()));
+         auto* p = push(new WorkQueueEditPage(WorkQueueEditRoute{}));
          if (p->days.isEmpty()) p->addDay();
          p->chooseSegments(0);
          return dialogTitle<ListCheckBoxSelectDialog>();

@@ -9,6 +9,7 @@
 #include "support/store_session.h"
 #include "ui/pages/main/main_home_body_page.h"
 #include "ui/pages/main/main_pc_provider.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/pc/main_body_view.h"
 #include "ui/pc/main_pc_page.h"
 #include "ui/pc/navigation_text_button.h"
@@ -164,7 +165,7 @@ TEST_F(MainWindowTest, EventsRefreshTheBarTheKeysAndTheWindow) {
   EventBus::instance().publish(OperationType::REFRESH_MAIN_BOSS_BODY);
   const auto kfCaption = [page] {
     for (MainBodyTile* t : page->bodyView(3)->tiles())
-      if (t->item().routeName == QStringLiteral("/WxKfUserMain")) return t->item().title.value_or(QString());
+      if (t->item().routeName == QString::fromUtf8(WxKfUserMainRoute::path)) return t->item().title.value_or(QString());
     return QString();
   };
   ASSERT_TRUE(waitFor([&] { return kfCaption() == QStringLiteral("微信客服(5)"); }));

@@ -92,8 +92,8 @@ void AddWorkPage::onTapEdit(const WorkAddtimeEntity& item, int index) {
 
 // ---- the editor ----
 
-AddworkEditPage::AddworkEditPage(int action, WorkAddtimeEntity item, QWidget* parent)
-    : BaseUpdateChangeState<WorkAddtimeEntity>(parent), action_(action), record_(std::move(item)) {
+AddworkEditPage::AddworkEditPage(AddWorkTimeEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<WorkAddtimeEntity>(parent), action_(route.action), record_(std::move(route.work)) {
   setObjectName(QStringLiteral("AddworkEditPage"));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The employees' overtime ("/addWorkTime", "员工加班管理"): the list by start date, today's
+// The employees' overtime (AddWorkTimeRoute, "员工加班管理"): the list by start date, today's
 // at first, without the rows of former employees; and the overtime editor
-// ("/addWorkTimeEdit"): employee, start, end and remark.
+// (AddWorkTimeEditRoute): employee, start, end and remark.
 
 #include <QDateTime>
 #include <QPointer>
@@ -16,6 +16,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/attendance/attendance_cells.h"
+#include "ui/pages/attendance/attendance_routes.h"
 
 namespace tallora {
 
@@ -41,7 +42,7 @@ class AddWorkPage : public BaseMainPageState<WorkAddtimeEntity> {
 
   QString getTitle() override { return QStringLiteral("员工加班管理"); }
   QString getSubTitle() override { return dateText; }
-  QString getEditRoutePage() override { return QStringLiteral("/addWorkTimeEdit"); }
+  QString getEditRoutePage() override { return QString::fromUtf8(AddWorkTimeEditRoute::path); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
   QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
     return list_columns::cellsOf(cells_, row);
@@ -63,7 +64,7 @@ class AddWorkPage : public BaseMainPageState<WorkAddtimeEntity> {
 class AddworkEditPage : public BaseUpdateChangeState<WorkAddtimeEntity> {
   Q_OBJECT
  public:
-  AddworkEditPage(int action, WorkAddtimeEntity item, QWidget* parent = nullptr);
+  explicit AddworkEditPage(AddWorkTimeEditRoute route, QWidget* parent = nullptr);
   ~AddworkEditPage() override;
 
   qint64 employeeId = 0;

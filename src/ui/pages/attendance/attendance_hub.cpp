@@ -2,6 +2,7 @@
 
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
+#include "ui/pages/attendance/attendance_routes.h"
 
 namespace tallora {
 
@@ -16,11 +17,11 @@ QList<ObjectItemEntity> Attendance::rows() {
     std::optional<AllAuth> right;
   };
   static const Entry kEntries[] = {
-      {"考勤排班管理", "/shiftManage", AllAuth::cwa_circle},
-      {"考勤设置", "/attendanceSetting", AllAuth::cwa_setting},
-      {"员工请假管理", "/leaveManage", AllAuth::cwa_leave},
-      {"员工加班管理", "/addWorkTime", std::nullopt},
-      {"考勤日志查询", "/attendanceRecord", std::nullopt},
+      {"考勤排班管理", ShiftManageRoute::path, AllAuth::cwa_circle},
+      {"考勤设置", AttendanceSettingRoute::path, AllAuth::cwa_setting},
+      {"员工请假管理", LeaveManageRoute::path, AllAuth::cwa_leave},
+      {"员工加班管理", AddWorkTimeRoute::path, std::nullopt},
+      {"考勤日志查询", AttendanceRecordRoute::path, std::nullopt},
   };
   QList<ObjectItemEntity> out;
   for (const Entry& e : kEntries) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The attendance hub ("/AttendanceManage", "考勤管理"): the entries of the attendance pages
+// The attendance hub (AttendanceManageRoute, "考勤管理"): the entries of the attendance pages
 // the user's rights allow, tested once when it opens.
 
 #include <QList>

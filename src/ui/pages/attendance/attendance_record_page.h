@@ -1,6 +1,6 @@
 #pragma once
 
-// The attendance log ("/attendanceRecord", "考勤日志查询"): the month's changes of attendance
+// The attendance log (AttendanceRecordRoute, "考勤日志查询"): the month's changes of attendance
 // data, of all employees or one; a long change text opens in full.
 
 #include "core/endpoints/attendance_endpoints.h"

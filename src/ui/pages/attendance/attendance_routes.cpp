@@ -2,12 +2,15 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/zelto/employee_item_entity.h"
-#include "core/entity/zelto/leave_entity.h"
-#include "core/entity/zelto/shift_entity.h"
-#include "core/entity/zelto/work_entity.h"
 #include "ui/framework/routes/route_rights.h"
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/attendance/add_work_pages.h"
+#include "ui/pages/attendance/attendance_hub.h"
+#include "ui/pages/attendance/attendance_record_page.h"
+#include "ui/pages/attendance/attendance_routes.h"
+#include "ui/pages/attendance/attendance_setting_pages.h"
+#include "ui/pages/attendance/leave_pages.h"
+#include "ui/pages/attendance/schedule_exchange_page.h"
+#include "ui/pages/attendance/shift_pages.h"
 
 namespace tallora {
 namespace {
@@ -46,26 +49,24 @@ void pointsSettingItems(const RouteContext& c, RouteValues& v) {
 }  // namespace
 
 void registerAttendanceRoutes(RouteTable& t) {
-  t.add("/TimeSettingPage", "TimeSettingPage", {}, {}, needsRight(AllAuth::cwa_circle));
-  t.add("/WorkQueueSettingPage", "WorkQueueSettingPage", {}, {}, needsRight(AllAuth::cwa_circle));
-  t.add("/EmpQueueSettingPage", "EmpQueueSettingPage", {}, {}, needsRight(AllAuth::cwa_circle));
-  t.add("/QueueExchangeSettingPage", "QueueExchangeSettingPage", {}, {}, needsRight(AllAuth::cwa_circle));
+  addRoute<TimeSettingRoute>(t, needsRight(AllAuth::cwa_circle));
+  addRoute<WorkQueueSettingRoute>(t, needsRight(AllAuth::cwa_circle));
+  addRoute<EmpQueueSettingRoute>(t, needsRight(AllAuth::cwa_circle));
+  addRoute<QueueExchangeSettingRoute>(t, needsRight(AllAuth::cwa_circle));
   // Attendance.
-  t.add("/AttendanceManage", "Attendance");
-  t.add("/leaveManage", "EmployeeAttendancePage");
-  t.add("/leaveManageEdit", "EmployeeAttendanceEditPage", {intKey("action")}, objectArgs<LeaveEntity>(),
-        needsRight(AllAuth::cwa_leave));
-  t.add("/addWorkTime", "AddWorkPage");
-  t.add("/addWorkTimeEdit", "AddworkEditPage", {intKey("action")}, objectArgs<WorkAddtimeEntity>());
-  t.add("/addPointsSetting", "AddPointsSettingPage", {intKey("action")}, requiredObject<QVariantList>(),
-        pointsSettingItems);
-  t.add("/leaveEdit", "LeaveEditPage", {intKey("action")}, mapArgs());
-  t.add("/attendanceSetting", "AttendanceSettingPage", viewModeKeys());
-  t.add("/shiftManage", "CircleDayMainPage");
-  t.add("/attendanceRecord", "AttendanceRecordPage");
-  t.add("/addTimeSettingEdit", "AddTimeEditPage", {intKey("action")}, objectArgs<ShiftEntity>());
-  t.add("/workQueueEdit", "WorkQueueEditPage", {intKey("action")}, objectArgs<CircleEntity>());
-  t.add("/empQueueEdit", "EmployeeQueueEditPage", {intKey("action")}, objectArgs<EmployeeItemEntity>());
+  addRoute<AttendanceManageRoute>(t);
+  addRoute<LeaveManageRoute>(t);
+  addRoute<LeaveManageEditRoute>(t, needsRight(AllAuth::cwa_leave));
+  addRoute<AddWorkTimeRoute>(t);
+  addRoute<AddWorkTimeEditRoute>(t);
+  addRoute<AddPointsSettingRoute>(t, pointsSettingItems);
+  addRoute<LeaveEditRoute>(t);
+  addRoute<AttendanceSettingRoute>(t);
+  addRoute<ShiftManageRoute>(t);
+  addRoute<AttendanceRecordRoute>(t);
+  addRoute<AddTimeSettingEditRoute>(t);
+  addRoute<WorkQueueEditRoute>(t);
+  addRoute<EmpQueueEditRoute>(t);
 }
 
 }  // namespace tallora

@@ -81,8 +81,8 @@ const AttendanceCategory& attendanceCategory(int index) { return kCategories[qBo
 
 // ---- the rules page ----
 
-AttendanceSettingPage::AttendanceSettingPage(int action, QWidget* parent)
-    : BaseUpdateChangeDateState(parent), action_(action) {
+AttendanceSettingPage::AttendanceSettingPage(QWidget* parent)
+    : BaseUpdateChangeDateState(parent), action_(2) {
   setObjectName(QStringLiteral("AttendanceSettingPage"));
 }
 
@@ -224,10 +224,13 @@ void AttendanceSettingPage::addRule() {
   QVariantMap current;
   for (const auto& [key, points] : rules[category]) current.insert(key, points.value_or(0));
   const int index = category;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/addPointsSetting?action=0"),
-      [this, index](const QVariant& result) { takeRule(index, result, QString(), 0); },
-      QVariantList{current, u8(c.addLabel), u8(c.pointsLabel), u8(c.shortName), qint64(index)});
+  pushRouteResult(this,
+                  AddPointsSettingRoute{.rule = current,
+                                        .conditionLabel = u8(c.addLabel),
+                                        .pointsLabel = u8(c.pointsLabel),
+                                        .title = u8(c.shortName),
+                                        .kind = index},
+                  [this, index](const QVariant& result) { takeRule(index, result, QString(), 0); });
 }
 
 void AttendanceSettingPage::editRule(int position) {
@@ -238,10 +241,14 @@ void AttendanceSettingPage::editRule(int position) {
   const QVariantMap shown{{QStringLiteral("key"), QString::number(thresholdOf(key, c.unitSeconds))},
                           {QStringLiteral("value"), points}};
   const int index = category;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/addPointsSetting?action=1"),
-      [this, index, key, points](const QVariant& result) { takeRule(index, result, key, points); },
-      QVariantList{shown, u8(c.editLabel), u8(c.pointsLabel), u8(c.shortName), qint64(index)});
+  pushRouteResult(this,
+                  AddPointsSettingRoute{.action = 1,
+                                        .rule = shown,
+                                        .conditionLabel = u8(c.editLabel),
+                                        .pointsLabel = u8(c.pointsLabel),
+                                        .title = u8(c.shortName),
+                                        .kind = index},
+                  [this, index, key, points](const QVariant& result) { takeRule(index, result, key, points); });
 }
 
 // An added rule goes at the end unless its threshold exists (that one keeps its points); an
@@ -277,8 +284,8 @@ void AttendanceSettingPage::takeRule(int index, const QVariant& result, const QS
 }
 
 void AttendanceSettingPage::addLeaveType() {
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/leaveEdit?action=0"),
+  pushRouteResult(
+      this, LeaveEditRoute{},
       [this](const QVariant& result) {
         if (result.metaType() != QMetaType::fromType<QVariantMap>()) return;
         const QVariantMap added = result.toMap();
@@ -286,16 +293,15 @@ void AttendanceSettingPage::addLeaveType() {
           if (positionOf(leaveReasons, it.key()) >= 0) return redraw();
         for (auto it = added.begin(); it != added.end(); ++it) leaveReasons.append({it.key(), it.value().toString()});
         redraw();
-      },
-      QVariantMap());
+      });
 }
 
 void AttendanceSettingPage::editLeaveType(int position) {
   if (position < 0 || position >= leaveReasons.size()) return;
   const QString name = leaveReasons[position].first;
   if (isBuiltInLeave(name)) return Toast::show(QStringLiteral("此项为系统默认设置，不能修改！"));
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/leaveEdit?action=1"),
+  pushRouteResult(
+      this, LeaveEditRoute{.action = 1, .reason = QVariantMap{{name, leaveReasons[position].second.value_or(QString())}}},
       [this, name](const QVariant& result) {
         KeyedValues<QString>& types = leaveReasons;
         const int at = positionOf(types, name);
@@ -314,8 +320,7 @@ void AttendanceSettingPage::editLeaveType(int position) {
         if (other >= 0 && other != at) return redraw();
         types[at] = {newName, edited.value(newName).toString()};
         redraw();
-      },
-      QVariantMap{{name, leaveReasons[position].second.value_or(QString())}});
+      });
 }
 
 Json AttendanceSettingPage::optionJson() const {
@@ -359,15 +364,14 @@ QCoro::Task<> AttendanceSettingPage::save() {
 
 // ---- one rule ----
 
-AddPointsSettingPage::AddPointsSettingPage(int action, QVariantMap rule, QString conditionLabel, QString pointsLabel,
-                                           QString title, int kind, QWidget* parent)
+AddPointsSettingPage::AddPointsSettingPage(AddPointsSettingRoute route, QWidget* parent)
     : RequestingPage(parent),
-      action_(action),
-      rule_(std::move(rule)),
-      conditionLabel_(std::move(conditionLabel)),
-      pointsLabel_(std::move(pointsLabel)),
-      title_(std::move(title)),
-      kind_(kind) {
+      action_(route.action),
+      rule_(std::move(route.rule)),
+      conditionLabel_(std::move(route.conditionLabel)),
+      pointsLabel_(std::move(route.pointsLabel)),
+      title_(std::move(route.title)),
+      kind_(route.kind) {
   setObjectName(QStringLiteral("AddPointsSettingPage"));
 }
 
@@ -434,8 +438,8 @@ void AddPointsSettingPage::save() {
 
 // ---- one leave type ----
 
-LeaveEditPage::LeaveEditPage(int action, QVariantMap reason, QWidget* parent)
-    : RequestingPage(parent), action_(action), reason_(std::move(reason)) {
+LeaveEditPage::LeaveEditPage(LeaveEditRoute route, QWidget* parent)
+    : RequestingPage(parent), action_(route.action), reason_(std::move(route.reason)) {
   setObjectName(QStringLiteral("LeaveEditPage"));
 }
 

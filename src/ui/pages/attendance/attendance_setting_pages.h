@@ -1,10 +1,10 @@
 #pragma once
 
-// The attendance rules ("/attendanceSetting", "考勤设置"): the points of late arrival, early
+// The attendance rules (AttendanceSettingRoute, "考勤设置"): the points of late arrival, early
 // leaving, absence, leave and overtime, the store's leave types, points per yuan, the
 // monthly full-attendance award, the overtime threshold, and the switch of the attendance
-// feature; and its two small editors, one rule ("/addPointsSetting") and one leave type
-// ("/leaveEdit"), which hand their result back and send nothing.
+// feature; and its two small editors, one rule (AddPointsSettingRoute) and one leave type
+// (LeaveEditRoute), which hand their result back and send nothing.
 
 #include <QPointer>
 #include <QVariantList>
@@ -16,6 +16,7 @@
 #include "core/entity/zelto/attendance_entity.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/requesting_page.h"
+#include "ui/pages/attendance/attendance_routes.h"
 #include "ui/pages/base/base_update_change_state.h"
 
 namespace tallora {
@@ -41,7 +42,7 @@ const AttendanceCategory& attendanceCategory(int index);
 class AttendanceSettingPage : public BaseUpdateChangeDateState {
   Q_OBJECT
  public:
-  explicit AttendanceSettingPage(int action, QWidget* parent = nullptr);
+  explicit AttendanceSettingPage(QWidget* parent = nullptr);
   ~AttendanceSettingPage() override;
 
   using Rules = KeyedValues<qint64>;
@@ -92,8 +93,7 @@ class AttendanceSettingPage : public BaseUpdateChangeDateState {
 class AddPointsSettingPage : public RequestingPage {
   Q_OBJECT
  public:
-  AddPointsSettingPage(int action, QVariantMap rule, QString conditionLabel, QString pointsLabel, QString title,
-                       int kind, QWidget* parent = nullptr);
+  explicit AddPointsSettingPage(AddPointsSettingRoute route, QWidget* parent = nullptr);
   ~AddPointsSettingPage() override;
 
   TextEditController* field(const char* key) const;
@@ -121,7 +121,7 @@ class AddPointsSettingPage : public RequestingPage {
 class LeaveEditPage : public RequestingPage {
   Q_OBJECT
  public:
-  LeaveEditPage(int action, QVariantMap reason, QWidget* parent = nullptr);
+  explicit LeaveEditPage(LeaveEditRoute route, QWidget* parent = nullptr);
   ~LeaveEditPage() override;
 
   QString kind;

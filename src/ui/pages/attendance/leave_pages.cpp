@@ -152,8 +152,8 @@ void EmployeeAttendancePage::onTapEdit(const LeaveEntity& item, int index) {
 
 // ---- the editor ----
 
-EmployeeAttendanceEditPage::EmployeeAttendanceEditPage(int action, LeaveEntity item, QWidget* parent)
-    : BaseUpdateChangeState<LeaveEntity>(parent), action_(action), record_(std::move(item)) {
+EmployeeAttendanceEditPage::EmployeeAttendanceEditPage(LeaveManageEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<LeaveEntity>(parent), action_(route.action), record_(std::move(route.leave)) {
   setObjectName(QStringLiteral("EmployeeAttendanceEditPage"));
 }
 

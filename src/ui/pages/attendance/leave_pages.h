@@ -1,7 +1,7 @@
 #pragma once
 
-// The employees' leave ("/leaveManage", "员工请假管理"): the list by employee, search way
-// (application or leave date), kind and month; and the leave editor ("/leaveManageEdit"),
+// The employees' leave (LeaveManageRoute, "员工请假管理"): the list by employee, search way
+// (application or leave date), kind and month; and the leave editor (LeaveManageEditRoute),
 // which enters a leave by whole days or by minutes from its start, with a reason among the
 // store's leave types.
 
@@ -16,6 +16,7 @@
 #include "core/utils/when_called.h"
 #include "ui/pages/base/base_search_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/attendance/attendance_routes.h"
 
 namespace tallora {
 
@@ -42,7 +43,7 @@ class EmployeeAttendancePage : public BaseSearchPage<LeaveEntity> {
   QString getTitle() override { return QStringLiteral("员工请假管理"); }
   QString getSubTitle() override;
   std::optional<QString> getSearchHint() override;
-  QString getEditRoutePage() override { return QStringLiteral("/leaveManageEdit"); }
+  QString getEditRoutePage() override { return QString::fromUtf8(LeaveManageEditRoute::path); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   bool isShowSearch() override { return true; }
@@ -67,7 +68,7 @@ class EmployeeAttendanceEditPage : public BaseUpdateChangeState<LeaveEntity> {
  public:
   enum Unit { kByDay = 0, kByMinute = 1 };
 
-  EmployeeAttendanceEditPage(int action, LeaveEntity item, QWidget* parent = nullptr);
+  explicit EmployeeAttendanceEditPage(LeaveManageEditRoute route, QWidget* parent = nullptr);
   ~EmployeeAttendanceEditPage() override;
 
   qint64 employeeId = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-// One employee's schedule of one month ("/QueueExchangeSettingPage", "排班调班"): single days
+// One employee's schedule of one month (QueueExchangeSettingRoute, "排班调班"): single days
 // get other segments, and "保存" sends the changed days, one request per employee.
 
 #include <QList>

@@ -84,8 +84,8 @@ CircleDayMainPage::CircleDayMainPage(QWidget* parent) : BaseManagerMainPageState
 }
 
 QList<ObjectItemEntity> CircleDayMainPage::getItems() {
-  return {routeRow("时间段设置", "/TimeSettingPage"), routeRow("班次设置", "/WorkQueueSettingPage"),
-          routeRow("员工排班", "/EmpQueueSettingPage"), routeRow("排班调班", "/QueueExchangeSettingPage")};
+  return {routeRow("时间段设置", TimeSettingRoute::path), routeRow("班次设置", WorkQueueSettingRoute::path),
+          routeRow("员工排班", EmpQueueSettingRoute::path), routeRow("排班调班", QueueExchangeSettingRoute::path)};
 }
 
 // ---- time segments ----
@@ -108,8 +108,8 @@ QWidget* TimeSettingPage::createBuildItem(int index) {
            : nullptr;
 }
 
-AddTimeEditPage::AddTimeEditPage(int action, ShiftEntity item, QWidget* parent)
-    : BaseUpdateChangeState<ShiftEntity>(parent), action_(action), record_(std::move(item)) {
+AddTimeEditPage::AddTimeEditPage(AddTimeSettingEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<ShiftEntity>(parent), action_(route.action), record_(std::move(route.shift)) {
   setObjectName(QStringLiteral("AddTimeEditPage"));
 }
 
@@ -240,8 +240,8 @@ QWidget* WorkQueueSettingPage::createBuildItem(int index) {
   return r ? titledRow<WorkQueueSettingPage, CircleEntity>(this, index, r->name.value_or(QString()), QString()) : nullptr;
 }
 
-WorkQueueEditPage::WorkQueueEditPage(int action, CircleEntity item, QWidget* parent)
-    : BaseUpdateChangeState<CircleEntity>(parent), action_(action), record_(std::move(item)) {
+WorkQueueEditPage::WorkQueueEditPage(WorkQueueEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<CircleEntity>(parent), action_(route.action), record_(std::move(route.circle)) {
   setObjectName(QStringLiteral("WorkQueueEditPage"));
 }
 
@@ -397,8 +397,8 @@ QWidget* EmpQueueSettingPage::createBuildItem(int index) {
   return titledRow<EmpQueueSettingPage, EmployeeItemEntity>(this, index, shown.getReferItem(), shown.getEmpQueueDesc());
 }
 
-EmployeeQueueEditPage::EmployeeQueueEditPage(int action, EmployeeItemEntity item, QWidget* parent)
-    : BaseUpdateChangeState<EmployeeItemEntity>(parent), action_(action), record_(std::move(item)) {
+EmployeeQueueEditPage::EmployeeQueueEditPage(EmpQueueEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<EmployeeItemEntity>(parent), action_(route.action), record_(std::move(route.employee)) {
   setObjectName(QStringLiteral("EmployeeQueueEditPage"));
 }
 

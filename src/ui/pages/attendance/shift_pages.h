@@ -1,9 +1,9 @@
 #pragma once
 
-// Shift scheduling: the hub ("/shiftManage", "考勤排班管理"); the time segments
-// ("/TimeSettingPage" with the editor "/addTimeSettingEdit"); the rotations
-// ("/WorkQueueSettingPage", "/workQueueEdit"); each employee's rotation and start
-// ("/EmpQueueSettingPage", "/empQueueEdit"). The lists replace the session's segment and
+// Shift scheduling: the hub (ShiftManageRoute, "考勤排班管理"); the time segments
+// (TimeSettingRoute with the editor AddTimeSettingEditRoute); the rotations
+// (WorkQueueSettingRoute, WorkQueueEditRoute); each employee's rotation and start
+// (EmpQueueSettingRoute, EmpQueueEditRoute). The lists replace the session's segment and
 // rotation caches at every load; the editors work on copies.
 
 #include <QDateTime>
@@ -23,6 +23,7 @@
 #include "ui/pages/attendance/attendance_rows.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/attendance/attendance_cells.h"
+#include "ui/pages/attendance/attendance_routes.h"
 
 namespace tallora {
 
@@ -79,7 +80,7 @@ class TimeSettingPage : public ScheduleListPage<ShiftEntity> {
  public:
   explicit TimeSettingPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("时间段管理"); }
-  QString getEditRoutePage() override { return QStringLiteral("/addTimeSettingEdit"); }
+  QString getEditRoutePage() override { return QString::fromUtf8(AddTimeSettingEditRoute::path); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
   QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
     return list_columns::cellsOf(cells_, row);
@@ -94,7 +95,7 @@ class TimeSettingPage : public ScheduleListPage<ShiftEntity> {
 class AddTimeEditPage : public BaseUpdateChangeState<ShiftEntity> {
   Q_OBJECT
  public:
-  AddTimeEditPage(int action, ShiftEntity item, QWidget* parent = nullptr);
+  explicit AddTimeEditPage(AddTimeSettingEditRoute route, QWidget* parent = nullptr);
   ~AddTimeEditPage() override;
 
   std::optional<QTime> start;
@@ -147,7 +148,7 @@ class WorkQueueSettingPage : public ScheduleListPage<CircleEntity> {
  public:
   explicit WorkQueueSettingPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("班次设置"); }
-  QString getEditRoutePage() override { return QStringLiteral("/workQueueEdit"); }
+  QString getEditRoutePage() override { return QString::fromUtf8(WorkQueueEditRoute::path); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
   QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
     return list_columns::cellsOf(cells_, row);
@@ -162,7 +163,7 @@ class WorkQueueSettingPage : public ScheduleListPage<CircleEntity> {
 class WorkQueueEditPage : public BaseUpdateChangeState<CircleEntity> {
   Q_OBJECT
  public:
-  WorkQueueEditPage(int action, CircleEntity item, QWidget* parent = nullptr);
+  explicit WorkQueueEditPage(WorkQueueEditRoute route, QWidget* parent = nullptr);
   ~WorkQueueEditPage() override;
 
   QList<CircleDayEntity> days;
@@ -218,7 +219,7 @@ class EmpQueueSettingPage : public ScheduleListPage<EmployeeItemEntity> {
   QString getTitle() override { return QStringLiteral("员工排班"); }
   // "添加" while the session lists an employee, whatever the role.
   QString getMenuTitle() override;
-  QString getEditRoutePage() override { return QStringLiteral("/empQueueEdit"); }
+  QString getEditRoutePage() override { return QString::fromUtf8(EmpQueueEditRoute::path); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
   QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
     return list_columns::cellsOf(cells_, row);
@@ -229,14 +230,14 @@ class EmpQueueSettingPage : public ScheduleListPage<EmployeeItemEntity> {
  protected:
   int editAction() const override { return 1; }
   // "添加" opens the overtime editor.
-  QString addRoute() override { return QStringLiteral("/addWorkTimeEdit"); }
+  QString addRoute() override { return QString::fromUtf8(AddWorkTimeEditRoute::path); }
   BasePresenter* createPresenter() override { return new EmployeeQueueSettingPresenter(); }
 };
 
 class EmployeeQueueEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
   Q_OBJECT
  public:
-  EmployeeQueueEditPage(int action, EmployeeItemEntity item, QWidget* parent = nullptr);
+  explicit EmployeeQueueEditPage(EmpQueueEditRoute route, QWidget* parent = nullptr);
   ~EmployeeQueueEditPage() override;
 
   QString circleText;

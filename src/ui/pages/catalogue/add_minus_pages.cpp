@@ -15,6 +15,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
+#include "ui/pages/staff/staff_routes.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
@@ -233,7 +234,7 @@ void AddMinusItemsEditPage::chooseDate() {
 
 void AddMinusItemsEditPage::chooseEmployee() {
   if (pageMode != kAdd) return;
-  NavigatorUtils::pushResult(this, QStringLiteral("/EmployeeMain?select=true"), [this](const QVariant& r) {
+  pushRouteResult(this, EmployeeMainRoute{.select = true}, [this](const QVariant& r) {
     if (r.metaType() != QMetaType::fromType<EmployeeItemEntity>()) return;
     employee = r.value<EmployeeItemEntity>();
     redraw();

@@ -1,6 +1,6 @@
 #pragma once
 
-// "/CustomerInfo?action=N": one card operation on one member — finances, the WeChat binding
+// CustomerInfoRoute{.action = N}: one card operation on one member — finances, the WeChat binding
 // QR code, passwords, loss and unloss, opening or changing the card, transfer, card type,
 // repayment, validity, delete or refund, giving and clearing points, one SMS to the member. The route's `action`
 // chooses the title, the rows and what "确定" does; `type` says how a card-type change,

@@ -1,6 +1,6 @@
 #pragma once
 
-// The rules of the card operations on one member ("/CustomerInfo?action=N") that need no
+// The rules of the card operations on one member (CustomerInfoRoute{.action = N}) that need no
 // window: titles, rights, the validity arithmetic, the card-type change's validity
 // follow-up, the repayment form and the voucher lines. The page (customer_info_page.h)
 // asks these and shows the outcome.

@@ -9,7 +9,7 @@
 // display settings ("pc_customer_display") and rights; rows follow CustomerInfoEvent in
 // place.
 //
-// What a picker hands back (pushResult of "/CustomerMain?selectType=1&…"):
+// What a picker hands back (pushRouteResult of CustomerMainRoute{.selectType = 1, …}):
 //   - QVariant::fromValue(CustomerEntity): the checked member; its `noPassword` is true
 //     exactly when the member's password was asked and given (or waived by `boss`);
 //   - QVariant::fromValue(OperationType::EMPTY): opened with `emptyBack` and nothing matched;

@@ -51,7 +51,7 @@ class WorkSummaryPage : public QueryListPage<ConsumeDetailEntity> {
   explicit WorkSummaryPage(EmployeeWorkSumaryRoute route, QWidget* parent = nullptr);
 
   QString employeeId() const { return employeeId_; }
-  // "/EmployeeConsumeDetail?criteria=…" of a service row; empty for a totals row.
+  // EmployeeConsumeDetailRoute{.criteria = …} of a service row; empty for a totals row.
   QString detailRoute(const ConsumeDetailEntity& row) const;
   // "该员工参与的消费记录明细": the bills the employee took part in, same period.
   void openBills();

@@ -23,6 +23,7 @@
 #include "ui/pages/checkout/consume_checkout.h"
 #include "ui/pages/data_search/data_search_parts.h"
 #include "ui/pages/data_search/remark_search_page.h"
+#include "ui/pages/work_order/work_order_routes.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
@@ -577,18 +578,17 @@ WorkOrderDetailEntity saleWorkLine(const SupplyDetailEntity& line) {
 
 void SupplyConsumeEditPage::addGoods() {
   if (pageMode == kViewing || saving_ || form.paidWithPoints()) return;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/WorkOrderAddGoods?gradeId=%1").arg(form.sale.gradeId.value_or(0)),
-      [this](const QVariant& r) { takeLine(-1, r); },
-      QVariant::fromValue(WorkOrderDetailEntity{}));
+  pushRouteResult(this, WorkOrderAddGoodsRoute{.gradeId = form.sale.gradeId.value_or(0)},
+                  [this](const QVariant& r) { takeLine(-1, r); });
 }
 
 void SupplyConsumeEditPage::changeGood(int index) {
   if (pageMode == kViewing || saving_ || index < 0 || index >= form.lines.size()) return;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/WorkOrderAddGoods?action=1&gradeId=%1").arg(form.sale.gradeId.value_or(0)),
-      [this, index](const QVariant& r) { takeLine(index, r); },
-      QVariant::fromValue(saleWorkLine(form.lines.at(index))));
+  pushRouteResult(this,
+                  WorkOrderAddGoodsRoute{.action = 1,
+                                         .gradeId = form.sale.gradeId.value_or(0),
+                                         .row = saleWorkLine(form.lines.at(index))},
+                  [this, index](const QVariant& r) { takeLine(index, r); });
 }
 
 void SupplyConsumeEditPage::takeLine(int index, const QVariant& result) {

@@ -23,6 +23,7 @@
 #include "ui/pages/customer/customer_info_rules.h"
 #include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/recharge/recharge_routes.h"
+#include "ui/pages/work_order/work_order_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -498,7 +499,7 @@ void RemoteMainPage::beginCustomerConsume(bool noPassword) {
 }
 
 void RemoteMainPage::beginOrderConsume() {
-  NavigatorUtils::push(this, s("/WorkOrderMain?customerId=%1").arg(customer ? customer->id.value_or(0) : 0));
+  pushRoute(this, WorkOrderMainRoute{.customerId = customer ? customer->id.value_or(0) : 0});
 }
 
 void RemoteMainPage::beginAddCustomer() { pushRoute(this, CustomerCreateAndChargeRoute{}); }

@@ -11,11 +11,16 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/hot_keys.h"
 #include "ui/framework/routes/route_table.h"
+#include "ui/pages/attendance/attendance_routes.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
+#include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/main/bv_export_entry.h"
 #include "ui/pages/main/main_routes.h"
 #include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/setting/store_setting_page.h"
+#include "ui/pages/staff/staff_routes.h"
+#include "ui/pages/wechat/wechat_routes.h"
+#include "ui/pages/work_order/work_order_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -133,8 +138,8 @@ QList<HomeItem> MainPcProvider::findStoreManagerItems() {
       {"切换店铺", "/updateShop", &MainPcProvider::hasSelectShop, 0, {}, "goods/ellipsis"},
       {"服务项目管理", ServiceMainRoute::path, [] { return can(AllAuth::easm); }, 0, {}, "home/服务项目管理"},
       {"本店服务项目管理", StoreServiceMainRoute::path, [] { return can(AllAuth::sm); }, 0, {}, "home/本店服务项目管理"},
-      {"员工职位管理", "/PositionSetting", [] { return can(AllAuth::etm); }, 0, {}, "home/员工职位管理"},
-      {"员工管理", "/EmployeeMain", [] { return can(AllAuth::em); }, 0, {}, "home/员工管理"},
+      {"员工职位管理", PositionSettingRoute::path, [] { return can(AllAuth::etm); }, 0, {}, "home/员工职位管理"},
+      {"员工管理", EmployeeMainRoute::path, [] { return can(AllAuth::em); }, 0, {}, "home/员工管理"},
       {"会员卡类型管理", CustomerMainListRoute::path, [] { return can(AllAuth::cgm); }, 0, {}, "home/会员卡类型管理"},
       {"加减项管理", AddMinusItemListRoute::path, [] { return can(AllAuth::asm_); }, 0, {}, "main/加减项管理"},
       {"充值活动管理", "/RechargeActivityMain", [] { return can(AllAuth::cam); }, 0, {}, "home/充值活动管理"},
@@ -143,10 +148,10 @@ QList<HomeItem> MainPcProvider::findStoreManagerItems() {
       {"时间段优惠管理", "/OfferActivityMain", [] { return can(AllAuth::dam); }, 0, {}, "home/时间段优惠管理"},
       {"合作店面管理", AliasStoreMainRoute::path,
        [] { return !GlobalInfo::store || GlobalInfo::store->aliasId.value_or(0) != 0; }, 0, {}, "home/合作店面管理"},
-      {"微信预约配置管理", "WechatAppointment", [] { return GlobalInfo::wxBoss.has_value() && isBoss(); }, 0, {},
+      {"微信预约配置管理", WechatAppointmentRoute::path, [] { return GlobalInfo::wxBoss.has_value() && isBoss(); }, 0, {},
        "setting/微信预约配置"},
-      {"查看员工加入申请", "ApplicationMain", [] { return can(AllAuth::ea); }, 1, {}, "home/查看员工加入申请"},
-      {"排钟管理", "TurnQueueMain", [] { return can(AllAuth::wqm); }, 2, {}, "home/排钟管理"},
+      {"查看员工加入申请", ApplicationMainRoute::path, [] { return can(AllAuth::ea); }, 1, {}, "home/查看员工加入申请"},
+      {"排钟管理", TurnQueueMainRoute::path, [] { return can(AllAuth::wqm); }, 2, {}, "home/排钟管理"},
       {"手牌管理", TokenMainRoute::path, [] { return can(AllAuth::wts); }, 2, {}, "main/手牌类别", "main/手牌类型"},
       {"房间管理", RoomMainRoute::path, [] { return can(AllAuth::rms); }, 2, {}, "home/房间管理"},
       {"收支项管理", "/BalanceList", [] { return can(AllAuth::bm); }, 2, {}, "main/收支管理"},
@@ -159,25 +164,25 @@ QList<HomeItem> MainPcProvider::findStoreManagerItems() {
 
 QList<HomeItem> MainPcProvider::getBvItems() {
   if (!GlobalInfo::isBv()) return {};
-  return build({{"预派手牌", "/yuYueShouPai", {}, 0, {}, "main/手牌类别"}});
+  return build({{"预派手牌", AppointTokenRoute::path, {}, 0, {}, "main/手牌类别"}});
 }
 
 QList<HomeItem> MainPcProvider::findConsumeManagerItems() {
   QList<HomeItem> out = build({
-      {"开单", "/WorkWorkEdit", {}, 0, {}, "main/开单"},
+      {"开单", WorkOrderEditRoute::path, {}, 0, {}, "main/开单"},
       {"结账", "/ConsumeEdit?type=0", {}, 0, {}, "main/结账"},
-      {"批量开单", "/WorkWorkEdit?isBvBatch=true", {}, 0, {}, "main/批量开单"},
+      {"批量开单", routeText(WorkOrderEditRoute{.isBvBatch = true}), {}, 0, {}, "main/批量开单"},
   });
   out += getBvItems();
   out += build({
-      {"会员结账", "/ConsumeEdit?type=1", {}, 0, {}, "main/会员结账", "main/结账"},
+      {"会员结账", routeText(ConsumeEditRoute{.type = 1}), {}, 0, {}, "main/会员结账", "main/结账"},
       {"快速结账", "/TempConsumeAdd", {}, 0, {}, "main/快速结账"},
       {"新增会员", "/CustomerCreateAndCharge", [] { return can(AllAuth::ac); }, 0, {}, "main/新增会员"},
       {"会员充值", "/ChargeActivityAdd", [] { return can(AllAuth::cr); }, 0, {}, "main/会员充值"},
       {"会员管理", "/CustomerMain", {}, 0, {}, "main/会员查询"},
       {"开始今日排钟", "/queue2Turn", [] { return isFrontDeskRole() && !isOpenQueueAuto(); }, 0, {},
        "main/开始今日排钟"},
-      {"考勤管理", "/AttendanceManage", [] { return can(AllAuth::cwa); }, 0, {}, "setting/考勤管理"},
+      {"考勤管理", AttendanceManageRoute::path, [] { return can(AllAuth::cwa); }, 0, {}, "setting/考勤管理"},
       {"预约管理", "/ReservationMain", {}, 0, {}, "main/预约管理"},
       {"收支管理", "/balanceManage", {}, 0, {}, "main/收支管理"},
       {"交接班", "/DutyMain", {}, 0, {}, "main/交接班管理"},
@@ -206,15 +211,15 @@ QList<HomeItem> MainPcProvider::findBossManagerItems() {
       {"分店管理", BranchManageRoute::path, {}, 0, {}, "setting/店面管理"},
       {"店铺财务记录", ShopFinanceRecordRoute::path, {}, 0, {}, "setting/店面管理"},
       {"会员查询模式设置", SearchModeRoute::path, {}, 0, {}, "home/会员查询模式设置"},
-      {"老板结账", "/ConsumeEdit?type=1&boss=true", {}, 0, {}, "setting/我是老板"},
-      {"店长管理", "/shopLeaderManage", {}, 1, {}, "home/店长管理"},
-      {"会计管理", "/accountantManage", {}, 1, {}, "home/会计管理"},
-      {"权限管理", "/authManage", {}, 1, {}, "home/权限管理"},
+      {"老板结账", routeText(ConsumeEditRoute{.boss = true, .type = 1}), {}, 0, {}, "setting/我是老板"},
+      {"店长管理", ShopLeaderManageRoute::path, {}, 1, {}, "home/店长管理"},
+      {"会计管理", AccountantManageRoute::path, {}, 1, {}, "home/会计管理"},
+      {"权限管理", AuthManageRoute::path, {}, 1, {}, "home/权限管理"},
       {"积分管理", "/pointsManage", {}, 1, {}, "home/积分管理"},
       {"营业款查询", "/businessSearch", {}, 1, {}, "home/营业款查询"},
       {"本金赠金扣除模式", "/deductMode", {}, 1, {}, "home/本金赠金扣除模式"},
-      {"微信营销", "/WxMarketingList", {}, 1, {}, "main/微信营销"},
-      {kfTitle.constData(), "/WxKfUserMain", {}, 1, {}, "main/微信客服"},
+      {"微信营销", WxMarketingListRoute::path, {}, 1, {}, "main/微信营销"},
+      {kfTitle.constData(), WxKfUserMainRoute::path, {}, 1, {}, "main/微信客服"},
       {"Tallora数据导出", ExportTlqDataRoute::path, {}, 2, {}, "home/数据导出"},
       {"Tallora数据导入", ImportDataRoute::path, {}, 2, {}, "home/数据导入"},
       {"短信签名审核", "/signatureMain", {}, 0, {}, "home/会员查询模式设置"},

@@ -5,8 +5,10 @@
 #include "core/global/session_catalogue.h"
 #include "core/utils/prefs/home_prefs.h"
 #include "ui/framework/routes/route_table.h"
+#include "ui/pages/data_search/data_search_routes.h"
 #include "ui/pages/main/bv_export_entry.h"
 #include "ui/pages/setting/setting_routes.h"
+#include "ui/pages/wechat/wechat_routes.h"
 
 namespace tallora::phone_menus {
 
@@ -96,7 +98,7 @@ QList<HomeItem> settingTiles() {
       << tile(QStringLiteral("店内公告"), routeText(AnnouncementListRoute{}), QStringLiteral("setting/店内公告"))
       << tile(QStringLiteral("系统公告"), routeText(SysNoticeListRoute{}), QStringLiteral("setting/系统公告"));
   if (GlobalInfo::wxBoss && bossOrManager)
-    out << tile(QStringLiteral("微信预约配置"), QStringLiteral("WechatAppointment"), QStringLiteral("setting/微信预约配置"));
+    out << tile(QStringLiteral("微信预约配置"), routeText(WechatAppointmentRoute{}), QStringLiteral("setting/微信预约配置"));
   out << tile(QStringLiteral("使用说明"), routeText(UseInstructionRoute{}), QStringLiteral("setting/使用说明"))
       << tile(QStringLiteral("问题反馈"), QStringLiteral("/feedBackSummary"), QStringLiteral("setting/问题反馈"))
       << tile(QStringLiteral("联系我们"), routeText(ContactUsRoute{}), QStringLiteral("setting/联系我们"))
@@ -146,7 +148,7 @@ QList<QPair<QString, QList<HomeItem>>> dataSearchSections() {
   struct Row {
     int group;
     const char* title;
-    const char* route;
+    QString route;
     const char* icon;
     AllAuth right;
     Also also = Also::nothing;
@@ -159,7 +161,7 @@ QList<QPair<QString, QList<HomeItem>>> dataSearchSections() {
       {0, "员工服务记录", "/EmployeeService", "员工服务记录查询", AllAuth::el_es},
       {0, "服务记录查询", "/ServiceRecord", "店内服务记录查询", AllAuth::el_s},
       {1, "会员充值记录", "/CustomerRecharge", "会员充值查询", AllAuth::el_vr},
-      {1, "会员续费记录", "/CustomerRecharge?isRenew=true", "会员充值查询", AllAuth::el_vr},
+      {1, "会员续费记录", routeText(CustomerRechargeRoute{.isRenew = true}), "会员充值查询", AllAuth::el_vr},
       {1, "会员办卡记录", "/CreatCardRecord", "会员办卡记录查询", AllAuth::el_vrc},
       {1, "会员转账记录", "/TranslateMoney", "转账记录", AllAuth::el_vtac},
       {1, "会员日志记录", "/CustomerLog", "日志查询", AllAuth::el_vl},
@@ -206,7 +208,7 @@ QList<QPair<QString, QList<HomeItem>>> dataSearchSections() {
   for (const Row& r : kRows) {
     if (!allowed(r)) continue;
     const QString icon = QStringLiteral("search/") + QString::fromUtf8(r.icon);
-    HomeItem h = tile(QString::fromUtf8(r.title), QString::fromUtf8(r.route), icon);
+    HomeItem h = tile(QString::fromUtf8(r.title), r.route, icon);
     if (r.darkIcon) h.darkIcon = QStringLiteral("search/") + QString::fromUtf8(r.darkIcon);
     groups[r.group] << h;
   }

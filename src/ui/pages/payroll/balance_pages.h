@@ -129,7 +129,7 @@ struct BalanceEntryKind {
   QString savedTips[2];  // adding, changing
   bool returnsEntry = false;  // the page closes with the entry (else with nothing)
 
-  // "/BalanceItemAdd": "新增收支" with the item picked from "/BalanceList?checkItem=true".
+  // BalanceItemAddRoute: "新增收支" with the item picked from BalanceListRoute{.checkItem = true}.
   static const BalanceEntryKind& itemAdd();
   // "/BalanceEdit1": the ledger's entry page, which books, shows, corrects and deletes.
   static const BalanceEntryKind& ledgerEntry();

@@ -25,7 +25,7 @@ void choosePaymentWithOther(QWidget* page, ChargeForm* form, int kind, Redraw re
 void chooseTerm(QWidget* page, ChargeForm* form, bool extendWording, Redraw redraw);
 // "推荐员工" over the employees in the store's order; "数据为空！" without any.
 void chooseReferrers(QWidget* page, ChargeForm* form, Redraw redraw);
-// The package services of a direct once-card charge ("/RechargeActivityServiceList?action=1").
+// The package services of a direct once-card charge (RechargeActivityServiceListRoute{.action = 1}).
 void choosePackage(QWidget* page, ChargeForm* form, Redraw redraw);
 
 }  // namespace tallora::charge_choices

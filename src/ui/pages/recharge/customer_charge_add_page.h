@@ -59,7 +59,7 @@ QString checkoutRoute(const CustomerEntity& member);
 void openCheckout(QWidget* overlay, const CustomerEntity& member);
 // Awaits a task whose outcome nobody needs (to start it detached).
 QCoro::Task<> ignoreResult(QCoro::Task<bool> task);
-// The member's WeChat binding QR code ("/CustomerInfo?action=1") on the root window, until
+// The member's WeChat binding QR code (CustomerInfoRoute{.action = 1}) on the root window, until
 // it closes.
 QCoro::Task<> showMemberQr(CustomerEntity member);
 // "会员充值成功，是否立即结账？" on the root window; yes opens a new bill for the member.

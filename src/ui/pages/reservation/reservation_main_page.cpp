@@ -22,6 +22,8 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/reservation/reservation_rules.h"
+#include "ui/pages/wechat/wechat_routes.h"
+#include "ui/pages/work_order/work_order_routes.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -260,7 +262,7 @@ void ReservationMainPage::onTapAdd() {
           case 6: {
             PushOptions o;
             o.widthSize = 2.0;
-            NavigatorUtils::push(this, QStringLiteral("WechatCommentMain"), o);
+            pushRoute(this, WechatCommentMainRoute{}, o);
             break;
           }
           default: break;
@@ -521,13 +523,11 @@ void ReservationMainPage::reservation2WorkOrder(const ReservationEntity& r) {
     Toast::show(*why);
     return;
   }
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/WorkWorkEdit?action=0&fromReserve=true"),
-      [this, r](const QVariant& result) {
-        if (result.metaType() != QMetaType::fromType<WorkOrderEntity>()) return;
-        whileOpen(this, makeWorkOrder(result.value<WorkOrderEntity>(), r));
-      },
-      QVariant::fromValue(reservation::workOrderFrom(r)));
+  pushRouteResult(this, WorkOrderEditRoute{.fromReserve = true, .order = reservation::workOrderFrom(r)},
+                  [this, r](const QVariant& result) {
+                    if (result.metaType() != QMetaType::fromType<WorkOrderEntity>()) return;
+                    whileOpen(this, makeWorkOrder(result.value<WorkOrderEntity>(), r));
+                  });
 }
 
 QCoro::Task<> ReservationMainPage::makeWorkOrder(WorkOrderEntity order, ReservationEntity r) {

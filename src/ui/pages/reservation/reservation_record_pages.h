@@ -1,7 +1,7 @@
 #pragma once
 
-// Two read-only pages of one reservation: its log ("/ReservationRecord?rid=", 预约记录) and
-// the order information of a prepaid one ("/ReservationPayInfo", 预约订单信息).
+// Two read-only pages of one reservation: its log (ReservationRecordRoute{.rid = …}, 预约记录) and
+// the order information of a prepaid one (ReservationPayInfoRoute, 预约订单信息).
 
 #include "core/entity/zelto/reservation_entity.h"
 #include "core/entity/zelto/reservation_log_entity.h"

@@ -11,6 +11,7 @@
 #include "ui/pages/reservation/reservation_main_page.h"
 #include "ui/pages/reservation/reservation_routes.h"
 #include "ui/pages/reservation/reservation_rules.h"
+#include "ui/pages/work_order/work_order_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
 
@@ -68,13 +69,12 @@ void makeOrder(TileActions a, const ReservationEntity& r) {
     Toast::show(*why);
     return;
   }
-  NavigatorUtils::pushResult(
-      a.context, QStringLiteral("/WorkWorkEdit?action=0&fromReserve=true"),
-      [a, r](const QVariant& result) {
-        if (result.metaType() != QMetaType::fromType<WorkOrderEntity>()) return;
-        whileOpen(a.presenter ? a.presenter->page() : nullptr, beginMakeOrder(a, result.value<WorkOrderEntity>(), r));
-      },
-      QVariant::fromValue(workOrderFrom(r)));
+  pushRouteResult(a.context, WorkOrderEditRoute{.fromReserve = true, .order = workOrderFrom(r)},
+                  [a, r](const QVariant& result) {
+                    if (result.metaType() != QMetaType::fromType<WorkOrderEntity>()) return;
+                    whileOpen(a.presenter ? a.presenter->page() : nullptr,
+                              beginMakeOrder(a, result.value<WorkOrderEntity>(), r));
+                  });
 }
 
 QCoro::Task<> beginMakeOrder(TileActions a, WorkOrderEntity order, ReservationEntity r) {

@@ -4,6 +4,7 @@
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
 #include "core/utils/prefs/notice_prefs.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -43,9 +44,9 @@ void SettingWxEditPage::editWelcome() {
 }
 
 void SettingWxEditPage::initRows() {
-  auto opens = [this](const char* route) {
+  auto opens = [this](auto route) {
     return [this, route] {
-      NavigatorUtils::push(this, QString::fromLatin1(route));
+      pushRoute(this, route);
     };
   };
   auto clickToSet = [] { return QStringLiteral("点击设置"); };
@@ -57,8 +58,8 @@ void SettingWxEditPage::initRows() {
                       [this] {
                         editWelcome();
                       }),
-                  addValueRow(QStringLiteral("自动回复设置:"), clickToSet, opens("SettingWxAutoReply")),
-                  addValueRow(QStringLiteral("微信公众号菜单管理:"), clickToSet, opens("SettingWxMenuMain"))};
+                  addValueRow(QStringLiteral("自动回复设置:"), clickToSet, opens(SettingWxAutoReplyRoute{})),
+                  addValueRow(QStringLiteral("微信公众号菜单管理:"), clickToSet, opens(SettingWxMenuMainRoute{}))};
   noticeGroup_ = addGroupRow(QStringLiteral("微信客服消息提示设置"), &noticeOpen_);
   noticeRows_ = {addCheckRow(QStringLiteral("音效提醒:"), &kfSound_),
                  addCheckRow(QStringLiteral("语音提醒:"), &kfVoice_),

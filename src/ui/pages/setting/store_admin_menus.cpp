@@ -9,6 +9,7 @@
 #include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/main/main_pc_provider.h"
 #include "ui/pages/setting/setting_routes.h"
+#include "ui/pages/staff/staff_routes.h"
 #include "ui/widgets/routers/large_window.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
@@ -37,9 +38,9 @@ QList<ObjectItemEntity> BossMainPage::rows(bool largeWindow) {
       << menuRow(QStringLiteral("店铺财务记录"), routeText(ShopFinanceRecordRoute{}))
       << menuRow(QStringLiteral("会员查询模式设置"), routeText(SearchModeRoute{}))
       << menuRow(QStringLiteral("老板结账"), QStringLiteral("/ConsumeEdit?type=1&boss=true"))
-      << menuRow(QStringLiteral("店长管理"), QStringLiteral("/shopLeaderManage"))
-      << menuRow(QStringLiteral("会计管理"), QStringLiteral("/accountantManage"))
-      << menuRow(QStringLiteral("权限管理"), QStringLiteral("/authManage"))
+      << menuRow(QStringLiteral("店长管理"), routeText(ShopLeaderManageRoute{}))
+      << menuRow(QStringLiteral("会计管理"), routeText(AccountantManageRoute{}))
+      << menuRow(QStringLiteral("权限管理"), routeText(AuthManageRoute{}))
       << menuRow(QStringLiteral("积分管理"), QStringLiteral("/pointsManage"))
       << menuRow(QStringLiteral("营业款查询"), QStringLiteral("/businessSearch"))
       << menuRow(QStringLiteral("本金赠金扣除模式"), QStringLiteral("/deductMode"));
@@ -82,8 +83,8 @@ QList<ObjectItemEntity> StoreManagerMainPage::rows() {
   };
   add({{"服务项目管理", ServiceMainRoute::path, AllAuth::easm},
        {"本店服务项目管理", StoreServiceMainRoute::path, AllAuth::sm},
-       {"员工职位管理", "/PositionSetting", AllAuth::etm},
-       {"员工管理", "/EmployeeMain", AllAuth::em},
+       {"员工职位管理", PositionSettingRoute::path, AllAuth::etm},
+       {"员工管理", EmployeeMainRoute::path, AllAuth::em},
        {"会员卡类型管理", CustomerMainListRoute::path, AllAuth::cgm},
        {"加减项管理", AddMinusItemListRoute::path, AllAuth::asm_},
        {"充值活动管理", "/RechargeActivityMain", AllAuth::cam},
@@ -92,8 +93,8 @@ QList<ObjectItemEntity> StoreManagerMainPage::rows() {
        {"时间段优惠管理", "/OfferActivityMain", AllAuth::dam}});
   if (!GlobalInfo::store || GlobalInfo::store->aliasId.value_or(0) != 0)
     out << menuRow(QStringLiteral("合作店面管理"), routeText(AliasStoreMainRoute{}));
-  add({{"查看员工加入申请", "ApplicationMain", AllAuth::ea},
-       {"排钟管理", "TurnQueueMain", AllAuth::wqm},
+  add({{"查看员工加入申请", ApplicationMainRoute::path, AllAuth::ea},
+       {"排钟管理", TurnQueueMainRoute::path, AllAuth::wqm},
        {"手牌管理", TokenMainRoute::path, AllAuth::wts},
        {"房间管理", RoomMainRoute::path, AllAuth::rms},
        {"收支项管理", "/BalanceList", AllAuth::bm},

@@ -43,8 +43,8 @@ bool ratioScheme(DeductType t) {
 
 }  // namespace
 
-AddPositionEditPage::AddPositionEditPage(int action, TitleEntity title, QWidget* parent)
-    : BaseUpdateChangeState<TitleEntity>(parent), action_(action), title_(std::move(title)) {
+AddPositionEditPage::AddPositionEditPage(AddPositionRoute route, QWidget* parent)
+    : BaseUpdateChangeState<TitleEntity>(parent), action_(route.action), title_(std::move(route.title)) {
   setObjectName(QStringLiteral("AddPositionEditPage"));
   rules = std::make_shared<DeductEntity>();
   wayText = QStringLiteral("底薪加提成");
@@ -267,26 +267,25 @@ void AddPositionEditPage::toDeductDetailMenu() {
   if (!scheme) return;
   fillFromSaved();
   rules->type = scheme;
-  const QString action = QString::number(pageMode);
-  QString route;
-  switch (*scheme) {
-    case DeductType::FIXED_DEDUCT_PER_SERVICE: route = QStringLiteral("/serviceDetail?type=0&action="); break;
-    case DeductType::FIXED_DEDUCT_PER_HOUR: route = QStringLiteral("/AddDeductPerHour?type=1&action="); break;
-    case DeductType::LADDER_DEDUCT_PER_SERVICE: route = QStringLiteral("/serviceDetail?type=2&action="); break;
-    case DeductType::LADDER_DEDUCT_FOR_HOURS: route = QStringLiteral("/LadderDeductPerservice?per=0&action="); break;
-    case DeductType::RATIO_DEDUCT_PER_SERVICE: route = QStringLiteral("/serviceDetail?type=4&action="); break;
-    case DeductType::RATIO_DEDUCT_FOR_PRICE: route = QStringLiteral("/AddRatioDeductPrice?action="); break;
-    case DeductType::RATIO_PAIR_DEDUCT_FOR_PRICE: route = QStringLiteral("/serviceDetail?type=6&action="); break;
-  }
   // The pages change the working rules in place; a result only redraws.
-  NavigatorUtils::pushResult(
-      this, route + action, [this](const QVariant&) { redraw(); }, QVariant::fromValue(rules));
+  const auto open = [this](auto route) {
+    route.action = pageMode;
+    route.rules = rules;
+    pushRouteResult(this, route, [this](const QVariant&) { redraw(); });
+  };
+  switch (*scheme) {
+    case DeductType::FIXED_DEDUCT_PER_SERVICE: open(ServiceDetailRoute{.type = 0}); break;
+    case DeductType::FIXED_DEDUCT_PER_HOUR: open(AddDeductPerHourRoute{}); break;
+    case DeductType::LADDER_DEDUCT_PER_SERVICE: open(ServiceDetailRoute{.type = 2}); break;
+    case DeductType::LADDER_DEDUCT_FOR_HOURS: open(LadderDeductPerserviceRoute{.per = QStringLiteral("0")}); break;
+    case DeductType::RATIO_DEDUCT_PER_SERVICE: open(ServiceDetailRoute{.type = 4}); break;
+    case DeductType::RATIO_DEDUCT_FOR_PRICE: open(AddRatioDeductPriceRoute{}); break;
+    case DeductType::RATIO_PAIR_DEDUCT_FOR_PRICE: open(ServiceDetailRoute{.type = 6}); break;
+  }
 }
 
 void AddPositionEditPage::openAppointmentLadder() {
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/AllServiceLadderDeductEditPage?action=") + QString::number(pageMode),
-      [](const QVariant&) {}, QVariant::fromValue(rules));
+  pushRouteResult(this, AllServiceLadderDeductEditRoute{.action = pageMode, .rules = rules}, [](const QVariant&) {});
 }
 
 QString AddPositionEditPage::comparisonText() const {

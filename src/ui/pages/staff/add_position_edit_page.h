@@ -1,6 +1,6 @@
 #pragma once
 
-// One job title ("/AddPosition", `action` 0 add, 2 view; editing from the view's menu or
+// One job title (AddPositionRoute, `action` 0 add, 2 view; editing from the view's menu or
 // Ctrl+E): name, guaranteed salary, guarantee mode and commission scheme with the scheme's
 // options, and the way to the pages that hold the scheme's rules. The editor works on its
 // own copy of the title's rules, which the rules pages change in place; "保存" sends the
@@ -15,6 +15,7 @@
 #include "core/endpoints/staff_endpoints.h"
 #include "core/entity/zelto/title_entity.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/staff/staff_routes.h"
 #include "ui/pages/staff/title_save.h"
 
 class QVBoxLayout;
@@ -28,7 +29,7 @@ class TextEditController;
 class AddPositionEditPage : public BaseUpdateChangeState<TitleEntity> {
   Q_OBJECT
  public:
-  AddPositionEditPage(int action, TitleEntity title, QWidget* parent = nullptr);
+  explicit AddPositionEditPage(AddPositionRoute route, QWidget* parent = nullptr);
   ~AddPositionEditPage() override;
 
   // The editor's state.

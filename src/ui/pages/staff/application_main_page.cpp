@@ -11,6 +11,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/staff/staff_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
 
@@ -118,7 +119,7 @@ void EmployeeApplicationMainPage::setState(qint64 id, ApplicationState state) {
 
 void EmployeeApplicationMainPage::accept(ApplicationEntity item) {
   // Back from the picker without an employee: nothing more happens.
-  NavigatorUtils::pushResult(this, QStringLiteral("/EmployeeMain?select=true"), [this, item](const QVariant& r) {
+  pushRouteResult(this, EmployeeMainRoute{.select = true}, [this, item](const QVariant& r) {
     if (r.metaType() == QMetaType::fromType<EmployeeItemEntity>())
       whileOpen(this, link(item, r.value<EmployeeItemEntity>()));
   });

@@ -1,6 +1,6 @@
 #pragma once
 
-// The join applications of the store ("ApplicationMain", "员工加入申请"): people of the phone
+// The join applications of the store (ApplicationMainRoute, "员工加入申请"): people of the phone
 // client who asked to work here. An open one is accepted with an employee of the store
 // (whose login it then is), refused or deleted; a handled one opens no menu. Each decision
 // changes its row once the server accepted it; the list is not asked again.

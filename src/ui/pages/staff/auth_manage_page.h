@@ -1,6 +1,6 @@
 #pragma once
 
-// The boss's rights page ("/authManage", "权限管理"): the rights of one role of a store
+// The boss's rights page (AuthManageRoute, "权限管理"): the rights of one role of a store
 // (店长, 收银员, 员工) or of one employee of it (个别员工, in place of her role's), one box per
 // right of the role's catalogue (core/enums/auth.h). The server keeps each set as a map of
 // right code to 0 for every right switched off; a box is on while its code is absent. The

@@ -55,7 +55,7 @@ void ShopLeaderPresenter::initState() {
 }
 
 void EmployeeAccountsPage::openAndReload(int action, const QVariant& record) {
-  openEditRoute(getEditRoutePage(), action, record, [this](const QVariant&) {
+  openEditRoute(getEditRoute(), action, record, [this](const QVariant&) {
     if (mounted()) whileOpen(this, onBaseRefresh());
   });
 }
@@ -209,8 +209,8 @@ QCoro::Task<> StoreAccessEditPage::finish(QString message) {
 
 // ---- accountant ----
 
-AccountantManageEditPage::AccountantManageEditPage(int action, EmployeeItemEntity record, QWidget* parent)
-    : StoreAccessEditPage(action, std::move(record), parent) {
+AccountantManageEditPage::AccountantManageEditPage(AccountantManageEditRoute route, QWidget* parent)
+    : StoreAccessEditPage(route.action, std::move(route.accountant), parent) {
   setObjectName(QStringLiteral("AccountantManageEditPage"));
 }
 
@@ -335,8 +335,8 @@ QCoro::Task<> AccountantManageEditPage::save() {
 
 // ---- shop leader ----
 
-ShopLeaderEditPage::ShopLeaderEditPage(int action, EmployeeItemEntity record, QWidget* parent)
-    : StoreAccessEditPage(action, std::move(record), parent) {
+ShopLeaderEditPage::ShopLeaderEditPage(ShopLeaderManageEditRoute route, QWidget* parent)
+    : StoreAccessEditPage(route.action, std::move(route.leader), parent) {
   setObjectName(QStringLiteral("ShopLeaderEditPage"));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The boss's accounts over his stores: the accountants ("/accountantManage", "会计管理"),
+// The boss's accounts over his stores: the accountants (AccountantManageRoute, "会计管理"),
 // who may look at the records of the stores given to them, and the shop leaders
-// ("/shopLeaderManage", "店长管理"), the employees of the manager role, with the stores each
+// (ShopLeaderManageRoute, "店长管理"), the employees of the manager role, with the stores each
 // manages. Both lists show the whole answer at once and reload after their edit page
 // returns. An accountant is added with the SMS code sent to her phone; her password travels
 // only as its MD5 digest. A shop leader keeps at least one store.
@@ -17,6 +17,7 @@
 #include "core/entity/zelto/store.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/staff/staff_routes.h"
 
 class QVBoxLayout;
 
@@ -75,7 +76,7 @@ class AccountantManage : public EmployeeAccountsPage {
   explicit AccountantManage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("会计管理"); }
   QString getMenuTitle() override { return QStringLiteral("添加会计"); }
-  QString getEditRoutePage() override { return QStringLiteral("/accountantManageEdit"); }
+  EditRoute getEditRoute() override { return AccountantManageEditRoute{}; }
   void onTapAdd() override;
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
@@ -91,7 +92,7 @@ class ShopleaderManage : public EmployeeAccountsPage {
   QString getTitle() override { return QStringLiteral("店长管理"); }
   // Shop leaders are the manager-role employees: none is added here.
   QString getMenuTitle() override { return QString(); }
-  QString getEditRoutePage() override { return QStringLiteral("/shopLeaderManageEdit"); }
+  EditRoute getEditRoute() override { return ShopLeaderManageEditRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
 
@@ -151,7 +152,7 @@ class StoreAccessEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
 class AccountantManageEditPage : public StoreAccessEditPage {
   Q_OBJECT
  public:
-  AccountantManageEditPage(int action, EmployeeItemEntity record, QWidget* parent = nullptr);
+  explicit AccountantManageEditPage(AccountantManageEditRoute route, QWidget* parent = nullptr);
   QString pageTitle() const override;
   // The code button: the checks of the phone, then the account server's code (ct 4); true
   // only once the server has accepted.
@@ -170,7 +171,7 @@ class AccountantManageEditPage : public StoreAccessEditPage {
 class ShopLeaderEditPage : public StoreAccessEditPage {
   Q_OBJECT
  public:
-  ShopLeaderEditPage(int action, EmployeeItemEntity record, QWidget* parent = nullptr);
+  explicit ShopLeaderEditPage(ShopLeaderManageEditRoute route, QWidget* parent = nullptr);
   QString pageTitle() const override;
   QCoro::Task<> save();
 

@@ -130,8 +130,8 @@ void EmployeeMainPagePresenter::loadData(const std::optional<BaseEntity<Employee
   BaseListPagePresenter::loadData(kept);
 }
 
-EmployeeMainPage::EmployeeMainPage(bool select, qint64 targetStoreId, QWidget* parent)
-    : BaseMainPageState(parent), select_(select), targetStoreId_(targetStoreId) {
+EmployeeMainPage::EmployeeMainPage(EmployeeMainRoute route, QWidget* parent)
+    : BaseMainPageState(parent), select_(route.select), targetStoreId_(route.targetStoreId) {
   setObjectName(QStringLiteral("EmployeeMainPage"));
 }
 
@@ -205,12 +205,12 @@ void EmployeeMainPage::runMenu(qint64 id) {
   if (id == 0) {
     BaseMainPageState::onTapAdd();
   } else if (id == 1) {
-    NavigatorUtils::pushResult(this, QStringLiteral("EmployeeSort"), [this](const QVariant& r) {
+    pushRouteResult(this, EmployeeSortRoute{}, [this](const QVariant& r) {
       if (r.metaType() == QMetaType::fromType<OperationType>() && r.value<OperationType>() == OperationType::REFRESH)
         whileOpen(this, onBaseRefresh());
     });
   } else if (id == 2) {
-    NavigatorUtils::pushResult(this, QStringLiteral("EmployeeCrossAdd"), [this](const QVariant& r) { onAddResult(r); });
+    pushRouteResult(this, EmployeeCrossAddRoute{}, [this](const QVariant& r) { onAddResult(r); });
   }
 }
 
@@ -237,8 +237,8 @@ QCoro::Task<bool> EmployeeInfoPagePresenter::onUnbindEmployee(qint64 id) {
   co_return bool(done);
 }
 
-EmployeeEditPage::EmployeeEditPage(int action, EmployeeItemEntity record, QWidget* parent)
-    : BaseUpdateChangeState<EmployeeItemEntity>(parent), action_(action), record_(std::move(record)) {
+EmployeeEditPage::EmployeeEditPage(EmployeeEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<EmployeeItemEntity>(parent), action_(route.action), record_(std::move(route.employee)) {
   setObjectName(QStringLiteral("EmployeeEditPage"));
 }
 
@@ -416,7 +416,7 @@ QCoro::Task<> EmployeeEditPage::checkIntentTitle() {
   auto asking = pageAsk(this, QStringLiteral("温馨提示"),
                         QStringLiteral("检测到您还没有设置职位，请至少添加一个职位后再添加员工。是否去添加？"));
   if (!co_await asking) co_return;
-  NavigatorUtils::pushResult(this, QStringLiteral("/AddPosition?action=0"), [this](const QVariant& r) {
+  pushRouteResult(this, AddPositionRoute{}, [this](const QVariant& r) {
     if (!r.isValid() || pageMode != kAdd || GlobalInfo::titles.isEmpty()) return;
     title = GlobalInfo::titles.first();
     redraw();
@@ -443,7 +443,7 @@ void EmployeeEditPage::runMenu(qint64 id) {
   switch (id) {
     case 0: _onTapEdit(); break;
     case 1: onTapDeleteWithCallback(entityId()); break;
-    case 2: NavigatorUtils::push(this, QStringLiteral("/EmployeeBindService"), {.arguments = QVariant::fromValue(item)}); break;
+    case 2: pushRoute(this, EmployeeBindServiceRoute{.employee = item}); break;
     case 3: whileOpen(this, unbind()); break;
     default: break;
   }
@@ -603,8 +603,8 @@ QCoro::Task<std::optional<QString>> EmployeeBindServicePresenter::updateBindServ
   co_return text;
 }
 
-EmployeeBindServicePage::EmployeeBindServicePage(EmployeeItemEntity employee, QWidget* parent)
-    : BaseMainPageState(parent), employee_(std::move(employee)) {
+EmployeeBindServicePage::EmployeeBindServicePage(EmployeeBindServiceRoute route, QWidget* parent)
+    : BaseMainPageState(parent), employee_(std::move(route.employee)) {
   setObjectName(QStringLiteral("EmployeeBindServicePage"));
 }
 
@@ -853,14 +853,13 @@ void EmployeeCrossAddPage::changeStore() {
 
 void EmployeeCrossAddPage::selectEmployee() {
   if (store.id.value_or(0) <= 0) return Toast::show(QStringLiteral("请先选择门店！"));
-  NavigatorUtils::pushResult(this,
-                             QStringLiteral("/EmployeeMain?select=true&targetstoreid=%1").arg(store.id.value_or(0)),
-                             [this](const QVariant& r) {
-                               if (r.metaType() != QMetaType::fromType<EmployeeItemEntity>()) return;
-                               const EmployeeItemEntity e = r.value<EmployeeItemEntity>();
-                               employee = ObjectItemEntity(e.id.value_or(0), e.item.value_or(QString()));
-                               redraw();
-                             });
+  pushRouteResult(this, EmployeeMainRoute{.select = true, .targetStoreId = store.id.value_or(0)},
+                  [this](const QVariant& r) {
+                    if (r.metaType() != QMetaType::fromType<EmployeeItemEntity>()) return;
+                    const EmployeeItemEntity e = r.value<EmployeeItemEntity>();
+                    employee = ObjectItemEntity(e.id.value_or(0), e.item.value_or(QString()));
+                    redraw();
+                  });
 }
 
 void EmployeeCrossAddPage::selectTitle() {

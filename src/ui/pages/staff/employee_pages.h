@@ -1,10 +1,10 @@
 #pragma once
 
-// The store's employees: the list ("/EmployeeMain", also the picker of other pages with
-// `select`, and of another store's employees with `targetstoreid`), the editor
-// ("/EmployeeEdit": add, view, edit, delete, unlink the login), the services an employee
-// may do ("/EmployeeBindService"), the store's employee order ("EmployeeSort") and the
-// cross-store add ("EmployeeCrossAdd").
+// The store's employees: the list (EmployeeMainRoute, also the picker of other pages with
+// `select`, and of another store's employees with `targetStoreId`), the editor
+// (EmployeeEditRoute: add, view, edit, delete, unlink the login), the services an employee
+// may do (EmployeeBindServiceRoute), the store's employee order (EmployeeSortRoute) and the
+// cross-store add (EmployeeCrossAddRoute).
 //
 // The session's employee cache is the one copy of the store's employees: the current
 // store's list shows it in the store's order and asks nothing; every save, delete, unlink
@@ -22,6 +22,7 @@
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/staff/staff_routes.h"
 
 namespace tallora {
 
@@ -55,12 +56,12 @@ class EmployeeMainPagePresenter : public BaseListPagePresenter<ListIMvpView<Empl
 class EmployeeMainPage : public BaseMainPageState<EmployeeItemEntity> {
   Q_OBJECT
  public:
-  EmployeeMainPage(bool select, qint64 targetStoreId, QWidget* parent = nullptr);
+  explicit EmployeeMainPage(EmployeeMainRoute route, QWidget* parent = nullptr);
 
   bool select() const { return select_; }
   QString getTitle() override { return QStringLiteral("员工"); }
   QString getMenuTitle() override;
-  QString getEditRoutePage() override { return QStringLiteral("/EmployeeEdit"); }
+  EditRoute getEditRoute() override { return EmployeeEditRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   void initEventBus() override;
@@ -99,7 +100,7 @@ class EmployeeInfoPagePresenter : public BasePagePresenter {
 class EmployeeEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
   Q_OBJECT
  public:
-  EmployeeEditPage(int action, EmployeeItemEntity record, QWidget* parent = nullptr);
+  explicit EmployeeEditPage(EmployeeEditRoute route, QWidget* parent = nullptr);
   ~EmployeeEditPage() override;
 
   // The chosen values (an `ObjectItemEntity` per key: "title", "role", "gender", "remark",
@@ -186,7 +187,7 @@ class EmployeeBindServicePresenter
 class EmployeeBindServicePage : public BaseMainPageState<ServiceItemEntity> {
   Q_OBJECT
  public:
-  explicit EmployeeBindServicePage(EmployeeItemEntity employee, QWidget* parent = nullptr);
+  explicit EmployeeBindServicePage(EmployeeBindServiceRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("员工服务项目设置"); }
   // The bar's action saves, and says so.
   QString getMenuTitle() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The store's job titles ("/PositionSetting", "员工职位管理"): the session's title cache at
+// The store's job titles (PositionSettingRoute, "员工职位管理"): the session's title cache at
 // once, and again when its reload completes; the editor of a title, a new title, and the copy
 // of another store's titles ("api/title/merge.do", titles whose names the store has are left
 // out).
@@ -11,6 +11,7 @@
 
 #include "core/entity/zelto/title_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/staff/staff_routes.h"
 
 namespace tallora {
 
@@ -38,7 +39,7 @@ class EmployeeTitleMainPage : public BaseMainPageState<TitleEntity> {
   explicit EmployeeTitleMainPage(QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("员工职位管理"); }
-  QString getEditRoutePage() override { return QStringLiteral("/AddPosition"); }
+  EditRoute getEditRoute() override { return AddPositionRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   // The menu "操作菜单": "添加职位", and "从其他分店拷贝" with other stores.

@@ -37,10 +37,8 @@ Json& LadderRulesPage::steps() {
   return *ladder.ladders;
 }
 
-QString LadderRulesPage::stepRoute(int action) const {
-  QString r = QStringLiteral("/AddPerladder?action=%1&per=%2").arg(action).arg(per_);
-  if (pointsLadder_) r += QStringLiteral("&isPointsLadder=true");
-  return r;
+AddPerladderRoute LadderRulesPage::stepRoute(int action) const {
+  return {.action = action, .per = per_, .isPointsLadder = pointsLadder_};
 }
 
 void LadderRulesPage::applyStepResult(const QString& threshold, const QVariant& result) {
@@ -79,17 +77,18 @@ void LadderRulesPage::openStep(const QString& threshold) {
   const Json& s = steps();
   if (!s.contains(threshold.toStdString())) return;
   const double amount = stepAmount(s[threshold.toStdString()]);
-  NavigatorUtils::pushResult(
-      this, stepRoute(1), [this, threshold](const QVariant& r) { applyStepResult(threshold, r); },
-      QVariant(QVariantMap{{QStringLiteral("key"), threshold}, {QStringLiteral("value"), amount}}));
+  AddPerladderRoute step = stepRoute(1);
+  step.step = {{QStringLiteral("key"), threshold}, {QStringLiteral("value"), amount}};
+  pushRouteResult(this, step, [this, threshold](const QVariant& r) { applyStepResult(threshold, r); });
 }
 
 void LadderRulesPage::openAddStep() {
   QVariantMap map;
   const Json& s = steps();
   for (auto it = s.begin(); it != s.end(); ++it) map.insert(toQString(it.key()), stepAmount(it.value()));
-  NavigatorUtils::pushResult(
-      this, stepRoute(2), [this](const QVariant& r) { applyAddedStep(r); }, QVariant(map));
+  AddPerladderRoute step = stepRoute(2);
+  step.step = map;
+  pushRouteResult(this, step, [this](const QVariant& r) { applyAddedStep(r); });
 }
 
 void LadderRulesPage::modeRow(KeyedRows& rows) {
@@ -120,9 +119,8 @@ void LadderRulesPage::addStepRow(KeyedRows& rows, const QString& title) {
 
 // ---- one ladder with a base amount ----
 
-LadderDeductPerServiceEditPage::LadderDeductPerServiceEditPage(QString per, int action, DeductRules rules,
-                                                               QWidget* parent)
-    : LadderRulesPage(action, std::move(rules), std::move(per), false, parent) {
+LadderDeductPerServiceEditPage::LadderDeductPerServiceEditPage(LadderDeductPerserviceRoute route, QWidget* parent)
+    : LadderRulesPage(route.action, std::move(route.rules), std::move(route.per), false, parent) {
   setObjectName(QStringLiteral("LadderDeductPerServiceEditPage"));
   serviceId_ = this->rules()->editServiceId.value_or(QString());
   serviceName_ = this->rules()->editServiceName.value_or(QString());
@@ -285,8 +283,8 @@ void LadderDeductPerServiceEditPage::save() {
 
 // ---- the appointment-clock ladder ----
 
-AllServiceLadderDeductEditPage::AllServiceLadderDeductEditPage(int action, DeductRules rules, QWidget* parent)
-    : LadderRulesPage(action, std::move(rules), QStringLiteral("1"), true, parent) {
+AllServiceLadderDeductEditPage::AllServiceLadderDeductEditPage(AllServiceLadderDeductEditRoute route, QWidget* parent)
+    : LadderRulesPage(route.action, std::move(route.rules), QStringLiteral("1"), true, parent) {
   setObjectName(QStringLiteral("AllServiceLadderDeductEditPage"));
 }
 
@@ -334,8 +332,12 @@ void AllServiceLadderDeductEditPage::save() {
 
 // ---- one step ----
 
-AddLadderPage::AddLadderPage(int action, QString per, bool pointsLadder, QVariantMap args, QWidget* parent)
-    : BasePage(parent), action_(action), per_(std::move(per)), pointsLadder_(pointsLadder), args_(std::move(args)) {
+AddLadderPage::AddLadderPage(AddPerladderRoute route, QWidget* parent)
+    : BasePage(parent),
+      action_(route.action),
+      per_(std::move(route.per)),
+      pointsLadder_(route.isPointsLadder),
+      args_(std::move(route.step)) {
   setObjectName(QStringLiteral("AddLadderPage"));
 }
 

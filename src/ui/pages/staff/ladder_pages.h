@@ -4,12 +4,12 @@
 // with an amount each, in the order they were entered, and a mode (0 each band at its own
 // amount, 1 every count at the highest step reached).
 //
-// - "/LadderDeductPerservice" (`per` "1": one service's ladder of the ladder-per-service
+// - LadderDeductPerserviceRoute (`per` "1": one service's ladder of the ladder-per-service
 //   scheme, with the services counted together with it; `per` "0": the single ladder of the
 //   all-clocks scheme). Step "0" holds the base amount and is not listed.
-// - "/AllServiceLadderDeductEditPage": the appointment-clock ladder over all services, with
+// - AllServiceLadderDeductEditRoute: the appointment-clock ladder over all services, with
 //   its switch; "0" is a step like any other.
-// - "/AddPerladder": one step, added (action 2, the steps map as argument) or changed or
+// - AddPerladderRoute: one step, added (action 2, the steps map as argument) or changed or
 //   deleted (action 1, {"key", "value"}).
 //
 // A step change reaches the ladder at once, so a ladder the rules already held keeps it when
@@ -22,6 +22,7 @@
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_page.h"
 #include "ui/pages/staff/deduct_rules_page.h"
+#include "ui/pages/staff/staff_routes.h"
 
 namespace tallora {
 
@@ -58,13 +59,13 @@ class LadderRulesPage : public DeductRulesPage {
  private:
   void openStep(const QString& threshold);
   void openAddStep();
-  QString stepRoute(int action) const;
+  AddPerladderRoute stepRoute(int action) const;
 };
 
 class LadderDeductPerServiceEditPage : public LadderRulesPage {
   Q_OBJECT
  public:
-  LadderDeductPerServiceEditPage(QString per, int action, DeductRules rules, QWidget* parent = nullptr);
+  explicit LadderDeductPerServiceEditPage(LadderDeductPerserviceRoute route, QWidget* parent = nullptr);
 
   QString baseText;  // the base amount as typed
   // Copies of the store's services; `checked` marks those counted together with this one.
@@ -96,7 +97,7 @@ class LadderDeductPerServiceEditPage : public LadderRulesPage {
 class AllServiceLadderDeductEditPage : public LadderRulesPage {
   Q_OBJECT
  public:
-  AllServiceLadderDeductEditPage(int action, DeductRules rules, QWidget* parent = nullptr);
+  explicit AllServiceLadderDeductEditPage(AllServiceLadderDeductEditRoute route, QWidget* parent = nullptr);
 
   bool enabledLadder = false;
 
@@ -112,7 +113,7 @@ class AllServiceLadderDeductEditPage : public LadderRulesPage {
 class AddLadderPage : public BasePage {
   Q_OBJECT
  public:
-  AddLadderPage(int action, QString per, bool pointsLadder, QVariantMap args, QWidget* parent = nullptr);
+  explicit AddLadderPage(AddPerladderRoute route, QWidget* parent = nullptr);
 
   std::optional<QString> threshold;
   TextEditController* amountField() const { return amount_; }

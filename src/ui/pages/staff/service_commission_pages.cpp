@@ -40,11 +40,11 @@ QString pairUnit(int way) { return way == 1 ? QStringLiteral("%") : QStringLiter
 
 // ---- the service list of a scheme ----
 
-ServicePage::ServicePage(int action, int type, DeductRules rules, QWidget* parent)
+ServicePage::ServicePage(ServiceDetailRoute route, QWidget* parent)
     : BaseMainPageState(parent),
-      action_(action),
-      type_(type),
-      rules_(rules ? std::move(rules) : std::make_shared<DeductEntity>()) {
+      action_(route.action),
+      type_(route.type),
+      rules_(route.rules ? std::move(route.rules) : std::make_shared<DeductEntity>()) {
   setObjectName(QStringLiteral("ServicePage"));
 }
 
@@ -141,25 +141,26 @@ void ServicePage::onTapEdit(const ServiceItemEntity& item, int index) {
 }
 
 void ServicePage::pushNext(const ServiceItemEntity& service) {
-  QString route;
-  switch (type_) {
-    case 0: route = QStringLiteral("/FixedDeDuctPerService?action="); break;
-    case 2: route = QStringLiteral("/LadderDeductPerservice?per=1&action="); break;
-    case 4: route = QStringLiteral("/RatioDeductPerService?action="); break;
-    case 6: route = QStringLiteral("/RatioPairDectForPrice?action="); break;
-    default: return;
-  }
+  if (type_ != 0 && type_ != 2 && type_ != 4 && type_ != 6) return;
   rules_->editServiceName = service.item.value_or(QString());
   rules_->editServiceId = QString::number(service.id.value_or(0));
-  PushOptions o;
-  o.arguments = QVariant::fromValue(rules_);
-  NavigatorUtils::push(this, route + QString::number(action_), o, [this] {
-    if (!mounted()) return;
-    // Whatever the page wrote is in the rules (a ladder's steps also when left by back): the
-    // cells show them from the slot.
-    ServiceItemEntity::setCurrentDeduct(*rules_);
-    whileOpen(this, onBaseRefresh());
-  });
+  const auto open = [this](auto route) {
+    route.action = action_;
+    route.rules = rules_;
+    pushRoute(this, route, {}, [this] {
+      if (!mounted()) return;
+      // Whatever the page wrote is in the rules (a ladder's steps also when left by back): the
+      // cells show them from the slot.
+      ServiceItemEntity::setCurrentDeduct(*rules_);
+      whileOpen(this, onBaseRefresh());
+    });
+  };
+  switch (type_) {
+    case 0: open(FixedDeDuctPerServiceRoute{}); break;
+    case 2: open(LadderDeductPerserviceRoute{.per = QStringLiteral("1")}); break;
+    case 4: open(RatioDeductPerServiceRoute{}); break;
+    case 6: open(RatioPairDectForPriceRoute{}); break;
+  }
 }
 
 void ServicePage::close() {
@@ -243,9 +244,10 @@ void PerServiceDeductPage::store(const QStringList& texts) {
 
 // ---- one service: amounts or percentages ----
 
-RatioPairDeductEditPage::RatioPairDeductEditPage(int action, DeductRules rules, QWidget* parent)
-    : DeductFieldsPage(action, rules, assignFields("perServiceRatioPairDeduct", "提成", false),
-                       pairUnit(pairWayOf(rules, rules ? rules->editServiceId.value_or(QString()) : QString())),
+RatioPairDeductEditPage::RatioPairDeductEditPage(RatioPairDectForPriceRoute route, QWidget* parent)
+    : DeductFieldsPage(route.action, route.rules, assignFields("perServiceRatioPairDeduct", "提成", false),
+                       pairUnit(pairWayOf(route.rules,
+                                          route.rules ? route.rules->editServiceId.value_or(QString()) : QString())),
                        QStringLiteral("请补全提成信息"), parent) {
   setObjectName(QStringLiteral("RatioPairDeductEditPage"));
   serviceId_ = this->rules()->editServiceId.value_or(QString());

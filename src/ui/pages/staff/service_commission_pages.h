@@ -1,10 +1,10 @@
 #pragma once
 
-// The per-service schemes of a title's rules: the service list of a scheme ("/serviceDetail",
+// The per-service schemes of a title's rules: the service list of a scheme (ServiceDetailRoute,
 // `type` the scheme's index: 0 fixed amounts, 2 ladders, 4 ratios, 6 amounts or
 // percentages), with the commission every service of the store has under it, and the pages
-// of one service ("/FixedDeDuctPerService", "/RatioDeductPerService",
-// "/RatioPairDectForPrice"; the ladder is "/LadderDeductPerservice?per=1"). Like the other
+// of one service (FixedDeDuctPerServiceRoute, RatioDeductPerServiceRoute,
+// RatioPairDectForPriceRoute; the ladder is LadderDeductPerserviceRoute{.per = "1"}). Like the other
 // rules pages they work on the editor's one rules object and send nothing; the list's
 // "保存" checks that every service has a commission and hands the rules back.
 
@@ -13,13 +13,14 @@
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/staff/deduct_rules_page.h"
+#include "ui/pages/staff/staff_routes.h"
 
 namespace tallora {
 
 class ServicePage : public BaseMainPageState<ServiceItemEntity> {
   Q_OBJECT
  public:
-  ServicePage(int action, int type, DeductRules rules, QWidget* parent = nullptr);
+  explicit ServicePage(ServiceDetailRoute route, QWidget* parent = nullptr);
 
   const DeductRules& rules() const { return rules_; }
   QString getTitle() override { return QStringLiteral("服务所对应提成"); }
@@ -72,22 +73,22 @@ class PerServiceDeductPage : public DeductFieldsPage {
 class FixedDeductPerServicePage : public PerServiceDeductPage {
   Q_OBJECT
  public:
-  FixedDeductPerServicePage(int action, DeductRules rules, QWidget* parent = nullptr)
-      : PerServiceDeductPage(action, std::move(rules), false, parent) {}
+  explicit FixedDeductPerServicePage(FixedDeDuctPerServiceRoute route, QWidget* parent = nullptr)
+      : PerServiceDeductPage(route.action, std::move(route.rules), false, parent) {}
 };
 
 class RatioDeductPerServicePage : public PerServiceDeductPage {
   Q_OBJECT
  public:
-  RatioDeductPerServicePage(int action, DeductRules rules, QWidget* parent = nullptr)
-      : PerServiceDeductPage(action, std::move(rules), true, parent) {}
+  explicit RatioDeductPerServicePage(RatioDeductPerServiceRoute route, QWidget* parent = nullptr)
+      : PerServiceDeductPage(route.action, std::move(route.rules), true, parent) {}
 };
 
 // A service's six amounts or percentages: one way (提成方式) for all six.
 class RatioPairDeductEditPage : public DeductFieldsPage {
   Q_OBJECT
  public:
-  RatioPairDeductEditPage(int action, DeductRules rules, QWidget* parent = nullptr);
+  explicit RatioPairDeductEditPage(RatioPairDectForPriceRoute route, QWidget* parent = nullptr);
 
   int way = 0;  // 1 percentages of the income, 0 fixed amounts
   void setWay(int way);

@@ -3,24 +3,30 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/zelto/employee_item_entity.h"
-#include "core/entity/zelto/title_entity.h"
 #include "core/enums/auth.h"
 #include "core/global/global_info.h"
 #include "ui/framework/routes/route_rights.h"
-#include "ui/framework/routes/route_table.h"
-#include "ui/pages/staff/title_save.h"
+#include "ui/pages/staff/add_position_edit_page.h"
+#include "ui/pages/staff/application_main_page.h"
+#include "ui/pages/staff/auth_manage_page.h"
+#include "ui/pages/staff/boss_accounts_pages.h"
+#include "ui/pages/staff/employee_pages.h"
+#include "ui/pages/staff/employee_title_main_page.h"
+#include "ui/pages/staff/ladder_pages.h"
+#include "ui/pages/staff/service_commission_pages.h"
+#include "ui/pages/staff/staff_routes.h"
+#include "ui/pages/staff/turn_queue_pages.h"
+#include "ui/pages/staff/whole_store_deduct_pages.h"
 
 namespace tallora {
 
-namespace {
-
-// The title editor's working rules; a new set when none is passed.
-RouteArgs workingRules() {
+RouteArgs workingRulesArgs() {
   return {RouteArgs::Rule::defaulted, {routeTypeName<DeductRules>()}, [] {
             return QVariant::fromValue(std::make_shared<DeductEntity>());
           }};
 }
+
+namespace {
 
 // The job-title pages are the title manager's ("员工职位管理"), however they are reached.
 const RouteAdjust needsTitleRight = onlyWhen([] { return GlobalInfo::hasAuth(AllAuth::etm); });
@@ -37,38 +43,32 @@ const RouteAdjust needsBoss = onlyWhen([] { return GlobalInfo::role == RoleEnum:
 }  // namespace
 
 void registerStaffRoutes(RouteTable& t) {
-  t.add("/EmployeeMain", "EmployeeMainPage", {boolKey("select"), intKey("targetstoreid")}, {}, employeeListRight);
-  t.add("/EmployeeEdit", "EmployeeEditPage", {requiredInt("action")}, objectArgs<EmployeeItemEntity>(),
-        needsRight(AllAuth::em));
-  t.add("EmployeeSort", "EmployeeSortPage", {}, {}, needsRight(AllAuth::em));
-  t.add("/EmployeeBindService", "EmployeeBindServicePage", {}, objectArgs<EmployeeItemEntity>(), needsRight(AllAuth::em));
-  t.add("EmployeeCrossAdd", "EmployeeCrossAddPage", {}, {}, needsRight(AllAuth::em));
+  addRoute<EmployeeMainRoute>(t, employeeListRight);
+  addRoute<EmployeeEditRoute>(t, needsRight(AllAuth::em));
+  addRoute<EmployeeSortRoute>(t, needsRight(AllAuth::em));
+  addRoute<EmployeeBindServiceRoute>(t, needsRight(AllAuth::em));
+  addRoute<EmployeeCrossAddRoute>(t, needsRight(AllAuth::em));
   // Join applications and the turn queue.
-  t.add("ApplicationMain", "EmployeeApplicationMainPage", {}, {}, needsRight(AllAuth::ea));
-  t.add("TurnQueueMain", "TurnQueueEditPage", {}, {}, needsRight(AllAuth::wqm));
-  t.add("TurnRefEmployeeMain", "TurnRefEmployeeSortPage", {}, {}, needsRight(AllAuth::wqm));
-  t.add("TurnRefEmployeeSelect", "TurnRefEmployeeAddMainPage", {}, listArgs<qint64>(), needsRight(AllAuth::wqm));
-  t.add("/PositionSetting", "EmployeeTitleMainPage", {}, {}, needsTitleRight);
-  t.add("/AddPosition", "AddPositionEditPage", {intKey("action")}, objectArgs<TitleEntity>(), needsTitleRight);
-  t.add("/AddPerladder", "AddLadderPage", {intKey("action"), requiredText("per"), boolKey("isPointsLadder")}, mapArgs(),
-        needsTitleRight);
-  t.add("/AllServiceLadderDeductEditPage", "AllServiceLadderDeductEditPage", {intKey("action")}, workingRules(),
-        needsTitleRight);
-  t.add("/RatioPairDectForPrice", "RatioPairDeductEditPage", {intKey("action")}, workingRules(), needsTitleRight);
-  t.add("/FixedDeDuctPerService", "FixedDeductPerServicePage", {intKey("action")}, workingRules(), needsTitleRight);
-  t.add("/RatioDeductPerService", "RatioDeductPerServicePage", {intKey("action")}, workingRules(), needsTitleRight);
-  t.add("/LadderDeductPerservice", "LadderDeductPerServiceEditPage", {requiredText("per"), intKey("action")},
-        workingRules(), needsTitleRight);
-  t.add("/AddDeductPerHour", "FixPerHourDeductEditPage", {intKey("action")}, workingRules(), needsTitleRight);
-  t.add("/AddRatioDeductPrice", "RatioDeductServiceEditPage", {intKey("action")}, workingRules(), needsTitleRight);
-  t.add("/serviceDetail", "ServicePage", {intKey("action"), intKey("type")}, requiredObject<DeductRules>(),
-        needsTitleRight);
-  t.add("/accountantManage", "AccountantManage", {}, {}, needsBoss);
-  t.add("/shopLeaderManage", "ShopleaderManage", {}, {}, needsBoss);
-  t.add("/accountantManageEdit", "AccountantManageEditPage", {intKey("action")}, objectArgs<EmployeeItemEntity>(),
-        needsBoss);
-  t.add("/shopLeaderManageEdit", "ShopLeaderEditPage", {intKey("action")}, objectArgs<EmployeeItemEntity>(), needsBoss);
-  t.add("/authManage", "AuthManageMainPage", viewModeKeys(), {}, needsBoss);
+  addRoute<ApplicationMainRoute>(t, needsRight(AllAuth::ea));
+  addRoute<TurnQueueMainRoute>(t, needsRight(AllAuth::wqm));
+  addRoute<TurnRefEmployeeMainRoute>(t, needsRight(AllAuth::wqm));
+  addRoute<TurnRefEmployeeSelectRoute>(t, needsRight(AllAuth::wqm));
+  addRoute<PositionSettingRoute>(t, needsTitleRight);
+  addRoute<AddPositionRoute>(t, needsTitleRight);
+  addRoute<AddPerladderRoute>(t, needsTitleRight);
+  addRoute<AllServiceLadderDeductEditRoute>(t, needsTitleRight);
+  addRoute<RatioPairDectForPriceRoute>(t, needsTitleRight);
+  addRoute<FixedDeDuctPerServiceRoute>(t, needsTitleRight);
+  addRoute<RatioDeductPerServiceRoute>(t, needsTitleRight);
+  addRoute<LadderDeductPerserviceRoute>(t, needsTitleRight);
+  addRoute<AddDeductPerHourRoute>(t, needsTitleRight);
+  addRoute<AddRatioDeductPriceRoute>(t, needsTitleRight);
+  addRoute<ServiceDetailRoute>(t, needsTitleRight);
+  addRoute<AccountantManageRoute>(t, needsBoss);
+  addRoute<ShopLeaderManageRoute>(t, needsBoss);
+  addRoute<AccountantManageEditRoute>(t, needsBoss);
+  addRoute<ShopLeaderManageEditRoute>(t, needsBoss);
+  addRoute<AuthManageRoute>(t, needsBoss);
 }
 
 }  // namespace tallora

@@ -118,7 +118,7 @@ void TurnQueueEditPage::initRows() {
       QStringLiteral("每日自动开始排钟时间"), [this] { return timeText(autoTime); }, [this] { settingQueueAutoTime(); });
   rows_ << addValueRow(
       QStringLiteral("基准排钟设置"), [] { return QStringLiteral("点击设置"); },
-      [this] { NavigatorUtils::push(this, QStringLiteral("TurnRefEmployeeMain")); });
+      [this] { pushRoute(this, TurnRefEmployeeMainRoute{}); });
   rows_ << addValueRow(
       QStringLiteral("排钟类型设置"), [this] { return typesText(); }, [this] { showAssignTypeSelectDialog(); });
 }
@@ -291,8 +291,8 @@ void TurnRefEmployeeSortPage::onTapAdd() {
   if (!mayEditQueue()) return;
   QList<qint64> ids;
   for (int i = 0; i < provider.size(); ++i) ids << rowAt(i)->id.value_or(0);
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("TurnRefEmployeeSelect"),
+  pushRouteResult(
+      this, TurnRefEmployeeSelectRoute{.excluded = ids},
       [this](const QVariant& r) {
         if (r.metaType() != QMetaType::fromType<QList<EmployeeItemEntity>>() || !provider.items) return;
         // With further pages of the order still to come, the picked ones would land amid it.
@@ -302,8 +302,7 @@ void TurnRefEmployeeSortPage::onTapAdd() {
         const bool hadRows = provider.size() > 0;
         provider.items->append(picked);
         if (!hadRows && dataSource) dataSource->requestFocusIndex(0);
-      },
-      QVariant::fromValue(ids));
+      });
 }
 
 QCoro::Task<> TurnRefEmployeeSortPage::save() {
@@ -340,8 +339,8 @@ void TurnRefEmployeeAddMainPresenter::selectAll(bool on) {
   }
 }
 
-TurnRefEmployeeAddMainPage::TurnRefEmployeeAddMainPage(QList<qint64> excluded, QWidget* parent)
-    : BaseMainPageState(parent), excluded_(std::move(excluded)) {
+TurnRefEmployeeAddMainPage::TurnRefEmployeeAddMainPage(TurnRefEmployeeSelectRoute route, QWidget* parent)
+    : BaseMainPageState(parent), excluded_(std::move(route.excluded)) {
   setObjectName(QStringLiteral("TurnRefEmployeeAddMainPage"));
 }
 

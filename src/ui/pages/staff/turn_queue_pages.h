@@ -1,9 +1,9 @@
 #pragma once
 
-// The turn-queue setup: the store options of the queue ("TurnQueueMain", "排钟管理"), saved
+// The turn-queue setup: the store options of the queue (TurnQueueMainRoute, "排钟管理"), saved
 // together and only where they changed, the page staying open; the reference order of the
-// queue ("TurnRefEmployeeMain", "基准排钟设置"), moved, emptied and filled from a picker of
-// the store's employees ("TurnRefEmployeeSelect"), and sent whole with "保存".
+// queue (TurnRefEmployeeMainRoute, "基准排钟设置"), moved, emptied and filled from a picker of
+// the store's employees (TurnRefEmployeeSelectRoute), and sent whole with "保存".
 
 #include <QList>
 #include <qcoro/qcorotask.h>
@@ -13,6 +13,7 @@
 #include "core/enums/zelto.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/staff/staff_routes.h"
 
 namespace tallora {
 
@@ -113,7 +114,7 @@ class TurnRefEmployeeAddMainPresenter
 class TurnRefEmployeeAddMainPage : public BaseMainPageState<EmployeeItemEntity> {
   Q_OBJECT
  public:
-  explicit TurnRefEmployeeAddMainPage(QList<qint64> excluded, QWidget* parent = nullptr);
+  explicit TurnRefEmployeeAddMainPage(TurnRefEmployeeSelectRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("添加基准排钟员工"); }
   QString getMenuTitle() override { return allSelected_ ? QStringLiteral("取消全选") : QStringLiteral("全部选中"); }
   QWidget* createBuildItem(int index) override;

@@ -5,8 +5,8 @@
 
 namespace tallora {
 
-FixPerHourDeductEditPage::FixPerHourDeductEditPage(int action, DeductRules rules, QWidget* parent)
-    : DeductFieldsPage(action, std::move(rules), assignFields("allHourFixedDeduct", "提成金额", true),
+FixPerHourDeductEditPage::FixPerHourDeductEditPage(AddDeductPerHourRoute route, QWidget* parent)
+    : DeductFieldsPage(route.action, std::move(route.rules), assignFields("allHourFixedDeduct", "提成金额", true),
                        QStringLiteral("元"), QString(), parent) {
   setObjectName(QStringLiteral("FixPerHourDeductEditPage"));
 }
@@ -22,8 +22,8 @@ void FixPerHourDeductEditPage::store(const QStringList& texts) {
   for (int i = 0; i < texts.size(); ++i) rules()->allHourFixed(types[i]) = Money::fromText(texts[i]).value_or(Money());
 }
 
-RatioDeductServiceEditPage::RatioDeductServiceEditPage(int action, DeductRules rules, QWidget* parent)
-    : DeductFieldsPage(action, std::move(rules), assignFields("allPriceRatioDeduct", "提成百分比", false),
+RatioDeductServiceEditPage::RatioDeductServiceEditPage(AddRatioDeductPriceRoute route, QWidget* parent)
+    : DeductFieldsPage(route.action, std::move(route.rules), assignFields("allPriceRatioDeduct", "提成百分比", false),
                        QStringLiteral("%"), QStringLiteral("请补全提成信息"), parent) {
   setObjectName(QStringLiteral("RatioDeductServiceEditPage"));
 }

@@ -1,17 +1,18 @@
 #pragma once
 
 // The two whole-store commission pages of a title's rules: a fixed amount per clock of any
-// service ("/AddDeductPerHour") and a percentage of every service's price
-// ("/AddRatioDeductPrice"), six values each, one per assign type.
+// service (AddDeductPerHourRoute) and a percentage of every service's price
+// (AddRatioDeductPriceRoute), six values each, one per assign type.
 
 #include "ui/pages/staff/deduct_rules_page.h"
+#include "ui/pages/staff/staff_routes.h"
 
 namespace tallora {
 
 class FixPerHourDeductEditPage : public DeductFieldsPage {
   Q_OBJECT
  public:
-  FixPerHourDeductEditPage(int action, DeductRules rules, QWidget* parent = nullptr);
+  explicit FixPerHourDeductEditPage(AddDeductPerHourRoute route, QWidget* parent = nullptr);
 
  protected:
   QString pageTitle() const override;
@@ -22,7 +23,7 @@ class FixPerHourDeductEditPage : public DeductFieldsPage {
 class RatioDeductServiceEditPage : public DeductFieldsPage {
   Q_OBJECT
  public:
-  RatioDeductServiceEditPage(int action, DeductRules rules, QWidget* parent = nullptr);
+  explicit RatioDeductServiceEditPage(AddRatioDeductPriceRoute route, QWidget* parent = nullptr);
 
  protected:
   QString pageTitle() const override;

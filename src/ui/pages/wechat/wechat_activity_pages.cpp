@@ -62,7 +62,7 @@ QueryList<WxhActivityEntity> chargeActivities() {
                column<E>("创建时间", [](const E& a) {
                  return a.cdate ? intEx::toTime(*a.cdate, QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
                })};
-  d.editPage = QStringLiteral("WechatChargeActivityEdit");
+  d.editPage = routeText(WechatChargeActivityEditRoute{});
   d.rowTag = false;
   return d;
 }
@@ -118,8 +118,8 @@ QCoro::Task<> WechatChargeActivityMainPage::copyFrom(Store store) {
 
 // ---- one activity ----
 
-WechatChargeActivityEditPage::WechatChargeActivityEditPage(int action, WxhActivityEntity activity, QWidget* parent)
-    : BaseUpdateChangeState(parent), action_(action), activity_(std::move(activity)) {
+WechatChargeActivityEditPage::WechatChargeActivityEditPage(WechatChargeActivityEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(route.action), activity_(std::move(route.activity)) {
   setObjectName(QStringLiteral("WechatChargeActivityEditPage"));
 }
 

@@ -14,6 +14,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/wechat/wechat_routes.h"
 
 namespace tallora {
 
@@ -39,7 +40,7 @@ class WechatChargeActivityMainPage : public QueryListPage<WxhActivityEntity> {
 class WechatChargeActivityEditPage : public BaseUpdateChangeState<WxhActivityEntity> {
   Q_OBJECT
  public:
-  WechatChargeActivityEditPage(int action, WxhActivityEntity activity, QWidget* parent = nullptr);
+  explicit WechatChargeActivityEditPage(WechatChargeActivityEditRoute route, QWidget* parent = nullptr);
 
   QList<qint64> gradeIds;
   CustomerTerm termType = CustomerTerm::NONE;

@@ -16,6 +16,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/elastic_dialog.h"
@@ -29,7 +30,7 @@
 
 namespace tallora {
 
-bool wechatShopOpens() { return RouteTable::mayOpen(QStringLiteral("WechatAppointment")); }
+bool wechatShopOpens() { return RouteTable::mayOpen(QString::fromUtf8(WechatAppointmentRoute::path)); }
 
 namespace {
 
@@ -201,31 +202,30 @@ bool WechatAppointMainPage::moveFocus(IconTile* from, int key) {
   return false;
 }
 
-void WechatAppointMainPage::openRoute(const QString& route, std::optional<double> width) {
-  PushOptions o;
-  o.widthSize = width;
-  NavigatorUtils::push(this, route, o);
-}
-
 void WechatAppointMainPage::onTapEdit(const ObjectItemEntity& t) {
+  auto open = [this](const auto& route, std::optional<double> width) {
+    PushOptions o;
+    o.widthSize = width;
+    pushRoute(this, route, o);
+  };
   switch (t.id.value_or(-1)) {
     case 0: editSpan(); break;
-    case 1: openRoute(QStringLiteral("WechatEmployeeSubscribe"), std::nullopt); break;
-    case 15: openRoute(QStringLiteral("WechatServiceSubscribeMain"), 2); break;
-    case 3: openRoute(QStringLiteral("WechatStoreSetting"), 2); break;
-    case 2: openRoute(QStringLiteral("WechatEmployeeSetting"), 2); break;
-    case 4: openRoute(QStringLiteral("WechatMpWheel"), 3); break;
-    case 6: openRoute(QStringLiteral("WechatChargeActivityMain"), 2); break;
-    case 7: openRoute(QStringLiteral("WechatCouponMain"), std::nullopt); break;
+    case 1: open(WechatEmployeeSubscribeRoute{}, std::nullopt); break;
+    case 15: open(WechatServiceSubscribeMainRoute{}, 2); break;
+    case 3: open(WechatStoreSettingRoute{}, 2); break;
+    case 2: open(WechatEmployeeSettingRoute{}, 2); break;
+    case 4: open(WechatMpWheelRoute{}, 3); break;
+    case 6: open(WechatChargeActivityMainRoute{}, 2); break;
+    case 7: open(WechatCouponMainRoute{}, std::nullopt); break;
     case 16: _changeCouponSetting(); break;
-    case 13: openRoute(QStringLiteral("WechatGradeCardTermMain"), 2); break;
+    case 13: open(WechatGradeCardTermMainRoute{}, 2); break;
     case 11: _onTapCommentManage(); break;
-    case 10: openRoute(QStringLiteral("WechatCommentMain"), 2); break;
-    case 14: openRoute(QStringLiteral("WechatUserAgreementMain"), 2); break;
-    case 12: openRoute(QStringLiteral("WechatReservationMain"), 3); break;
-    case 9: openRoute(QStringLiteral("WechatReservationRemarkMain"), 2); break;
-    case 8: openRoute(QStringLiteral("WechatPayTypeEdit"), 3); break;
-    case 5: openRoute(QStringLiteral("WechatShareSetting"), 3); break;
+    case 10: open(WechatCommentMainRoute{}, 2); break;
+    case 14: open(WechatUserAgreementMainRoute{}, 2); break;
+    case 12: open(WechatReservationMainRoute{}, 3); break;
+    case 9: open(WechatReservationRemarkMainRoute{}, 2); break;
+    case 8: open(WechatPayTypeEditRoute{}, 3); break;
+    case 5: open(WechatShareSettingRoute{}, 3); break;
     default: break;
   }
 }

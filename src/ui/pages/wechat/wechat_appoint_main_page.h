@@ -56,7 +56,6 @@ class WechatAppointMainPage : public BasePage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void openRoute(const QString& route, std::optional<double> width);
   QCoro::Task<> saveCommentMode(int mode, QPointer<QWidget> dialog);
   // Arrow keys move between the tiles of the groups' grids.
   bool moveFocus(IconTile* from, int key);

@@ -5,11 +5,10 @@
 
 #include "core/endpoints/store_endpoints.h"
 #include "core/utils/criteria_utils.h"
-#include "core/utils/date_time_ex_utils.h"
 #include "core/utils/when_called.h"
-#include "ui/framework/base_list_item.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/page_request.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/widgets/layout_pieces.h"
@@ -17,27 +16,43 @@
 
 namespace tallora {
 
-WechatCommentPagePresenter::WechatCommentPagePresenter() {
-  criteria = DateTimeExUtils::dayCriteria(0, QStringLiteral("cdate"));
-  order = CriterionUtils::order(QStringLiteral("cdate"), false);
+namespace {
+
+// The stars searched, as the filter the list keeps.
+int starsOf(const Json& filters) {
+  const Json n = filters.value("stars", Json(5));
+  return n.is_number_integer() ? n.get<int>() : 5;
 }
 
-std::optional<QString> WechatCommentPagePresenter::getExtraCriteria() {
-  return CriterionUtils::le(QStringLiteral("prize"), scoreBound);
+QueryList<WxhStoreCommentEntity> comments() {
+  using E = WxhStoreCommentEntity;
+  QueryList<E> d;
+  d.title = QStringLiteral("评论管理");
+  d.url = endpoints::kStoreQuerywxhreplylist.url();
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  d.period = QueryPeriod{.showAll = true};
+  d.filters = Json{{"stars", 5}};
+  // A star is 20 points of the score.
+  d.where = [](const std::optional<QString>& period, const Json& f) -> std::optional<QString> {
+    const QString score = CriterionUtils::le(QStringLiteral("prize"), qint64(starsOf(f)) * 20);
+    return CriterionUtils::and_({period.value_or(QString()), score});
+  };
+  d.onOpen = [](QueryListPage<E>& page, const E& row, int) {
+    auto& comments = static_cast<WechatCommentPage&>(page);
+    whileOpen(&comments, comments.toggle(row));
+  };
+  d.rowTag = false;
+  return d;
 }
 
-QCoro::Task<bool> WechatCommentPagePresenter::showOrHide(bool hide, qint64 id) {
-  auto posting = pageRequest<Json>(endpoints::kStoreChangereplystate.url(), Json{{"id", id}, {"hide", hide}});
-  const NetResult<BaseEntity<Json>> done = co_await posting;
-  co_return bool(done);
-}
+}  // namespace
 
-WechatCommentPage::WechatCommentPage(QWidget* parent) : BaseMainPageState(parent) {
+WechatCommentPage::WechatCommentPage(QWidget* parent) : QueryListPage(comments(), parent) {
   setObjectName(QStringLiteral("WechatCommentPage"));
 }
 
 QString WechatCommentPage::getSubTitle() {
-  return dateLabel + QStringLiteral("-小于等于") + QString::number(stars) + QStringLiteral("星评论");
+  return period() + QStringLiteral("-小于等于") + QString::number(stars) + QStringLiteral("星评论");
 }
 
 std::optional<QList<ColumnEntity>> WechatCommentPage::findColumnEntity() {
@@ -57,18 +72,6 @@ QWidget* WechatCommentPage::buildHeader() {
   return paddedBox(l, QMargins(12, 8, 12, 8));
 }
 
-QWidget* WechatCommentPage::createBuildItem(int index) {
-  const WxhStoreCommentEntity* c = rowAt(index);
-  if (!c) return nullptr;
-  BaseListItem::Options o;
-  o.item = c;
-  o.title = c->getItem();
-  o.description = c->getDescription();
-  o.tag = QString();
-  o.onTapMenu = [this, index] { openRow(index); };
-  return new BaseListItem(std::move(o));
-}
-
 void WechatCommentPage::onSearch() {
   DateSearchOptions o;
   o.field = QStringLiteral("cdate");
@@ -83,12 +86,10 @@ void WechatCommentPage::onSearch() {
 }
 
 void WechatCommentPage::searchDate(const QString& label, const QString& criteria) {
-  auto* p = presenterAs<WechatCommentPagePresenter>();
-  if (!p) return;
-  searchThen(p->searchCriteria(criteria), [this, label] {
-    dateLabel = label;
-    updateSubTitle();
-  });
+  whileOpen(this, [](WechatCommentPage* page, QString l, QString c) -> QCoro::Task<> {
+    auto searching = page->searchPeriodAwait(std::move(l), DateSearchDialog::DateValue(std::move(c)));
+    if (co_await searching) page->updateSubTitle();
+  }(this, label, criteria));
 }
 
 void WechatCommentPage::onTapAdd() {
@@ -101,27 +102,19 @@ void WechatCommentPage::onTapAdd() {
 }
 
 void WechatCommentPage::searchStars(int n) {
-  auto* p = presenterAs<WechatCommentPagePresenter>();
-  if (!p) return;
-  const qint64 kept = std::exchange(p->scoreBound, qint64(n) * 20);
-  searchThen(p->searchOrRestore([p, kept] { p->scoreBound = kept; }), [this, n] {
+  searchFilters(Json{{"stars", n}}, [this, n] {
     stars = n;
     updateSubTitle();
   });
 }
 
-void WechatCommentPage::onTapEdit(const WxhStoreCommentEntity& item, int index) {
-  whileOpen(this, toggle(item, index));
-}
-
-QCoro::Task<> WechatCommentPage::toggle(WxhStoreCommentEntity item, int index) {
+QCoro::Task<> WechatCommentPage::toggle(WxhStoreCommentEntity item) {
   const bool hide = !item.hide;
   const QString word = hide ? QStringLiteral("隐藏") : QStringLiteral("公开");
   auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("是否将该评论") + word + QStringLiteral("?"));
   if (!co_await asking) co_return;
-  auto* p = presenterAs<WechatCommentPagePresenter>();
-  if (!p) co_return;
-  auto posting = p->showOrHide(hide, item.id.value_or(0));
+  auto posting = pageRequest<Json>(this, nullptr, endpoints::kStoreChangereplystate.url(),
+                                   Json{{"id", item.id.value_or(0)}, {"hide", hide}});
   if (!co_await posting) co_return;
   auto tip = pageTip(this, QStringLiteral("评论已") + word);
   if (!co_await tip || !provider.items) co_return;
@@ -134,7 +127,6 @@ QCoro::Task<> WechatCommentPage::toggle(WxhStoreCommentEntity item, int index) {
     provider.items->replace(i, changed);
     break;
   }
-  Q_UNUSED(index);
 }
 
 }  // namespace tallora

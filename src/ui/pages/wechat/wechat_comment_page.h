@@ -1,58 +1,40 @@
 #pragma once
 
-// "评论管理" ("WechatCommentMain"): the customers' comments in the WeChat shop by day and by
+// "评论管理" (WechatCommentMainRoute): the customers' comments in the WeChat shop by day and by
 // stars, each made public or hidden ("api/store/changereplystate.do").
 
-#include <QPointer>
 #include <qcoro/qcorotask.h>
 
-#include "core/endpoints/store_endpoints.h"
 #include "core/entity/zelto/wxh_shop_records.h"
-#include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 
 namespace tallora {
 
-class WechatCommentPagePresenter
-    : public BaseListPagePresenter<ListIMvpView<WxhStoreCommentEntity>, WxhStoreCommentEntity> {
-  Q_OBJECT
- public:
-  WechatCommentPagePresenter();
-  QString getBaseRequestUrl() override { return endpoints::kStoreQuerywxhreplylist.url(); }
-  std::optional<QString> getExtraCriteria() override;
-
-  qint64 scoreBound = 100;
-  // Posts the new state of one comment; true once the server took it.
-  QCoro::Task<bool> showOrHide(bool hide, qint64 id);
-};
-
-class WechatCommentPage : public BaseMainPageState<WxhStoreCommentEntity> {
+class WechatCommentPage : public QueryListPage<WxhStoreCommentEntity> {
   Q_OBJECT
  public:
   explicit WechatCommentPage(QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("评论管理"); }
+  // The period and the stars searched, in the app bar.
   QString getSubTitle() override;
+  std::optional<QString> getSearchHint() override { return std::nullopt; }
+  bool isHeaderInBarBottom() override { return false; }
   QString getMenuTitle() override { return QStringLiteral("更多条件"); }
-  bool isShowSearch() override { return true; }
+  // The record's own cells.
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override { return row.getTableColumns(); }
   QWidget* buildHeader() override;
-  QWidget* createBuildItem(int index) override;
   // The period of "查询菜单", "全部" offered.
   void onSearch() override;
   // "星级选择".
   void onTapAdd() override;
-  // Public becomes hidden and hidden public, after a question.
-  void onTapEdit(const WxhStoreCommentEntity& item, int index) override;
 
   // A new date criterion, or star count; the old one comes back when the reload fails.
   void searchDate(const QString& label, const QString& criteria);
   void searchStars(int stars);
-  QCoro::Task<> toggle(WxhStoreCommentEntity item, int index);
+  // Public becomes hidden and hidden public, after a question.
+  QCoro::Task<> toggle(WxhStoreCommentEntity item);
 
-  QString dateLabel = QStringLiteral("今天");
   int stars = 5;
-
- protected:
-  BasePresenter* createPresenter() override { return new WechatCommentPagePresenter(); }
 };
 
 }  // namespace tallora

@@ -66,7 +66,7 @@ QueryList<WxhCouponEntity> coupons() {
                keyColumn<E>("类型", "type"),         keyColumn<E>("状态", "status"),
                keyColumn<E>("使用范围", "recharge"), keyColumn<E>("可用时间", "time"),
                keyColumn<E>("创建时间", "cdate"),    keyColumn<E>("备注", "remark")};
-  d.editPage = QStringLiteral("WechatCouponEdit");
+  d.editPage = routeText(WechatCouponEditRoute{});
   d.rowTag = false;
   return d;
 }
@@ -79,8 +79,8 @@ WechatCouponMainPage::WechatCouponMainPage(QWidget* parent) : QueryListPage(coup
 
 // ---- one coupon ----
 
-WechatCouponEditPage::WechatCouponEditPage(int action, WxhCouponEntity coupon, QWidget* parent)
-    : BaseUpdateChangeState(parent), action_(action), coupon_(std::move(coupon)) {
+WechatCouponEditPage::WechatCouponEditPage(WechatCouponEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(route.action), coupon_(std::move(route.coupon)) {
   setObjectName(QStringLiteral("WechatCouponEditPage"));
 }
 

@@ -14,6 +14,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/wechat/wechat_routes.h"
 
 namespace tallora {
 
@@ -34,7 +35,7 @@ class WechatCouponMainPage : public QueryListPage<WxhCouponEntity> {
 class WechatCouponEditPage : public BaseUpdateChangeState<WxhCouponEntity> {
   Q_OBJECT
  public:
-  WechatCouponEditPage(int action, WxhCouponEntity coupon, QWidget* parent = nullptr);
+  explicit WechatCouponEditPage(WechatCouponEditRoute route, QWidget* parent = nullptr);
 
   // The choices of the form, as the rows show them.
   CouponType type = CouponType::Common;

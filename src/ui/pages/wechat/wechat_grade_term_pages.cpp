@@ -109,8 +109,8 @@ void WechatGradeCardTermMainPage::onTapAdd() {
 
 // ---- one card type's rule ----
 
-WechatGradeCardTermEditPage::WechatGradeCardTermEditPage(int action, CustomerGradeEntity grade, QWidget* parent)
-    : BaseUpdateChangeState(parent), action_(action), grade_(std::move(grade)) {
+WechatGradeCardTermEditPage::WechatGradeCardTermEditPage(WechatGradeCardTermEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(route.action), grade_(std::move(route.grade)) {
   setObjectName(QStringLiteral("WechatGradeCardTermEditPage"));
 }
 

@@ -11,6 +11,7 @@
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/wechat/wechat_routes.h"
 
 namespace tallora {
 
@@ -34,7 +35,7 @@ class WechatGradeCardTermMainPage : public BaseMainPageState<CustomerGradeEntity
  public:
   explicit WechatGradeCardTermMainPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("会员卡变更方案设置"); }
-  QString getEditRoutePage() override { return QStringLiteral("WechatGradeCardTermEdit"); }
+  EditRoute getEditRoute() override { return WechatGradeCardTermEditRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* buildHeader() override;
   QWidget* createBuildItem(int index) override;
@@ -48,7 +49,7 @@ class WechatGradeCardTermMainPage : public BaseMainPageState<CustomerGradeEntity
 class WechatGradeCardTermEditPage : public BaseUpdateChangeState<CustomerGradeEntity> {
   Q_OBJECT
  public:
-  WechatGradeCardTermEditPage(int action, CustomerGradeEntity grade, QWidget* parent = nullptr);
+  explicit WechatGradeCardTermEditPage(WechatGradeCardTermEditRoute route, QWidget* parent = nullptr);
 
   QString title() const;
   bool excluded = false;  // "是否不参与自动变更"

@@ -19,6 +19,7 @@
 #include "ui/pages/account/account_routes.h"
 #include "ui/pages/common_view/common_view_routes.h"
 #include "ui/pages/wechat/wechat_pictures.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -347,17 +348,13 @@ void WeChatEmployeeSettingEditPage::_selectEmployee() {
 }
 
 void WeChatEmployeeSettingEditPage::_settingSubscribeService() {
-  PushOptions o;
-  o.arguments = QVariant::fromValue(bindServices);
-  openForResult(this, QStringLiteral("WehchatEmployeeServiceSubscribe"), o.arguments, [this](const QVariant& r) {
+  pushRouteResult(this, WechatEmployeeServiceSubscribeRoute{.services = bindServices}, [this](const QVariant& r) {
     if (r.metaType() == QMetaType::fromType<QList<qint64>>()) bindServices = r.value<QList<qint64>>();
   });
 }
 
 void WeChatEmployeeSettingEditPage::_settingTags() {
-  PushOptions o;
-  o.arguments = QVariant::fromValue(tags);
-  openForResult(this, QStringLiteral("WehchatEmployeeTags"), o.arguments, [this](const QVariant& r) {
+  pushRouteResult(this, WechatEmployeeTagsRoute{.tags = tags}, [this](const QVariant& r) {
     if (r.metaType() != QMetaType::fromType<QStringList>()) return;
     tags = r.value<QStringList>();
     redraw();

@@ -2,54 +2,62 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/zelra/wx_broadcast_entity.h"
-#include "core/entity/zelra/wx_kf_entity.h"
-#include "core/entity/zelra/wx_menu_entity.h"
-#include "core/entity/zelra/wx_reply_entity.h"
-#include "core/entity/zelto/customer_grade_entity.h"
-#include "core/entity/zelto/wxh_shop_records.h"
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/wechat/wechat_activity_pages.h"
+#include "ui/pages/wechat/wechat_agreement_page.h"
+#include "ui/pages/wechat/wechat_appoint_main_page.h"
+#include "ui/pages/wechat/wechat_comment_page.h"
+#include "ui/pages/wechat/wechat_coupon_pages.h"
+#include "ui/pages/wechat/wechat_grade_term_pages.h"
+#include "ui/pages/wechat/wechat_option_pages.h"
+#include "ui/pages/wechat/wechat_profile_pages.h"
+#include "ui/pages/wechat/wechat_remark_page.h"
+#include "ui/pages/wechat/wechat_routes.h"
+#include "ui/pages/wechat/wechat_share_page.h"
+#include "ui/pages/wechat/wechat_subscribe_pages.h"
+#include "ui/pages/wechat/wechat_wheel_page.h"
+#include "ui/pages/wechat/wx_kf_pages.h"
+#include "ui/pages/wechat/wx_marketing_pages.h"
+#include "ui/pages/wechat/wx_menu_pages.h"
+#include "ui/pages/wechat/wx_reply_pages.h"
 
 namespace tallora {
 
 void registerWechatRoutes(RouteTable& t) {
-  t.add("/WxKfUserMain", "WxKfMainPage");
+  addRoute<WxKfUserMainRoute>(t);
   // A conversation opens only where its follower list would.
-  t.add("/WxKfMessageMain", "WxKfMessagePage", {textKey("openId")}, objectArgs<WxKfUserEntity>(),
-        onlyWhen([] { return RouteTable::mayOpen(QStringLiteral("/WxKfUserMain")); }));
+  addRoute<WxKfMessageMainRoute>(
+      t, onlyWhen([] { return RouteTable::mayOpen(QString::fromUtf8(WxKfUserMainRoute::path)); }));
   // The list is the compose page's function's (the boss's), however it is reached.
-  t.add("/WxMarketingList", "WxKfMarketingListPage", {}, {},
-        onlyWhen([] { return RouteTable::mayOpen(QStringLiteral("/WxMaketingEdit")); }));
-  t.add("/WxMaketingEdit", "WxKfMarketingEditPage", {intKey("action")}, objectArgs<WxBroadcastEntity>());
+  addRoute<WxMarketingListRoute>(
+      t, onlyWhen([] { return RouteTable::mayOpen(QString::fromUtf8(WxMarketingEditRoute::path)); }));
+  addRoute<WxMarketingEditRoute>(t);
   // The WeChat reservation shop: its pages open only where the hub would (its role and the
   // chain's official account), however they are reached.
-  t.add("WechatAppointment", "WechatAppointMainPage");
-  const RouteAdjust shop = onlyWhen([] { return RouteTable::mayOpen(QStringLiteral("WechatAppointment")); });
-  t.add("WechatEmployeeSubscribe", "WeChatEmployeeSubscribePage", {}, {}, shop);
-  t.add("WechatEmployeeSetting", "WeChatEmployeeSettingEditPage", {}, {}, shop);
-  t.add("WehchatEmployeeServiceSubscribe", "WeChatEmployeeSettingServiceSubscribePage", {}, listArgs<qint64>(), shop);
-  t.add("WehchatEmployeeTags", "WeChatEmployeeSettingTagsPage", {}, listArgs<QString>(), shop);
-  t.add("WechatStoreSetting", "WeChatStoreSettingEditPage", {}, {}, shop);
-  t.add("WechatMpWheel", "WechatMpWheelMainPage", {}, {}, shop);
-  t.add("WechatShareSetting", "WeChatShareEditPage", {}, {}, shop);
-  t.add("WechatChargeActivityMain", "WechatChargeActivityMainPage", {}, {}, shop);
-  t.add("WechatChargeActivityEdit", "WechatChargeActivityEditPage", {intKey("action")},
-        objectArgs<WxhActivityEntity>(), shop);
-  t.add("WechatCouponMain", "WechatCouponMainPage", {}, {}, shop);
-  t.add("WechatCouponEdit", "WechatCouponEditPage", {intKey("action")}, objectArgs<WxhCouponEntity>(), shop);
-  t.add("WechatPayTypeEdit", "WeChatPayTypeEditPage", {}, {}, shop);
-  t.add("WechatReservationRemarkMain", "WechatReservationRemarkPage", {}, {}, shop);
-  t.add("WechatCommentMain", "WechatCommentPage", {}, {}, shop);
-  t.add("WechatReservationMain", "WeChatReservationEditPage", {}, {}, shop);
-  t.add("WechatGradeCardTermMain", "WechatGradeCardTermMainPage", {}, {}, shop);
-  t.add("WechatGradeCardTermEdit", "WechatGradeCardTermEditPage", {intKey("action")},
-        objectArgs<CustomerGradeEntity>(), shop);
-  t.add("WechatUserAgreementMain", "WeChatChargeAgreementEditPage", {}, {}, shop);
-  t.add("WechatServiceSubscribeMain", "WeChatServiceSubscribePage", {}, {}, shop);
-  t.add("SettingWxAutoReply", "WxAutoReplyMainPage");
-  t.add("SettingWxAutoReplyEdit", "WxAutoReplyEditPage", {intKey("action")}, objectArgs<WxReplyEntity>());
-  t.add("SettingWxMenuMain", "WxMenuEditPage");
-  t.add("SettingCustomWxMenu", "WxCustomMenuEditPage", {intKey("action")}, objectArgs<WxMenuMenuButton>());
+  addRoute<WechatAppointmentRoute>(t);
+  const RouteAdjust shop = onlyWhen([] { return wechatShopOpens(); });
+  addRoute<WechatEmployeeSubscribeRoute>(t, shop);
+  addRoute<WechatEmployeeSettingRoute>(t, shop);
+  addRoute<WechatEmployeeServiceSubscribeRoute>(t, shop);
+  addRoute<WechatEmployeeTagsRoute>(t, shop);
+  addRoute<WechatStoreSettingRoute>(t, shop);
+  addRoute<WechatMpWheelRoute>(t, shop);
+  addRoute<WechatShareSettingRoute>(t, shop);
+  addRoute<WechatChargeActivityMainRoute>(t, shop);
+  addRoute<WechatChargeActivityEditRoute>(t, shop);
+  addRoute<WechatCouponMainRoute>(t, shop);
+  addRoute<WechatCouponEditRoute>(t, shop);
+  addRoute<WechatPayTypeEditRoute>(t, shop);
+  addRoute<WechatReservationRemarkMainRoute>(t, shop);
+  addRoute<WechatCommentMainRoute>(t, shop);
+  addRoute<WechatReservationMainRoute>(t, shop);
+  addRoute<WechatGradeCardTermMainRoute>(t, shop);
+  addRoute<WechatGradeCardTermEditRoute>(t, shop);
+  addRoute<WechatUserAgreementMainRoute>(t, shop);
+  addRoute<WechatServiceSubscribeMainRoute>(t, shop);
+  addRoute<SettingWxAutoReplyRoute>(t);
+  addRoute<SettingWxAutoReplyEditRoute>(t);
+  addRoute<SettingWxMenuMainRoute>(t);
+  addRoute<SettingCustomWxMenuRoute>(t);
 }
 
 }  // namespace tallora

@@ -175,8 +175,9 @@ QList<qint64> WeChatEmployeeSettingServiceSubscribePresenter::tickedIds() const 
   return out;
 }
 
-WeChatEmployeeSettingServiceSubscribePage::WeChatEmployeeSettingServiceSubscribePage(QList<qint64> ids, QWidget* parent)
-    : BaseMainPageState(parent), ids_(std::move(ids)) {
+WeChatEmployeeSettingServiceSubscribePage::WeChatEmployeeSettingServiceSubscribePage(
+    WechatEmployeeServiceSubscribeRoute route, QWidget* parent)
+    : BaseMainPageState(parent), ids_(std::move(route.services)) {
   setObjectName(QStringLiteral("WeChatEmployeeSettingServiceSubscribePage"));
 }
 
@@ -208,8 +209,8 @@ QStringList WeChatEmployeeSettingTagsPresenter::updateTags() const {
   return out;
 }
 
-WeChatEmployeeSettingTagsPage::WeChatEmployeeSettingTagsPage(QStringList tags, QWidget* parent)
-    : BaseMainPageState(parent), tags_(std::move(tags)) {
+WeChatEmployeeSettingTagsPage::WeChatEmployeeSettingTagsPage(WechatEmployeeTagsRoute route, QWidget* parent)
+    : BaseMainPageState(parent), tags_(std::move(route.tags)) {
   setObjectName(QStringLiteral("WeChatEmployeeSettingTagsPage"));
 }
 

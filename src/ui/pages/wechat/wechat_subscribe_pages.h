@@ -18,6 +18,7 @@
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/wechat/wechat_routes.h"
 
 namespace tallora {
 
@@ -103,7 +104,7 @@ class WeChatEmployeeSettingServiceSubscribePresenter
 class WeChatEmployeeSettingServiceSubscribePage : public BaseMainPageState<ServiceItemEntity> {
   Q_OBJECT
  public:
-  explicit WeChatEmployeeSettingServiceSubscribePage(QList<qint64> ids, QWidget* parent = nullptr);
+  explicit WeChatEmployeeSettingServiceSubscribePage(WechatEmployeeServiceSubscribeRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("员工可预约服务项目"); }
   QWidget* createBuildItem(int index) override;
   // Closes the page with the ticked ids.
@@ -135,7 +136,7 @@ class WeChatEmployeeSettingTagsPresenter
 class WeChatEmployeeSettingTagsPage : public BaseMainPageState<ObjectItemEntity> {
   Q_OBJECT
  public:
-  explicit WeChatEmployeeSettingTagsPage(QStringList tags, QWidget* parent = nullptr);
+  explicit WeChatEmployeeSettingTagsPage(WechatEmployeeTagsRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("员工标签"); }
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;

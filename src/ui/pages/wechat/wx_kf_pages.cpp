@@ -203,8 +203,8 @@ void WxKfMainPage::onTapMenu(const WxKfUserEntity& item, int index) {
 
 QCoro::Task<> WxKfMainPage::openConversation(WxKfUserEntity follower) {
   const QString openId = follower.openId.value_or(QString());
-  const QString route = QStringLiteral("/WxKfMessageMain?openId=") + QString::fromLatin1(QUrl::toPercentEncoding(openId));
-  auto opening = pagePushAndWait(this, route, QVariant::fromValue(follower));
+  const WxKfMessageMainRoute route{.openId = openId, .follower = follower};
+  auto opening = pagePushAndWait(this, routeText(route), routeArguments(route));
   const std::optional<QVariant> result = co_await opening;
   if (!result || result->metaType() != QMetaType::fromType<OperationType>() ||
       result->value<OperationType>() != OperationType::DELETE)
@@ -431,8 +431,8 @@ void ChatBubble::paint(QPainter* painter, const QStyleOptionViewItem& option, co
 
 // ---- one conversation: the page ----
 
-WxKfMessagePage::WxKfMessagePage(QString openId, WxKfUserEntity follower, QWidget* parent)
-    : BasePage(parent), openId_(std::move(openId)), follower_(std::move(follower)) {
+WxKfMessagePage::WxKfMessagePage(WxKfMessageMainRoute route, QWidget* parent)
+    : BasePage(parent), openId_(std::move(route.openId)), follower_(std::move(route.follower)) {
   setObjectName(QStringLiteral("WxKfMessagePage"));
 }
 

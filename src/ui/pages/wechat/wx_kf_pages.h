@@ -1,8 +1,8 @@
 #pragma once
 
 // WeChat customer service, on the account server: the followers who wrote to the official
-// account ("/WxKfUserMain", paged, unread first as the server orders them) and one follower's
-// conversation ("/WxKfMessageMain?openId=…", the follower as the argument), where the store
+// account (WxKfUserMainRoute, paged, unread first as the server orders them) and one follower's
+// conversation (WxKfMessageMainRoute{.openId = …, .follower = …}), where the store
 // answers with text or a picture, plays voice messages and shows received pictures.
 //
 // Both reload when a new message arrives (WechatMessageEvent, after the heartbeat's WeChat
@@ -23,6 +23,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/widgets/list_rows.h"
 
 class QLineEdit;
@@ -140,7 +141,7 @@ class ChatBubble : public QStyledItemDelegate {
 class WxKfMessagePage : public BasePage {
   Q_OBJECT
  public:
-  WxKfMessagePage(QString openId, WxKfUserEntity follower, QWidget* parent = nullptr);
+  explicit WxKfMessagePage(WxKfMessageMainRoute route, QWidget* parent = nullptr);
 
   QString title() const;
   QListView* list() const { return list_; }

@@ -125,8 +125,8 @@ QCoro::Task<bool> WxKfMarketingPagePresenter::sendMessage(QString text) {
   co_return r.ok();
 }
 
-WxKfMarketingEditPage::WxKfMarketingEditPage(int action, WxBroadcastEntity broadcast, QWidget* parent)
-    : BaseUpdateChangeState(parent), action_(action), broadcast_(std::move(broadcast)) {
+WxKfMarketingEditPage::WxKfMarketingEditPage(WxMarketingEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(route.action), broadcast_(std::move(route.broadcast)) {
   setObjectName(QStringLiteral("WxKfMarketingEditPage"));
   // Made before the page starts: the notifiers are attached before initState.
   provider_ = new WxKfMarketingProvider(this);

@@ -1,8 +1,8 @@
 #pragma once
 
 // The official account's broadcasts, kept on the account server: the list of past ones
-// ("/WxMarketingList", "微信营销") and the page that sends one or shows a past one
-// ("/WxMaketingEdit", `action` 0 compose, 2 view). WeChat lets an account send four a month;
+// (WxMarketingListRoute, "微信营销") and the page that sends one or shows a past one
+// (WxMarketingEditRoute, `action` 0 compose, 2 view). WeChat lets an account send four a month;
 // the page reads this month's count when it opens and refuses a fifth before posting.
 
 #include <QPointer>
@@ -16,6 +16,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/base/bill_parts.h"
+#include "ui/pages/wechat/wechat_routes.h"
 
 class QLabel;
 
@@ -46,7 +47,7 @@ class WxKfMarketingListPage : public BaseMainPageState<WxBroadcastEntity> {
  public:
   explicit WxKfMarketingListPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("微信营销"); }
-  QString getEditRoutePage() override { return QStringLiteral("/WxMaketingEdit"); }
+  EditRoute getEditRoute() override { return WxMarketingEditRoute{}; }
   QWidget* createBuildItem(int index) override;
   // A row's texts: the message, and the time it was sent.
   static QString rowTitle(const WxBroadcastEntity& r) { return r.content.value_or(QString()); }
@@ -97,7 +98,7 @@ class WxKfMarketingEditPage : public BaseUpdateChangeState<WxBroadcastEntity>,
                               public WxKfMarketingIView {
   Q_OBJECT
  public:
-  WxKfMarketingEditPage(int action, WxBroadcastEntity broadcast, QWidget* parent = nullptr);
+  explicit WxKfMarketingEditPage(WxMarketingEditRoute route, QWidget* parent = nullptr);
 
   QString message;  // the text to send, as typed
   WxKfMarketingProvider* provider() const { return provider_; }

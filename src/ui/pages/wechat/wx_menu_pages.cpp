@@ -292,7 +292,7 @@ void WxMenuEditPage::addRecycled(int parent, int recycledIndex) {
 }
 
 QCoro::Task<> WxMenuEditPage::addCustom(int parent) {
-  auto opening = pagePushAndWait(this, QStringLiteral("SettingCustomWxMenu"));
+  auto opening = pagePushAndWait(this, routeText(SettingCustomWxMenuRoute{}));
   const std::optional<QVariant> result = co_await opening;
   if (!result || result->metaType() != QMetaType::fromType<WxMenuMenuButton>()) co_return;
   QList<WxMenuMenuButton>* l = listOf(parent);
@@ -350,8 +350,8 @@ QString wxmKindText(int kind) { return kind == 1 ? QStringLiteral("自定义小�
 
 }  // namespace
 
-WxCustomMenuEditPage::WxCustomMenuEditPage(int action_, WxMenuMenuButton button_, QWidget* parent)
-    : BasePage(parent), button(std::move(button_)), action(action_) {
+WxCustomMenuEditPage::WxCustomMenuEditPage(SettingCustomWxMenuRoute route, QWidget* parent)
+    : BasePage(parent), button(std::move(route.button)), action(route.action) {
   setObjectName(QStringLiteral("WxCustomMenuEditPage"));
 }
 

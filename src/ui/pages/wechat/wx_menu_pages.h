@@ -12,6 +12,7 @@
 #include "core/entity/zelra/wx_menu_entity.h"
 #include "ui/framework/requesting_page.h"
 #include "ui/framework/base_page_presenter.h"
+#include "ui/pages/wechat/wechat_routes.h"
 
 class QVBoxLayout;
 
@@ -74,7 +75,7 @@ class WxMenuEditPage : public RequestingPage {
 class WxCustomMenuEditPage : public BasePage {
   Q_OBJECT
  public:
-  WxCustomMenuEditPage(int action, WxMenuMenuButton button, QWidget* parent = nullptr);
+  explicit WxCustomMenuEditPage(SettingCustomWxMenuRoute route, QWidget* parent = nullptr);
 
   WxMenuMenuButton button;
   int action = 0;

@@ -116,8 +116,8 @@ QCoro::Task<> WxAutoReplyMainPage::saveUniversal(int index, std::optional<qint64
 
 // ---- one reply ----
 
-WxAutoReplyEditPage::WxAutoReplyEditPage(int action, WxReplyEntity reply, QWidget* parent)
-    : BaseUpdateChangeState(parent), action_(action), reply_(std::move(reply)) {
+WxAutoReplyEditPage::WxAutoReplyEditPage(SettingWxAutoReplyEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState(parent), action_(route.action), reply_(std::move(route.reply)) {
   setObjectName(QStringLiteral("WxAutoReplyEditPage"));
 }
 

@@ -13,6 +13,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/page_wait.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/wechat/wechat_routes.h"
 
 class QVBoxLayout;
 
@@ -37,7 +38,7 @@ class WxAutoReplyMainPage : public BaseMainPageState<WxReplyEntity> {
  public:
   explicit WxAutoReplyMainPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("微信自动回复设置"); }
-  QString getEditRoutePage() override { return QStringLiteral("SettingWxAutoReplyEdit"); }
+  EditRoute getEditRoute() override { return SettingWxAutoReplyEditRoute{}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
   QWidget* createBuildItem(int index) override;
   // "菜单": "添加自动回复", "添加万能回复".
@@ -54,7 +55,7 @@ class WxAutoReplyMainPage : public BaseMainPageState<WxReplyEntity> {
 class WxAutoReplyEditPage : public BaseUpdateChangeState<WxReplyEntity> {
   Q_OBJECT
  public:
-  WxAutoReplyEditPage(int action, WxReplyEntity reply, QWidget* parent = nullptr);
+  explicit WxAutoReplyEditPage(SettingWxAutoReplyEditRoute route, QWidget* parent = nullptr);
 
   QString keyword;
   QString content;

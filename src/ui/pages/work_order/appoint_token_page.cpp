@@ -13,6 +13,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/work_order/appoint_token_rules.h"
+#include "ui/pages/work_order/work_order_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
@@ -41,12 +42,6 @@ void apptMarkOpened(WorkTokenEntity& row, bool chopTitle) {
     row.description = title;
     row.remark.reset();
   }
-}
-
-PushOptions apptArgs(const WorkTokenEntity& row) {
-  PushOptions o;
-  o.arguments = QVariant::fromValue(row);
-  return o;
 }
 
 }  // namespace
@@ -241,15 +236,13 @@ void AppointTokenPage::run(const WorkTokenEntity& row, qint64 action) {
   const auto reloadAfter = [this] { reload(); };
   switch (action) {
     case kApptOpen:
-      NavigatorUtils::push(this, QStringLiteral("/WorkWorkEdit?tokenId=%1").arg(row.id.value_or(0)));
+      pushRoute(this, WorkOrderEditRoute{.tokenId = row.id.value_or(0)});
       break;
     case kApptAdd:
-      NavigatorUtils::push(this, QStringLiteral("/BvWorkWorkEdit?action=0"), apptArgs(row),
-                           reloadAfter);
+      pushRoute(this, BvWorkOrderEditRoute{.token = row}, {}, reloadAfter);
       break;
     case kApptChange:
-      NavigatorUtils::push(this, QStringLiteral("/BvWorkWorkEdit?action=1"), apptArgs(row),
-                           reloadAfter);
+      pushRoute(this, BvWorkOrderEditRoute{.action = 1, .token = row}, {}, reloadAfter);
       break;
     case kApptDelete:
       whileOpen(this, deleteBooking(row));

@@ -1,6 +1,6 @@
 #pragma once
 
-// The pre-assigned tokens ("/yuYueShouPai", "预派手牌"): every hand token of the store with
+// The pre-assigned tokens (AppointTokenRoute, "预派手牌"): every hand token of the store with
 // its pre-assignment state (空闲, 预派中 with the booked services, 已开单 with its order).
 // A row's menu opens a work order, adds, changes, moves or deletes the pre-assignment, or
 // turns it into a work order. The rows are copies of the token cache, never the cache.

@@ -15,8 +15,8 @@
 
 namespace tallora {
 
-BvTokenChangeServicePage::BvTokenChangeServicePage(AppointProEntity row, QWidget* parent)
-    : BasePage(parent), row_(std::move(row)), assignType_(row_.assignType) {}
+BvTokenChangeServicePage::BvTokenChangeServicePage(BvUpdateServiceRoute route, QWidget* parent)
+    : BasePage(parent), row_(std::move(route.row)), assignType_(row_.assignType) {}
 
 BvTokenChangeServicePage::~BvTokenChangeServicePage() = default;
 

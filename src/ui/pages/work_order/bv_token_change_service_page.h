@@ -1,6 +1,6 @@
 #pragma once
 
-// "项目调整" ("/BvUpdateService"): changes one booked service of a pre-assignment, typed by
+// "项目调整" (BvUpdateServiceRoute): changes one booked service of a pre-assignment, typed by
 // keyboard: the service by its short code, the technician by the employee number, the count
 // and the assign type. It closes with the changed record; it sends nothing.
 
@@ -9,6 +9,7 @@
 #include "core/entity/zelto/room_entity.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+#include "ui/pages/work_order/work_order_routes.h"
 
 namespace tallora {
 
@@ -19,7 +20,7 @@ class TextFieldItem;
 class BvTokenChangeServicePage : public BasePage {
   Q_OBJECT
  public:
-  explicit BvTokenChangeServicePage(AppointProEntity row, QWidget* parent = nullptr);
+  explicit BvTokenChangeServicePage(BvUpdateServiceRoute route, QWidget* parent = nullptr);
   ~BvTokenChangeServicePage() override;
 
   TextEditController* service() const { return service_; }

@@ -34,12 +34,10 @@ namespace {
 
 constexpr qint64 kBvEditQueueBit = 0x100000;
 
-QString bvEditFlag(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
-
 }  // namespace
 
-BvWorkOrderEditPage::BvWorkOrderEditPage(WorkTokenEntity item, int action, QWidget* parent)
-    : BasePage(parent), item_(std::move(item)), action_(action), isAdd_(action == 0) {}
+BvWorkOrderEditPage::BvWorkOrderEditPage(BvWorkOrderEditRoute route, QWidget* parent)
+    : BasePage(parent), item_(std::move(route.token)), action_(route.action), isAdd_(route.action == 0) {}
 
 BvWorkOrderEditPage::~BvWorkOrderEditPage() = default;
 
@@ -190,8 +188,8 @@ void BvWorkOrderEditPage::edit() {
 }
 
 void BvWorkOrderEditPage::selectBvService() {
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/WorkOrderAddBvMutiService?action=0&addService=true&create=") + bvEditFlag(isAdd_),
+  pushRouteResult(
+      this, WorkOrderAddBvMutiServiceRoute{.rows = QList<AppointProEntity>()},
       [this](const QVariant& r) {
         rows_.append(r.value<QList<AppointProEntity>>());
         if (isAdd_) {
@@ -200,20 +198,18 @@ void BvWorkOrderEditPage::selectBvService() {
           redraw();
           whileOpen(this, saveOrUpdate());
         }
-      },
-      QVariant::fromValue(QList<AppointProEntity>()));
+      });
 }
 
 void BvWorkOrderEditPage::openRow(int index) {
   if (index < 0 || index >= rows_.size()) return;
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/BvUpdateService"),
+  pushRouteResult(
+      this, BvUpdateServiceRoute{.row = rows_.at(index)},
       [this, index](const QVariant& r) {
         if (!r.canConvert<AppointProEntity>() || index >= rows_.size()) return;
         rows_[index] = r.value<AppointProEntity>();
         redraw();
-      },
-      QVariant::fromValue(rows_.at(index)));
+      });
 }
 
 void BvWorkOrderEditPage::onTapRemark() {
@@ -285,7 +281,7 @@ QCoro::Task<> BvWorkOrderEditPage::createOrder() {
     co_await tip;
     if (!self) co_return;
     busy_ = false;
-    NavigatorUtils::push(this, QStringLiteral("/WorkWorkEdit?tokenId=%1").arg(tokenId));
+    pushRoute(this, WorkOrderEditRoute{.tokenId = tokenId});
     co_return;
   }
   Json order = Json::object();

@@ -1,6 +1,6 @@
 #pragma once
 
-// The chain edition's pre-assignment of one hand token ("/BvWorkWorkEdit"): the booked
+// The chain edition's pre-assignment of one hand token (BvWorkOrderEditRoute): the booked
 // services with their employees, the record time, a room and a remark; "保存" keeps it on
 // the server, "生成工单" opens a work order from it at once (once per act) and offers to
 // clock all its rows on. Action 0 adds, 1 changes, 2 shows it read-only (Ctrl+E: change).
@@ -12,6 +12,7 @@
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/money_request.h"
+#include "ui/pages/work_order/work_order_routes.h"
 
 class QTimer;
 class QVBoxLayout;
@@ -24,7 +25,7 @@ class TextEditController;
 class BvWorkOrderEditPage : public BasePage {
   Q_OBJECT
  public:
-  BvWorkOrderEditPage(WorkTokenEntity item, int action, QWidget* parent = nullptr);
+  explicit BvWorkOrderEditPage(BvWorkOrderEditRoute route, QWidget* parent = nullptr);
   ~BvWorkOrderEditPage() override;
 
   int action() const { return action_; }

@@ -15,8 +15,8 @@
 
 namespace tallora {
 
-ReserveAddServicePage1::ReserveAddServicePage1(int action, WorkOrderDetailEntity row, QWidget* parent)
-    : BasePage(parent), action_(action), copy_(work_order::copyOf(row)) {
+ReserveAddServicePage1::ReserveAddServicePage1(ReserveAddServiceRoute route, QWidget* parent)
+    : BasePage(parent), action_(route.action), copy_(work_order::copyOf(route.row)) {
   setObjectName(QStringLiteral("ReserveAddServicePage1"));
 }
 

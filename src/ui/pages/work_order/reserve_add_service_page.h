@@ -1,6 +1,6 @@
 #pragma once
 
-// A work order row's assign type, hand token, room and bed ("/ReserveAddService", "添加服务"
+// A work order row's assign type, hand token, room and bed (ReserveAddServiceRoute, "添加服务"
 // or "编辑服务"). The page works on a copy of the row through its JSON, fills in the store's
 // first service and that service's first queue employee, and closes with the copy, or with
 // OperationType::DELETE from "删除" when editing; it sends nothing.
@@ -10,6 +10,7 @@
 #include "core/entity/zelto/work_order_detail_entity.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+#include "ui/pages/work_order/work_order_routes.h"
 
 namespace tallora {
 
@@ -19,7 +20,7 @@ class ReserveAddServicePage1 : public BasePage {
   Q_OBJECT
  public:
   // `action` 0 adds a row; any other edits one.
-  ReserveAddServicePage1(int action, WorkOrderDetailEntity row, QWidget* parent = nullptr);
+  explicit ReserveAddServicePage1(ReserveAddServiceRoute route, QWidget* parent = nullptr);
   ~ReserveAddServicePage1() override;
 
   const WorkOrderDetailEntity& workingCopy() const { return copy_; }

@@ -35,8 +35,8 @@ QString goodText(const std::optional<qint64>& id) {
 
 }  // namespace
 
-WorkOrderAddGoodsPage::WorkOrderAddGoodsPage(qint64 action, qint64 gradeId, WorkOrderDetailEntity row, QWidget* parent)
-    : BasePage(parent), action_(action), gradeId_(gradeId), copy_(work_order::copyOf(row)) {}
+WorkOrderAddGoodsPage::WorkOrderAddGoodsPage(WorkOrderAddGoodsRoute route, QWidget* parent)
+    : BasePage(parent), action_(route.action), gradeId_(route.gradeId), copy_(work_order::copyOf(route.row)) {}
 
 WorkOrderAddGoodsPage::~WorkOrderAddGoodsPage() = default;
 

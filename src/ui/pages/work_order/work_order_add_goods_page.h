@@ -1,6 +1,6 @@
 #pragma once
 
-// The goods row page ("/WorkOrderAddGoods"): which goods, how many pieces and who sold them.
+// The goods row page (WorkOrderAddGoodsRoute): which goods, how many pieces and who sold them.
 // It checks the stock, works out the sale commission and closes with the row (or
 // OperationType::DELETE); it sends no request. The passed row is never changed.
 
@@ -10,6 +10,7 @@
 #include "core/entity/zelto/work_order_detail_entity.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_page.h"
+#include "ui/pages/work_order/work_order_routes.h"
 
 namespace tallora {
 
@@ -20,7 +21,7 @@ class TextFieldItem;
 class WorkOrderAddGoodsPage : public BasePage {
   Q_OBJECT
  public:
-  WorkOrderAddGoodsPage(qint64 action, qint64 gradeId, WorkOrderDetailEntity row, QWidget* parent = nullptr);
+  explicit WorkOrderAddGoodsPage(WorkOrderAddGoodsRoute route, QWidget* parent = nullptr);
   ~WorkOrderAddGoodsPage() override;
 
   TextEditController* count() const { return count_; }

@@ -71,9 +71,8 @@ QString decimalText(double v) { return doubleEx::toStr(v); }
 
 }  // namespace
 
-WorkOrderAddServicePage::WorkOrderAddServicePage(WorkOrderDetailEntity row, QList<WorkOrderDetailEntity> list,
-                                                 WorkOrderAddServiceParams params, QWidget* parent)
-    : BasePage(parent), copy_(work_order::copyOf(row)), list_(std::move(list)), p_(params) {}
+WorkOrderAddServicePage::WorkOrderAddServicePage(WorkOrderAddServiceRoute route, QWidget* parent)
+    : BasePage(parent), copy_(work_order::copyOf(route.row)), list_(std::move(route.list)), p_(std::move(route)) {}
 
 WorkOrderAddServicePage::~WorkOrderAddServicePage() = default;
 

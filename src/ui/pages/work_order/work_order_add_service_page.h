@@ -1,6 +1,6 @@
 #pragma once
 
-// The service row page ("/WorkOrderAddService"): which service, which employee (offered in
+// The service row page (WorkOrderAddServiceRoute): which service, which employee (offered in
 // turn-queue order), how many times, how many minutes, which assign type, room, bed and
 // referrer. It adds one row, several rows at once, added time to a row, or changes a row,
 // and closes with the row (or the list of new rows, or OperationType::DELETE); it sends no
@@ -13,6 +13,7 @@
 #include "core/entity/zelto/work_order_detail_entity.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/base_page.h"
+#include "ui/pages/work_order/work_order_routes.h"
 
 namespace tallora {
 
@@ -20,25 +21,10 @@ class ClickItem;
 class TextEditController;
 class TextFieldItem;
 
-struct WorkOrderAddServiceParams {
-  qint64 action = 0;
-  qint64 roomId = 0;
-  qint64 employeeId = 0;
-  bool fromReserve = false;
-  bool isAdd = false;
-  bool changeAdd = false;
-  bool addService = false;
-  bool create = false;
-  bool mutiChoose = false;
-  bool roomAdd = false;
-  bool onceCardReservation = false;
-};
-
 class WorkOrderAddServicePage : public BasePage {
   Q_OBJECT
  public:
-  WorkOrderAddServicePage(WorkOrderDetailEntity row, QList<WorkOrderDetailEntity> list,
-                          WorkOrderAddServiceParams params, QWidget* parent = nullptr);
+  explicit WorkOrderAddServicePage(WorkOrderAddServiceRoute route, QWidget* parent = nullptr);
   ~WorkOrderAddServicePage() override;
 
   bool addedTimeMode() const { return p_.isAdd || p_.changeAdd; }
@@ -85,7 +71,7 @@ class WorkOrderAddServicePage : public BasePage {
 
   WorkOrderDetailEntity copy_;
   QList<WorkOrderDetailEntity> list_;
-  WorkOrderAddServiceParams p_;
+  WorkOrderAddServiceRoute p_;  // its row and list live in copy_ and list_
   bool staffFirst_ = false;
   bool promote_ = false;
   bool prefilling_ = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-// "批量开单" ("/WorkOrderAddBvService"): service rows for a group of guests in one step, for
+// "批量开单" (WorkOrderAddBvServiceRoute): service rows for a group of guests in one step, for
 // the work order page's batch mode. The user gives the number of people, the services, a
 // count, the assign type and, where the store uses them, a room and a bed; the page
 // proposes as many employees of the turn queue as there are people (of the chosen sex,

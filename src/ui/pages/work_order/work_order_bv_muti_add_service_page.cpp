@@ -30,8 +30,8 @@ QStringList bvMutiNames(const QList<ObjectItemEntity>& list, bool descriptions) 
 
 }  // namespace
 
-WorkOrderBvMutiAddServicePage::WorkOrderBvMutiAddServicePage(int action, QWidget* parent)
-    : BasePage(parent), action_(action) {}
+WorkOrderBvMutiAddServicePage::WorkOrderBvMutiAddServicePage(WorkOrderAddBvMutiServiceRoute route, QWidget* parent)
+    : BasePage(parent), action_(route.action) {}
 
 WorkOrderBvMutiAddServicePage::~WorkOrderBvMutiAddServicePage() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The chain edition's service rows of a pre-assignment ("/WorkOrderAddBvMutiService"):
+// The chain edition's service rows of a pre-assignment (WorkOrderAddBvMutiServiceRoute):
 // one or more services, each done by one or more employees, typed as pinyin initials and
 // work numbers joined by "+" or picked; the employees offered are the turn queue's of the
 // chosen sex bound to every chosen service (or to none). It closes with one booked service
@@ -13,6 +13,7 @@
 #include "core/entity/zelto/room_entity.h"
 #include "ui/framework/base_page.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+#include "ui/pages/work_order/work_order_routes.h"
 
 namespace tallora {
 
@@ -24,7 +25,7 @@ class TextFieldItem;
 class WorkOrderBvMutiAddServicePage : public BasePage {
   Q_OBJECT
  public:
-  explicit WorkOrderBvMutiAddServicePage(int action, QWidget* parent = nullptr);
+  explicit WorkOrderBvMutiAddServicePage(WorkOrderAddBvMutiServiceRoute route, QWidget* parent = nullptr);
   ~WorkOrderBvMutiAddServicePage() override;
 
   const QList<ObjectItemEntity>& services() const { return services_; }

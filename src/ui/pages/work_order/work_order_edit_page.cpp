@@ -41,7 +41,6 @@ using namespace work_order;
 constexpr qint64 kOrdersBit = 0x200;
 
 bool optionOn(ZELKIOption o) { return StoreOptionUtils::getOptionByKey(o).toBool(); }
-QString b(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
 void ordersChanged() { ClientCacheHelper::instance().onDataChange(kOrdersBit); }
 
 // The employees called aloud one after the other, each call waiting for the one before.
@@ -89,8 +88,8 @@ QCoro::Task<bool> WorkOrderEditPresenter::pauseOrContinueService(qint64 detailId
   co_return true;
 }
 
-WorkOrderEditPage::WorkOrderEditPage(WorkOrderEntity order, WorkOrderEditParams params, QWidget* parent)
-    : BaseUpdateChangeState<WorkOrderEntity>(parent), start_(std::move(order)), params_(params) {}
+WorkOrderEditPage::WorkOrderEditPage(WorkOrderEditRoute route, QWidget* parent)
+    : BaseUpdateChangeState<WorkOrderEntity>(parent), start_(std::move(route.order)), params_(std::move(route)) {}
 
 WorkOrderEditPage::~WorkOrderEditPage() = default;
 
@@ -141,7 +140,7 @@ void WorkOrderEditPage::updateElementFrame() {
   firstOpened_ = true;
   if (openedAsNew_ && !params_.fromReserve) {
     if (params_.isBvBatch) {
-      NavigatorUtils::pushResult(this, QStringLiteral("/WorkOrderAddBvService"), [this](const QVariant& r) {
+      pushRouteResult(this, WorkOrderAddBvServiceRoute{}, [this](const QVariant& r) {
         if (!r.canConvert<QList<WorkOrderDetailEntity>>()) return;
         rows().append(r.value<QList<WorkOrderDetailEntity>>());
         rebuild();
@@ -201,7 +200,7 @@ void WorkOrderEditPage::rebuild() {
   if (!viewing && !fromOnceCardReservation())
     body_->addWidget(button(QStringLiteral("添加服务"), [this] {
       if (params_.isBvBatch) {
-        NavigatorUtils::pushResult(this, QStringLiteral("/WorkOrderAddBvService"), [this](const QVariant& r) {
+        pushRouteResult(this, WorkOrderAddBvServiceRoute{}, [this](const QVariant& r) {
           if (!r.canConvert<QList<WorkOrderDetailEntity>>()) return;
           rows().append(r.value<QList<WorkOrderDetailEntity>>());
           rebuild();
@@ -406,11 +405,15 @@ void WorkOrderEditPage::afterLocalChange(bool saveChecked) {
 void WorkOrderEditPage::selectService() {
   const QList<WorkOrderDetailEntity>& list = rows();
   const qint64 preset = !list.isEmpty() && list.last().employee ? list.last().employee->id.value_or(0) : 0;
-  QString route = QStringLiteral("/WorkOrderAddService?action=0&addService=true&create=%1").arg(b(openedAsNew_));
   const bool multi = SpUtil::get(Prefs::addItemMethod) == 1;
-  if (multi) route += QStringLiteral("&mutiChoose=true");
-  route += QStringLiteral("&roomId=%1&employeeId=%2&fromReserve=%3").arg(params_.roomId).arg(preset).arg(b(params_.fromReserve));
-  NavigatorUtils::pushResult(
+  // A multiple pick passes a list, which the page fills.
+  const WorkOrderAddServiceRoute route{.roomId = params_.roomId,
+                                       .employeeId = preset,
+                                       .fromReserve = params_.fromReserve,
+                                       .addService = true,
+                                       .create = openedAsNew_,
+                                       .mutiChoose = multi};
+  pushRouteResult(
       this, route,
       [this](const QVariant& r) {
         if (r.metaType() == QMetaType::fromType<QList<WorkOrderDetailEntity>>())
@@ -420,12 +423,11 @@ void WorkOrderEditPage::selectService() {
         else
           return;
         afterLocalChange();
-      },
-      multi ? QVariant::fromValue(QList<WorkOrderDetailEntity>()) : QVariant());
+      });
 }
 
 void WorkOrderEditPage::selectGoods() {
-  NavigatorUtils::pushResult(this, QStringLiteral("/WorkOrderAddGoods?action=0"), [this](const QVariant& r) {
+  pushRouteResult(this, WorkOrderAddGoodsRoute{}, [this](const QVariant& r) {
     if (r.metaType() != QMetaType::fromType<WorkOrderDetailEntity>()) return;
     rows().append(r.value<WorkOrderDetailEntity>());
     afterLocalChange();
@@ -450,30 +452,33 @@ void WorkOrderEditPage::update(const WorkOrderDetailEntity& shown, int mergedInd
   WorkOrderDetailEntity opened = rows().at(at);
   opened.remark = item.remark;
   const bool goods = selectedKind_ == 1;
-  const QString route =
-      goods ? QStringLiteral("/WorkOrderAddGoods?action=1")
-            : QStringLiteral("/WorkOrderAddService?action=1&change=true&create=%1&fromReserve=%2&onceCardReservation=%3")
-                  .arg(b(openedAsNew_), b(params_.fromReserve), b(fromOnceCardReservation()));
-  NavigatorUtils::pushResult(
-      this, route,
-      [this, opened, mergedIndex](const QVariant& r) {
-        const int now = findRow(rows(), opened, mergedIndex);
-        if (now < 0) return;
-        if (r.metaType() == QMetaType::fromType<WorkOrderDetailEntity>()) {
-          item.remark = opened.remark;
-          rows()[now] = r.value<WorkOrderDetailEntity>();
-          afterLocalChange();
-        } else if (r.metaType() == QMetaType::fromType<OperationType>() &&
-                   r.value<OperationType>() == OperationType::DELETE) {
-          if (openedAsNew_ || pageMode == kEditing) {
-            rows().removeAt(now);
-            rebuild();
-          } else {
-            removeRowAt(now);
-          }
-        }
-      },
-      QVariant::fromValue(opened));
+  auto onResult = [this, opened, mergedIndex](const QVariant& r) {
+    const int now = findRow(rows(), opened, mergedIndex);
+    if (now < 0) return;
+    if (r.metaType() == QMetaType::fromType<WorkOrderDetailEntity>()) {
+      item.remark = opened.remark;
+      rows()[now] = r.value<WorkOrderDetailEntity>();
+      afterLocalChange();
+    } else if (r.metaType() == QMetaType::fromType<OperationType>() &&
+               r.value<OperationType>() == OperationType::DELETE) {
+      if (openedAsNew_ || pageMode == kEditing) {
+        rows().removeAt(now);
+        rebuild();
+      } else {
+        removeRowAt(now);
+      }
+    }
+  };
+  if (goods)
+    pushRouteResult(this, WorkOrderAddGoodsRoute{.action = 1, .row = opened}, onResult);
+  else
+    pushRouteResult(this,
+                    WorkOrderAddServiceRoute{.action = 1,
+                                             .fromReserve = params_.fromReserve,
+                                             .create = openedAsNew_,
+                                             .onceCardReservation = fromOnceCardReservation(),
+                                             .row = opened},
+                    onResult);
 }
 
 void WorkOrderEditPage::removeRowAt(int index) {
@@ -798,8 +803,8 @@ QCoro::Task<> WorkOrderEditPage::orderOff(WorkOrderDetailEntity row) {
 
 void WorkOrderEditPage::addClock(const WorkOrderDetailEntity& row) {
   const WorkOrderDetailEntity copy = copyOf(row);
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/WorkOrderAddService?action=0&isAdd=true"),
+  pushRouteResult(
+      this, WorkOrderAddServiceRoute{.isAdd = true, .row = copy},
       [this, copy, row](const QVariant& r) {
         if (r.metaType() != QMetaType::fromType<WorkOrderDetailEntity>()) return;
         WorkOrderDetailEntity add = r.value<WorkOrderDetailEntity>();
@@ -812,8 +817,7 @@ void WorkOrderEditPage::addClock(const WorkOrderDetailEntity& row) {
           rebuild();
         else
           whileOpen(this, saveOrUpdate());
-      },
-      QVariant::fromValue(copy));
+      });
 }
 
 QCoro::Task<> WorkOrderEditPage::batchAdd() {
@@ -854,8 +858,8 @@ void WorkOrderEditPage::updateAdd(const WorkOrderDetailEntity& row) {
   }
   if (at < 0) return;
   const WorkOrderDetailEntity added = rows().at(at);
-  NavigatorUtils::pushResult(
-      this, QStringLiteral("/WorkOrderAddService?action=1&changeAdd=true"),
+  pushRouteResult(
+      this, WorkOrderAddServiceRoute{.action = 1, .changeAdd = true, .row = copyOf(added)},
       [this, added, at](const QVariant& r) {
         // The added-time row itself (by id once saved, else by its place); the others stay.
         int now = findRow(rows(), added, -1);
@@ -877,8 +881,7 @@ void WorkOrderEditPage::updateAdd(const WorkOrderDetailEntity& row) {
           rebuild();
         else
           whileOpen(this, saveOrUpdate());
-      },
-      QVariant::fromValue(copyOf(added)));
+      });
 }
 
 void WorkOrderEditPage::deleteFromMenu(const WorkOrderDetailEntity& row, int mergedIndex) {

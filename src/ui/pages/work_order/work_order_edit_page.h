@@ -1,6 +1,6 @@
 #pragma once
 
-// The work order page ("/WorkWorkEdit"): one open ticket with its service and goods rows,
+// The work order page (WorkOrderEditRoute): one open ticket with its service and goods rows,
 // hand token and remark. Mode 0 opens a new order (the service row page opens at once),
 // mode 1 edits it, mode 2 is the console of the rows: the row menu clocks on and off,
 // calls, pauses, adds time, merges, edits and removes rows and hands a row or the order to
@@ -21,6 +21,7 @@
 #include "core/entity/zelto/work_order_entity.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/work_order/work_order_routes.h"
 
 class QVBoxLayout;
 
@@ -36,18 +37,10 @@ class WorkOrderEditPresenter : public BasePagePresenter {
   QCoro::Task<bool> pauseOrContinueService(qint64 detailId, bool pause, qint64 duration);
 };
 
-struct WorkOrderEditParams {
-  int action = 0;
-  qint64 customerId = 0;
-  bool isBvBatch = false;
-  bool fromReserve = false;
-  qint64 roomId = 0;
-};
-
 class WorkOrderEditPage : public BaseUpdateChangeState<WorkOrderEntity> {
   Q_OBJECT
  public:
-  WorkOrderEditPage(WorkOrderEntity order, WorkOrderEditParams params, QWidget* parent = nullptr);
+  explicit WorkOrderEditPage(WorkOrderEditRoute route, QWidget* parent = nullptr);
   ~WorkOrderEditPage() override;
 
   const WorkOrderEntity& order() const { return item; }
@@ -119,7 +112,7 @@ class WorkOrderEditPage : public BaseUpdateChangeState<WorkOrderEntity> {
   void onWorkOrderEvent(qint64 orderId, qint64 type, qint64 rowId);
 
   WorkOrderEntity start_;
-  WorkOrderEditParams params_;
+  WorkOrderEditRoute params_;  // its order lives in start_
   bool openedAsNew_ = false;
   bool goodsEnabled_ = false;
   bool tokenEnabled_ = false;

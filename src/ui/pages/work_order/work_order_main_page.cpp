@@ -15,12 +15,8 @@ void WorkOrderMainPagePresenter::loadData(const std::optional<BaseEntity<WorkOrd
   BaseListPagePresenter::loadData(e);
 }
 
-WorkOrderMainPage::WorkOrderMainPage(qint64 customerId, QWidget* parent)
-    : BaseMainPageState<WorkOrderEntity>(parent), customerId_(customerId) {}
-
-QString WorkOrderMainPage::getEditRoutePage() {
-  return QStringLiteral("/WorkWorkEdit?customerId=%1").arg(customerId_);
-}
+WorkOrderMainPage::WorkOrderMainPage(WorkOrderMainRoute route, QWidget* parent)
+    : BaseMainPageState<WorkOrderEntity>(parent), customerId_(route.customerId) {}
 
 QWidget* WorkOrderMainPage::createBuildItem(int index) {
   const WorkOrderEntity* order = rowAt(index);

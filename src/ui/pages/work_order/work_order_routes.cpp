@@ -2,16 +2,23 @@
 
 #include "ui/pages/areas.h"
 
-#include "core/entity/zelto/room_entity.h"
-#include "core/entity/zelto/work_order_detail_entity.h"
-#include "core/entity/zelto/work_order_entity.h"
 #include "core/global/global_info.h"
-#include "ui/framework/routes/route_table.h"
+#include "ui/pages/work_order/appoint_token_page.h"
+#include "ui/pages/work_order/bv_token_change_service_page.h"
+#include "ui/pages/work_order/bv_work_order_edit_page.h"
+#include "ui/pages/work_order/reserve_add_service_page.h"
+#include "ui/pages/work_order/work_order_add_goods_page.h"
+#include "ui/pages/work_order/work_order_add_service_page.h"
+#include "ui/pages/work_order/work_order_bv_add_service_page.h"
+#include "ui/pages/work_order/work_order_bv_muti_add_service_page.h"
+#include "ui/pages/work_order/work_order_edit_page.h"
+#include "ui/pages/work_order/work_order_main_page.h"
+#include "ui/pages/work_order/work_order_routes.h"
 
 namespace tallora {
 namespace {
 
-// The hand token of "tokenId" (the first cached one with that id) and the room of "roomId"
+// The hand token of "tokenId" (the first cached one with that id; the id kept as "tokenId") and the room of "roomId"
 // (absent: 0; empty: none).
 void workOrderTokenAndRoom(const RouteContext& c, RouteValues& v) {
   const QString tokenKey = QStringLiteral("tokenId");
@@ -19,6 +26,7 @@ void workOrderTokenAndRoom(const RouteContext& c, RouteValues& v) {
     const QString text = c.text(tokenKey);
     if (!text.trimmed().isEmpty()) {
       const qint64 id = routeDecimal(c, tokenKey, text);
+      v.set(tokenKey, QVariant::fromValue(id));
       auto order = v.args<WorkOrderEntity>();
       for (const WorkTokenEntity& token : GlobalInfo::tokens) {
         if (token.id && *token.id == id) {
@@ -49,28 +57,16 @@ void workOrderServiceRows(const RouteContext&, RouteValues& v) {
 }  // namespace
 
 void registerWorkOrderRoutes(RouteTable& t) {
-  t.add("/yuYueShouPai", "AppointTokenPage");
-  t.add("/BvUpdateService", "BvTokenChangeServicePage", {}, objectArgs<AppointProEntity>());
-  // Values: "customerId", "action", "isBvBatch", "fromReserve", "roomId" (none for an empty
-  // value); the order's token is set from "tokenId".
-  t.add("/WorkWorkEdit", "WorkOrderEditPage",
-        {intKey("customerId"), intKey("action"), boolKey("isBvBatch"), boolKey("fromReserve")},
-        objectArgs<WorkOrderEntity>(), workOrderTokenAndRoom);
-  t.add("/BvWorkWorkEdit", "BvWorkOrderEditPage", {intKey("action")}, objectArgs<WorkTokenEntity>());
-  t.add("/ReserveAddService", "ReserveAddServicePage1", {intKey("action")}, objectArgs<WorkOrderDetailEntity>());
-  // The arguments become the row; "list" holds the list of rows.
-  t.add("/WorkOrderAddService", "WorkOrderAddServicePage",
-        {intKey("action"), intKey("roomId"), intKey("employeeId"), boolKey("fromReserve"), jsonBool("isAdd"),
-         jsonBool("changeAdd"), jsonBool("batchChange"), jsonBool("addService"), jsonBool("create"),
-         jsonBool("mutiChoose"), strictJsonBool("onceCardReservation"), jsonBool("roomAdd")},
-        orAny(objectArgs<WorkOrderDetailEntity>(), {routeTypeName<QList<WorkOrderDetailEntity>>()}),
-        workOrderServiceRows);
-  t.add("/WorkOrderAddBvService", "WorkOrderBvAddServicePage");
-  t.add("/WorkOrderAddBvMutiService", "WorkOrderBvMutiAddServicePage", {intKey("action")},
-        listOrNone<AppointProEntity>());
-  t.add("/WorkOrderAddGoods", "WorkOrderAddGoodsPage", {intKey("action"), intKey("gradeId")},
-        objectArgs<WorkOrderDetailEntity>());
-  t.add("/WorkOrderMain", "WorkOrderMainPage", {intKey("customerId")});
+  addRoute<AppointTokenRoute>(t);
+  addRoute<BvUpdateServiceRoute>(t);
+  addRoute<WorkOrderEditRoute>(t, workOrderTokenAndRoom);
+  addRoute<BvWorkOrderEditRoute>(t);
+  addRoute<ReserveAddServiceRoute>(t);
+  addRoute<WorkOrderAddServiceRoute>(t, workOrderServiceRows);
+  addRoute<WorkOrderAddBvServiceRoute>(t);
+  addRoute<WorkOrderAddBvMutiServiceRoute>(t);
+  addRoute<WorkOrderAddGoodsRoute>(t);
+  addRoute<WorkOrderMainRoute>(t);
 }
 
 }  // namespace tallora

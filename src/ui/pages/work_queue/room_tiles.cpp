@@ -10,6 +10,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/checkout/checkout_routes.h"
+#include "ui/pages/work_order/work_order_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
 
@@ -121,10 +122,9 @@ void onTapRoomBed(RoomActions a, const RoomEntity& tile) {
         a.context, QStringLiteral("操作菜单"), {ObjectItemEntity(0, QStringLiteral("添加工单"))},
         [a, tile](const ObjectItemEntity&) {
           if (!a.context) return;
-          NavigatorUtils::pushResult(a.context, QStringLiteral("/WorkWorkEdit?action=0&roomId=%1").arg(tile.id.value_or(0)),
-                                     [a](const QVariant& r) {
-                                       if (r.isValid() && !r.isNull() && a.reload) a.reload();
-                                     });
+          pushRouteResult(a.context, WorkOrderEditRoute{.roomId = tile.id.value_or(0)}, [a](const QVariant& r) {
+            if (r.isValid() && !r.isNull() && a.reload) a.reload();
+          });
         });
     return;
   }
@@ -159,10 +159,7 @@ void addWorkByRoom(RoomActions a, const RoomEntity& tile, bool service, std::opt
   }
   if (!a.context) return;
   // The service row keeps to the tile's room (locked there) and offers its beds.
-  const QString route = service ? QStringLiteral("/WorkOrderAddService?action=0&addService=true&create=true&roomAdd=true&roomId=%1")
-                                      .arg(tile.id.value_or(0))
-                                : QStringLiteral("/WorkOrderAddGoods");
-  NavigatorUtils::pushResult(a.context, route, [a, tile, service, o = *order](const QVariant& r) mutable {
+  auto onRow = [a, tile, service, o = *order](const QVariant& r) mutable {
     if (r.metaType() != QMetaType::fromType<WorkOrderDetailEntity>()) return;
     WorkOrderDetailEntity row = r.value<WorkOrderDetailEntity>();
     RoomEntity room = tile;
@@ -171,7 +168,13 @@ void addWorkByRoom(RoomActions a, const RoomEntity& tile, bool service, std::opt
     if (!o.orderDetail) o.orderDetail = QList<WorkOrderDetailEntity>();
     o.orderDetail->append(row);
     runDetached(saveRoomOrder(a, o), "room order save");
-  });
+  };
+  if (service)
+    pushRouteResult(a.context,
+                    WorkOrderAddServiceRoute{.roomId = tile.id.value_or(0), .addService = true, .create = true, .roomAdd = true},
+                    std::move(onRow));
+  else
+    pushRouteResult(a.context, WorkOrderAddGoodsRoute{}, std::move(onRow));
 }
 
 }  // namespace tallora::work_queue

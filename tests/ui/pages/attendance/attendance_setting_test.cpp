@@ -3,6 +3,7 @@
 
 #include "attendance_fixture.h"
 #include "ui/pages/attendance/attendance_hub.h"
+#include "ui/pages/attendance/attendance_routes.h"
 #include "ui/pages/attendance/attendance_setting_pages.h"
 #include "ui/widgets/text_edit_controller.h"
 
@@ -22,7 +23,7 @@ class AttendanceSettingTest : public AttendanceFixture {
  protected:
   AttendanceSettingPage* openRules(const char* option = kOption) {
     server.on("api/attendance/getopt.do", Reply::json(okAnswer(json(option))));
-    auto* page = open<AttendanceSettingPage>(QStringLiteral("/attendanceSetting"));
+    auto* page = open(AttendanceSettingRoute{});
     EXPECT_TRUE(waitFor([&] { return page->field("minute")->getText() != QLatin1String("0"); }));
     return page;
   }
@@ -49,9 +50,10 @@ TEST_F(AttendanceSettingTest, TheHubListsTheEntriesTheRightsAllow) {
   EXPECT_EQ(titles(), (QStringList{u("考勤排班管理"), u("员工加班管理"), u("考勤日志查询")}));
   signIn(RoleEnum::MANAGER, 1, {QStringLiteral("m_cwa")});
   EXPECT_EQ(titles(), (QStringList{u("员工加班管理"), u("考勤日志查询")}));
-  for (const char* route : {"/attendanceSetting", "/leaveManage", "/leaveManageEdit?action=0"}) {
-    NavigatorUtils::push(w->rootPage, QString::fromLatin1(route));
-    EXPECT_EQ(toast(), "无此权限") << route;
+  for (const QString& route :
+       {routeText(AttendanceSettingRoute{}), routeText(LeaveManageRoute{}), routeText(LeaveManageEditRoute{})}) {
+    NavigatorUtils::push(w->rootPage, route);
+    EXPECT_EQ(toast(), "无此权限") << route.toStdString();
   }
   EXPECT_EQ(server.count(), 0);
 }

@@ -38,8 +38,7 @@ class LeaveWorkTest : public AttendanceFixture {
               Reply::json(okAnswer(json(R"({"leaveReason":{"事假":"请假","因公外出":"公出","年假":"休假","调休":"换班"}})"))));
   }
   EmployeeAttendanceEditPage* openLeave(int action, const LeaveEntity& l = {}) {
-    NavigatorUtils::push(w->rootPage, QStringLiteral("/leaveManageEdit?action=%1").arg(action),
-                         {.arguments = QVariant::fromValue(l)});
+    pushRoute(w->rootPage, LeaveManageEditRoute{.action = action, .leave = l});
     auto* p = opened<EmployeeAttendanceEditPage>();
     EXPECT_TRUE(waitFor([p] { return p && !p->choices.isEmpty(); }));
     return p;
@@ -54,7 +53,7 @@ TEST_F(LeaveWorkTest, TheLeaveListSearchesByItsFourConditions) {
                                      QDateTime::fromMSecsSinceEpoch(month[1]));
   };
   server.on("api/leave/querylist.do", Reply::json(rowsAnswer(Json::array())));
-  auto* list = open<EmployeeAttendancePage>(QStringLiteral("/leaveManage"));
+  auto* list = open(LeaveManageRoute{});
   ASSERT_TRUE(list);
   const RecordedRequest first = posted("api/leave/querylist.do").value(0);
   EXPECT_EQ(first.field("criteria"), range("cdate"));
@@ -201,7 +200,7 @@ TEST_F(LeaveWorkTest, OvertimeListsTodayOfPresentEmployeesAndChecksItsTimes) {
   server.on("api/addWork/querylist.do",
             Reply::json(rowsAnswer(json(R"([{"id":1,"employeeId":4,"employeeName":"刘芳"},)"
                                         R"({"id":2,"employeeId":99,"employeeName":"张离职"}])"))));
-  auto* list = open<AddWorkPage>(QStringLiteral("/addWorkTime"));
+  auto* list = open(AddWorkTimeRoute{});
   ASSERT_TRUE(list);
   const RecordedRequest r = posted("api/addWork/querylist.do").value(0);
   EXPECT_EQ(r.field("criteria"), DateTimeExUtils::dayCriteria(0, QStringLiteral("startDate")));
@@ -217,7 +216,7 @@ TEST_F(LeaveWorkTest, OvertimeListsTodayOfPresentEmployeesAndChecksItsTimes) {
   o.startDate = at(2024, 3, 5, 18, 0);
   o.endDate = at(2024, 3, 5, 20, 30);
   o.remark = u("盘点");
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/addWorkTimeEdit?action=1"), {.arguments = QVariant::fromValue(o)});
+  pushRoute(w->rootPage, AddWorkTimeEditRoute{.action = 1, .work = o});
   auto* p = opened<AddworkEditPage>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->pageTitle(), "修改加班编辑");
@@ -241,7 +240,7 @@ TEST_F(LeaveWorkTest, OvertimeListsTodayOfPresentEmployeesAndChecksItsTimes) {
 
   // A new record names its employee.
   server.on("api/addWork/create.do", Reply::json(okAnswer()));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/addWorkTimeEdit?action=0"));
+  pushRoute(w->rootPage, AddWorkTimeEditRoute{});
   p = opened<AddworkEditPage>();
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "请先选择员工");
@@ -264,7 +263,7 @@ TEST_F(LeaveWorkTest, TheLogNarrowsByEmployeeAndOpensOnlyAChangeText) {
   server.on("api/attendance/queryloglist.do",
             Reply::json(rowsAnswer(json(R"([{"employeeId":4,"data":"早班改为晚班","opName":"李店长"},)"
                                         R"({"employeeId":5,"action":"请假","data":""}])"))));
-  auto* list = open<AttendanceRecordPage>(QStringLiteral("/attendanceRecord"));
+  auto* list = open(AttendanceRecordRoute{});
   ASSERT_TRUE(list);
   EXPECT_EQ(posted("api/attendance/queryloglist.do").value(0).field("criteria"),
             DateTimeExUtils::monthCriteria(0, QStringLiteral("cdate"), false));

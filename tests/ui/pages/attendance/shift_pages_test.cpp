@@ -70,7 +70,7 @@ TEST_F(ShiftPagesTest, SegmentsTravelAsSecondsAndReadInTwoForms) {
   EXPECT_EQ(cellUnder(attendance_cells::shifts(), segment(6, "夜班", 79200, 108000), u("下班时间")), "次日6时00分");
 
   server.on("api/shift/create.do", Reply::json(okAnswer()));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/addTimeSettingEdit?action=0"));
+  pushRoute(w->rootPage, AddTimeSettingEditRoute{});
   auto* p = opened<AddTimeEditPage>();
   ASSERT_TRUE(p);
   // The name is asked first, even without times.
@@ -93,8 +93,7 @@ TEST_F(ShiftPagesTest, SegmentsTravelAsSecondsAndReadInTwoForms) {
   EXPECT_EQ(pageForm(posted("api/shift/create.do").value(0)), (Form{{"name", u("夜班")}, {"arrive", "79200"}, {"leave", "108000"}}));
 
   // Opened again: the editor's own texts.
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/addTimeSettingEdit?action=2"),
-                       {.arguments = QVariant::fromValue(segment(6, "夜班", 79200, 108000))});
+  pushRoute(w->rootPage, AddTimeSettingEditRoute{.action = 2, .shift = segment(6, "夜班", 79200, 108000)});
   p = opened<AddTimeEditPage>();
   EXPECT_EQ(p->startText, "22时00分");
   EXPECT_EQ(p->endText, "次日6时00分");
@@ -103,20 +102,20 @@ TEST_F(ShiftPagesTest, SegmentsTravelAsSecondsAndReadInTwoForms) {
 
 TEST_F(ShiftPagesTest, ListsReplaceTheSessionCachesWhole) {
   server.on("api/shift/querylist.do", Reply::json(rowsAnswer(json(R"([{"id":9,"name":"早班","arriveTime":28800,"leaveTime":57600}])"), 1, true)));
-  auto* shifts = open<TimeSettingPage>(QStringLiteral("/TimeSettingPage"));
+  auto* shifts = open(TimeSettingRoute{});
   ASSERT_TRUE(shifts);
   ASSERT_TRUE(waitFor([] { return GlobalInfo::shifts.size() == 1; }));
   EXPECT_EQ(GlobalInfo::shifts[0].id, 9);
   EXPECT_FALSE(shifts->listPresenter()->hasNext());
   server.on("api/circle/querylist.do", Reply::json(rowsAnswer(Json::array())));
   GlobalInfo::circles = {CircleEntity()};
-  open<WorkQueueSettingPage>(QStringLiteral("/WorkQueueSettingPage"));
+  open(WorkQueueSettingRoute{});
   EXPECT_TRUE(waitFor([] { return GlobalInfo::circles.isEmpty(); }));
 }
 
 TEST_F(ShiftPagesTest, ARotationSendsItsDaysByPlace) {
   server.on("api/circle/create.do", Reply::json(okAnswer()));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/workQueueEdit?action=0"));
+  pushRoute(w->rootPage, WorkQueueEditRoute{});
   auto* p = opened<WorkQueueEditPage>();
   ASSERT_TRUE(p);
   p->removeDay();  // none to remove
@@ -146,7 +145,7 @@ TEST_F(ShiftPagesTest, ARotationSendsItsDaysByPlace) {
   server.on("api/circle/update.do", Reply::json(okAnswer()));
   const CircleEntity stored = CircleEntity::fromJson(json(
       R"({"id":2,"name":"轮休","data":[{"idx":3,"shiftList":[{"id":5,"name":"白班","arriveTime":32400,"leaveTime":64800}]},{"idx":7}]})"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/workQueueEdit?action=1"), {.arguments = QVariant::fromValue(stored)});
+  pushRoute(w->rootPage, WorkQueueEditRoute{.action = 1, .circle = stored});
   p = opened<WorkQueueEditPage>();
   p->nameField()->setText(QString());
   p->keyCtrlS2SaveData();
@@ -160,7 +159,7 @@ TEST_F(ShiftPagesTest, ARotationSendsItsDaysByPlace) {
 }
 
 TEST_F(ShiftPagesTest, ADaysSegmentChoiceIsOneTabStopWhoseSwitchesTheArrowsMoveBetween) {
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/workQueueEdit?action=0"));
+  pushRoute(w->rootPage, WorkQueueEditRoute{});
   auto* p = opened<WorkQueueEditPage>();
   ASSERT_TRUE(p);
   p->addDay();
@@ -197,7 +196,7 @@ TEST_F(ShiftPagesTest, AnAssignmentNeedsAStartAndARotation) {
   EXPECT_EQ(cellUnder(attendance_cells::employeeRotations(), e, u("班次")), "未设置");
 
   server.on("api/circle/assign.do", Reply::json(okAnswer()));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/empQueueEdit?action=1"), {.arguments = QVariant::fromValue(staffMember(4, "刘芳"))});
+  pushRoute(w->rootPage, EmpQueueEditRoute{.action = 1, .employee = staffMember(4, "刘芳")});
   auto* p = opened<EmployeeQueueEditPage>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->pageTitle(), "刘芳班次设置编辑");
@@ -216,7 +215,7 @@ TEST_F(ShiftPagesTest, AnAssignmentNeedsAStartAndARotation) {
 
 TEST_F(ShiftPagesTest, TheEmployeeListOffersAddOnlyWithEmployees) {
   server.on("api/employee/querylist.do", Reply::json(rowsAnswer(Json::array())));
-  auto* list = open<EmpQueueSettingPage>(QStringLiteral("/EmpQueueSettingPage"));
+  auto* list = open(EmpQueueSettingRoute{});
   ASSERT_TRUE(list);
   EXPECT_EQ(list->getMenuTitle(), "添加");
   GlobalInfo::employees.clear();
@@ -230,7 +229,7 @@ TEST_F(ShiftPagesTest, ChangedDaysGoOutOncePerEmployeeInTheOrderChanged) {
     return Json{{"employeeId", employeeId}, {"digitalDate", digital}, {"shiftList", shifts}, {"adjust", false}, {"id", nullptr}};
   };
   server.on("api/schedule/querylist.do", Reply::json(rowsAnswer(Json::array({day(4, 20240301, 5), day(4, 20240302, 0)}))));
-  auto* p = open<QueueExchangeSettingPage>(QStringLiteral("/QueueExchangeSettingPage"));
+  auto* p = open(QueueExchangeSettingRoute{});
   ASSERT_TRUE(p);
   const QList<qint64> month = DateTimeExUtils::monthCriteriaWithStamp(0);
   EXPECT_EQ(pageForm(posted("api/schedule/querylist.do").value(0)),
@@ -287,16 +286,16 @@ TEST_F(ShiftPagesTest, ChangedDaysGoOutOncePerEmployeeInTheOrderChanged) {
 }
 
 TEST_F(ShiftPagesTest, TheHubListsTheFourPages) {
-  auto* hub = open<CircleDayMainPage>(QStringLiteral("/shiftManage"));
+  auto* hub = open(ShiftManageRoute{});
   ASSERT_TRUE(hub);
   QStringList titles;
   for (const ObjectItemEntity& r : hub->getItems()) titles << r.item.value_or(QString());
   EXPECT_EQ(titles, (QStringList{u("时间段设置"), u("班次设置"), u("员工排班"), u("排班调班")}));
   signIn(RoleEnum::MANAGER, 1, {QStringLiteral("m_cwa")});
-  for (const char* route : {"/shiftManage", "/TimeSettingPage", "/WorkQueueSettingPage", "/EmpQueueSettingPage",
-                            "/QueueExchangeSettingPage"}) {
-    NavigatorUtils::push(w->rootPage, QString::fromLatin1(route));
-    EXPECT_EQ(toast(), "无此权限") << route;
+  for (const QString& route : {routeText(ShiftManageRoute{}), routeText(TimeSettingRoute{}), routeText(WorkQueueSettingRoute{}),
+                               routeText(EmpQueueSettingRoute{}), routeText(QueueExchangeSettingRoute{})}) {
+    NavigatorUtils::push(w->rootPage, route);
+    EXPECT_EQ(toast(), "无此权限") << route.toStdString();
   }
 }
 

@@ -446,9 +446,7 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
   server.on(QStringLiteral("api/order/querylist.do"), Reply::json(R"({"code":9004,"result":"没有数据"})"));
   server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
   GlobalInfo::orders = {WorkOrderEntity::fromJson(workOrder(std::nullopt))};
-  PushOptions o;
-  o.arguments = QVariant::fromValue(WorkOrderEntity::fromJson(workOrder(std::nullopt)));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/WorkWorkEdit?action=2"), o);
+  pushRoute(w->rootPage, WorkOrderEditRoute{.action = 2, .order = WorkOrderEntity::fromJson(workOrder(std::nullopt))});
   QPointer<WorkOrderEditPage> order;
   QPointer<QWidget> orderEntry;  // the page, or the box it shows in
   ASSERT_TRUE(waitFor([&] {

@@ -6,6 +6,7 @@
 
 #include "staff_fixture.h"
 #include "ui/pages/staff/auth_manage_page.h"
+#include "ui/pages/staff/staff_routes.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_app_bar.h"
@@ -56,7 +57,7 @@ class AuthManageTest : public StaffPagesTest {
   }
 
   AuthManageMainPage* openLoaded() {
-    AuthManageMainPage* p = open<AuthManageMainPage>(QStringLiteral("/authManage"));
+    AuthManageMainPage* p = open(AuthManageRoute{});
     if (p) {
       EXPECT_TRUE(waitFor([p] { return p->loaded; }));
     }
@@ -242,7 +243,7 @@ TEST_F(AuthManageTest, AfterAFailedOrUnreadableLoadNothingIsSavedCopiedOrSwitche
     SCOPED_TRACE(c.what);
     server.on("api/employee/getroleauthority.do", Reply::json(c.answer));
     server.clearRequests();
-    AuthManageMainPage* p = open<AuthManageMainPage>(QStringLiteral("/authManage"));
+    AuthManageMainPage* p = open(AuthManageRoute{});
     ASSERT_TRUE(p);
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_FALSE(toast().isEmpty());  // the load's failure

@@ -43,7 +43,7 @@ class BossAccountsTest : public StaffPagesTest {
 }  // namespace
 
 TEST_F(BossAccountsTest, TheAccountantListShowsHerStoresAndAnEditSendsNameAndStoresOnly) {
-  auto* list = open<AccountantManage>(QStringLiteral("/accountantManage"));
+  auto* list = open(AccountantManageRoute{});
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 2; }));
   EXPECT_EQ(list->getMenuTitle(), "添加会计");
@@ -87,7 +87,7 @@ TEST_F(BossAccountsTest, TheAccountantListShowsHerStoresAndAnEditSendsNameAndSto
 }
 
 TEST_F(BossAccountsTest, ANewAccountantNeedsEveryFieldAndTheCodeButtonCountsDownOnlyOnceTheCodeWasSent) {
-  auto* p = open<AccountantManageEditPage>(QStringLiteral("/accountantManageEdit?action=0"));
+  auto* p = open(AccountantManageEditRoute{});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->pageTitle(), "添加会计");
   EXPECT_TRUE(p->field("code")->isSecret());
@@ -155,8 +155,8 @@ TEST_F(BossAccountsTest, ANewAccountantNeedsEveryFieldAndTheCodeButtonCountsDown
 TEST_F(BossAccountsTest, AnAccountantIsDeletedFromTheViewsMenuWithTheSessionsStore) {
   server.on("api/employee/delete.do", Reply::json(R"({"code":200,"result":"删除成功"})"));
   GlobalInfo::store = store(3, "Tallora二店");
-  auto* p = open<AccountantManageEditPage>(QStringLiteral("/accountantManageEdit?action=2"),
-                                           QVariant::fromValue(EmployeeItemEntity::fromJson(json(R"({"id":11,"name":"周会计"})"))));
+  auto* p = open(AccountantManageEditRoute{
+      .action = 2, .accountant = EmployeeItemEntity::fromJson(json(R"({"id":11,"name":"周会计"})"))});
   ASSERT_TRUE(p);
   p->onTapMenu();
   EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除"}));
@@ -172,7 +172,7 @@ TEST_F(BossAccountsTest, AnAccountantIsDeletedFromTheViewsMenuWithTheSessionsSto
 TEST_F(BossAccountsTest, AShopLeaderKeepsOneStoreAtLeastAndHisServicesTravelBackUnchanged) {
   server.on("api/employee/querylistbyboss.do",
             Reply::json(R"({"code":200,"result":"","items":[{"id":2,"name":"李店长","sn":"","storeId":2,"role":"MANAGER"}]})"));
-  auto* list = open<ShopleaderManage>(QStringLiteral("/shopLeaderManage"));
+  auto* list = open(ShopLeaderManageRoute{});
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
   EXPECT_EQ(server.last().field("criteria"), "({alias}.role = 2)");
@@ -181,7 +181,7 @@ TEST_F(BossAccountsTest, AShopLeaderKeepsOneStoreAtLeastAndHisServicesTravelBack
   EXPECT_EQ(list->rowAt(0)->getTableColumns().value("shop"), "");
   EXPECT_EQ(list->rowAt(0)->bossBindingShops(), "可管理店面：Tallora演示店");
 
-  auto* p = open<ShopLeaderEditPage>(QStringLiteral("/shopLeaderManageEdit?action=2"), QVariant::fromValue(leader(nullptr)));
+  auto* p = open(ShopLeaderManageEditRoute{.action = 2, .leader = leader(nullptr)});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->pageTitle(), "店长信息");
   EXPECT_EQ(p->actionButton()->text(), "编辑");
@@ -206,7 +206,7 @@ TEST_F(BossAccountsTest, AShopLeaderKeepsOneStoreAtLeastAndHisServicesTravelBack
             (Form{{"name", "李店长"}, {"bindServiceIds", "[1,4]"}, {"bindStores", "[2,3]"}, {"id", "2"}, {"sn", ""}}));
 
   // Stores the session does not have: none is checked, the guard never stops, none is sent.
-  p = open<ShopLeaderEditPage>(QStringLiteral("/shopLeaderManageEdit?action=1"), QVariant::fromValue(leader("[9]")));
+  p = open(ShopLeaderManageEditRoute{.action = 1, .leader = leader("[9]")});
   ASSERT_TRUE(p);
   EXPECT_FALSE(boxChecked(p, 2));
   EXPECT_FALSE(boxChecked(p, 3));
@@ -218,11 +218,13 @@ TEST_F(BossAccountsTest, AShopLeaderKeepsOneStoreAtLeastAndHisServicesTravelBack
 
 TEST_F(BossAccountsTest, OnlyTheBossOpensTheRightsAndAccountPages) {
   GlobalInfo::role = RoleEnum::MANAGER;
-  for (const char* route : {"/authManage?x=1", "/authManage", "/accountantManage", "/accountantManageEdit?action=0",
-                            "/shopLeaderManage", "/shopLeaderManageEdit"}) {
-    SCOPED_TRACE(route);
+  for (const QString& route :
+       QStringList{routeText(AuthManageRoute{}) + u"?x=1", routeText(AuthManageRoute{}), routeText(AccountantManageRoute{}),
+        routeText(AccountantManageEditRoute{}), routeText(ShopLeaderManageRoute{}),
+        routeText(ShopLeaderManageEditRoute{})}) {
+    SCOPED_TRACE(route.toStdString());
     PushOptions o;
-    NavigatorUtils::push(w->rootPage, QString::fromLatin1(route), o);
+    NavigatorUtils::push(w->rootPage, route, o);
     EXPECT_EQ(toast(), "无此权限");
     drainEvents();
     EXPECT_FALSE(findOpenPage<AuthManageMainPage>());

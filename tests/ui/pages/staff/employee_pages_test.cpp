@@ -48,8 +48,8 @@ class EmployeePagesTest : public StaffPagesTest {
                      "title":{"id":1,"item":"技师"}})"),
         employee(R"({"id":6,"sn":"03","name":"赵强","tel":"13700137006","role":"EMPLOYEE","gender":"MALE"})")};
   }
-  staff::EmployeeMainPage* openList(const char* route = "/EmployeeMain") {
-    auto* p = open<staff::EmployeeMainPage>(QString::fromLatin1(route));
+  staff::EmployeeMainPage* openList(EmployeeMainRoute route = {}) {
+    auto* p = open(route);
     if (p) {
       EXPECT_TRUE(waitFor([p] { return p->provider.size() > 0 || !p->listPresenter()->hasNext(); }));
     }
@@ -86,7 +86,7 @@ TEST_F(EmployeePagesTest, AnotherStoresPickerHidesTheEmployeesAlreadyAddedHereAn
   GlobalInfo::employees[2].refId = 8;
   server.on("api/employee/querylistbystore.do",
             Reply::json(R"({"code":200,"result":"","items":[{"id":8,"name":"黄小梅"},{"id":9,"name":"何静"}]})"));
-  auto* p = openList("/EmployeeMain?select=true&targetstoreid=3");
+  auto* p = openList({.select = true, .targetStoreId = 3});
   ASSERT_TRUE(p);
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 1; }));
   EXPECT_EQ(pageForm(server.last()), (Form{{"page", "-1"}, {"targetstoreid", "3"}}));
@@ -100,7 +100,7 @@ TEST_F(EmployeePagesTest, AnotherStoresPickerHidesTheEmployeesAlreadyAddedHereAn
 TEST_F(EmployeePagesTest, ANewEmployeeIsCheckedInTurnAndSentAsTheTitleAndTheRecordsText) {
   qint64 bits = 0;
   ClientCacheHelper::instance().registerSyncCode(0x100000, [&](qint64 cn, const auto&) { bits = cn; });
-  auto* p = open<EmployeeEditPage>(QStringLiteral("/EmployeeEdit?action=0"));
+  auto* p = open(EmployeeEditRoute{});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->pageTitle(), "添加员工");
   EXPECT_EQ(p->title->item, "技师");
@@ -141,7 +141,7 @@ TEST_F(EmployeePagesTest, ANewEmployeeIsCheckedInTurnAndSentAsTheTitleAndTheReco
 // leaves without a request, "确定" saves (here refused for the missing number, so it stays).
 TEST_F(EmployeePagesTest, LeavingAChangedNewEmployeeAsksWhetherToSave) {
   auto openPage = [&] {
-    auto* p = open<EmployeeEditPage>(QStringLiteral("/EmployeeEdit?action=0"));
+    auto* p = open(EmployeeEditRoute{});
     drainEvents();
     return p;
   };
@@ -176,14 +176,14 @@ TEST_F(EmployeePagesTest, ARoleChangeAsksAboutSigningInAgainAndAnUnchangedSaveSe
   for (bool yes : {true, false}) {
     SCOPED_TRACE(yes);
     GlobalInfo::employees[1] = chen;
-    auto* p = open<EmployeeEditPage>(QStringLiteral("/EmployeeEdit?action=1"), QVariant::fromValue(GlobalInfo::employees[1]));
+    auto* p = open(EmployeeEditRoute{.action = 1, .employee = GlobalInfo::employees[1]});
     ASSERT_TRUE(p);
     server.clearRequests();
     p->keyCtrlS2SaveData();  // nothing changed: closed without a request
     ASSERT_TRUE(closed<EmployeeEditPage>());
     EXPECT_EQ(server.requestsTo("api/employee/update.do").size(), 0);
 
-    p = open<EmployeeEditPage>(QStringLiteral("/EmployeeEdit?action=1"), QVariant::fromValue(GlobalInfo::employees[1]));
+    p = open(EmployeeEditRoute{.action = 1, .employee = GlobalInfo::employees[1]});
     ASSERT_TRUE(p);
     p->role = RoleEnum::CASHIER;
     p->keyCtrlS2SaveData();
@@ -226,7 +226,7 @@ TEST_F(EmployeePagesTest, TheBoundServicesAreSavedInTheirOrderAndReachTheCache) 
   GlobalInfo::store_services = {service(1, "足疗"), service(2, "推拿"), service(3, "刮痧"),
                                 service(4, "艾灸"), service(5, "修脚"), service(6, "拔罐")};
   server.on("api/employee/update.do", Reply::json(R"({"code":200,"result":"修改成功"})"));
-  auto* p = open<EmployeeBindServicePage>(QStringLiteral("/EmployeeBindService"), QVariant::fromValue(GlobalInfo::employees[0]));
+  auto* p = open(EmployeeBindServiceRoute{.employee = GlobalInfo::employees[0]});
   ASSERT_TRUE(p);
   ASSERT_EQ(p->provider.size(), 6);
   EXPECT_TRUE(p->rowAt(5)->checked);
@@ -240,7 +240,7 @@ TEST_F(EmployeePagesTest, TheBoundServicesAreSavedInTheirOrderAndReachTheCache) 
 
   // None bound ("[]"): none is checked, and a later tick is the only id.
   GlobalInfo::employees[1].bindServices = QStringLiteral("[]");
-  p = open<EmployeeBindServicePage>(QStringLiteral("/EmployeeBindService"), QVariant::fromValue(GlobalInfo::employees[1]));
+  p = open(EmployeeBindServiceRoute{.employee = GlobalInfo::employees[1]});
   ASSERT_TRUE(p);
   for (int i = 0; i < 6; ++i) EXPECT_FALSE(p->rowAt(i)->checked);
   p->toggle(2);
@@ -263,8 +263,7 @@ TEST_F(EmployeePagesTest, TheBoundServicesKeepTheFocusAndAskBeforeAChangeIsLeft)
     return out;
   };
   auto openPage = [&] {
-    auto* p = open<EmployeeBindServicePage>(QStringLiteral("/EmployeeBindService"),
-                                           QVariant::fromValue(GlobalInfo::employees[0]));
+    auto* p = open(EmployeeBindServiceRoute{.employee = GlobalInfo::employees[0]});
     EXPECT_TRUE(p && waitFor([&] { return boxes(p).size() == 3; }));
     QTest::qWait(300);  // past the moment the title and the first row take the keyboard
     return p;
@@ -318,7 +317,7 @@ TEST_F(EmployeePagesTest, TheOrderMovesRowByRowAndIsSavedAsTheStoreOption) {
   GlobalInfo::storeOptions.clear();
   GlobalInfo::employees = {employee(R"({"id":1,"name":"甲"})"), employee(R"({"id":2,"name":"乙"})"),
                            employee(R"({"id":3,"name":"丙"})")};
-  auto* p = open<EmployeeSortPage>(QStringLiteral("EmployeeSort"));
+  auto* p = open(EmployeeSortRoute{});
   ASSERT_TRUE(p);
   p->onTapEdit(*p->rowAt(0), 0);
   EXPECT_EQ(menuRows(), QStringList{"下移"});
@@ -336,7 +335,7 @@ TEST_F(EmployeePagesTest, TheOrderMovesRowByRowAndIsSavedAsTheStoreOption) {
 }
 
 TEST_F(EmployeePagesTest, ACrossStoreAddNeedsANumberAndAnEmployeeAndAppendsTheNewRecord) {
-  auto* p = open<EmployeeCrossAddPage>(QStringLiteral("EmployeeCrossAdd"));
+  auto* p = open(EmployeeCrossAddRoute{});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->store.getItem(), "Tallora二店");
   EXPECT_EQ(p->title.getItem(), "技师");
@@ -365,7 +364,7 @@ TEST_F(EmployeePagesTest, AnOpenApplicationIsAcceptedWithAPickedEmployeeOrRefuse
                                                       R"({"id":1,"name":"吴倩","remark":"我是技师","state":"NOT_HANDLED"},)"
                                                       R"({"id":3,"name":"郑敏","state":"NOT_HANDLED"}]})"));
   server.on("api/applicant/updatestate.do", Reply::json(R"({"code":200,"result":"ok"})"));
-  auto* p = open<EmployeeApplicationMainPage>(QStringLiteral("ApplicationMain"));
+  auto* p = open(ApplicationMainRoute{});
   ASSERT_TRUE(p);
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 3; }));
   EXPECT_EQ(pageForm(server.last()), (Form{{"page", "-1"}, {"criteria", "state=3"}}));
@@ -400,7 +399,7 @@ TEST_F(EmployeePagesTest, TheQueueSettingsSendOnlyWhatChangedAndThePageStaysOpen
   server.on("api/store/setoptions.do", Reply::json(R"({"code":200,"result":"ok"})"));
   GlobalInfo::storeOptions = {storeOption("workqueue.turn.type", R"(["QUEUE","APPOINT","CONDITION","TEMP","ADDWORK"])"),
                               storeOption("workqueue.turn.method", "7")};
-  auto* p = open<TurnQueueEditPage>(QStringLiteral("TurnQueueMain"));
+  auto* p = open(TurnQueueMainRoute{});
   ASSERT_TRUE(p);
   EXPECT_EQ(TurnQueueEditPage::timeText(p->autoTime), "08:00");
   EXPECT_EQ(p->typesText(), "轮钟、点钟、选钟、不排钟、加班");
@@ -423,7 +422,7 @@ TEST_F(EmployeePagesTest, TheReferenceOrderIsEditedLocallyAndSentWholeWhenSaved)
                                                      R"({"id":12,"name":"周敏"},{"id":9,"name":"吴倩"}]})"));
   server.on("api/queue2/setrefqueue.do", Reply::json(R"({"code":200,"result":"设置成功"})"));
   server.on("api/queue2/getcurrentqueue.do", Reply::json(R"({"code":9004,"result":""})"));
-  auto* p = open<TurnRefEmployeeSortPage>(QStringLiteral("TurnRefEmployeeMain"));
+  auto* p = open(TurnRefEmployeeMainRoute{});
   ASSERT_TRUE(p);
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 3; }));
   EXPECT_EQ(server.requestsTo("api/queue2/getrefqueue.do").value(0).field("page"), "-1");
@@ -445,7 +444,7 @@ TEST_F(EmployeePagesTest, TheReferenceOrderIsEditedLocallyAndSentWholeWhenSaved)
 
   // One row offers only "删除", which takes it away without a request.
   server.on("api/queue2/getrefqueue.do", Reply::json(R"({"code":200,"result":"","items":[{"id":5,"name":"陈静"}]})"));
-  p = open<TurnRefEmployeeSortPage>(QStringLiteral("TurnRefEmployeeMain"));
+  p = open(TurnRefEmployeeMainRoute{});
   ASSERT_TRUE(p);
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 1; }));
   p->onTapEdit(*p->rowAt(0), 0);
@@ -460,7 +459,7 @@ TEST_F(EmployeePagesTest, TheQueueIsReadAgainOnceTheReferenceSaveHasAnsweredWhat
     server.on("api/queue2/setrefqueue.do",
               Reply::json(accepted ? R"({"code":200,"result":"设置成功"})" : R"({"code":500,"result":"设置失败"})")
                   .delayed(400));
-    auto* p = open<TurnRefEmployeeSortPage>(QStringLiteral("TurnRefEmployeeMain"));
+    auto* p = open(TurnRefEmployeeMainRoute{});
     ASSERT_TRUE(p);
     ASSERT_TRUE(waitFor([p] { return p->provider.size() == 1; }));
     int events = 0;
@@ -483,12 +482,14 @@ TEST_F(EmployeePagesTest, TheQueueIsReadAgainOnceTheReferenceSaveHasAnsweredWhat
 TEST_F(EmployeePagesTest, TheRoutesNeedTheirRightsButThePickerDoesNot) {
   GlobalInfo::role = RoleEnum::MANAGER;
   GlobalInfo::myAuths.clear();
-  for (const char* route : {"/EmployeeMain", "/EmployeeEdit?action=0", "EmployeeSort", "EmployeeCrossAdd",
-                            "/EmployeeBindService", "ApplicationMain?x=1", "TurnQueueMain", "TurnRefEmployeeMain",
-                            "TurnRefEmployeeSelect"}) {
-    SCOPED_TRACE(route);
-    NavigatorUtils::push(w->rootPage, QString::fromLatin1(route));
+  for (const QString& route :
+       QStringList{routeText(EmployeeMainRoute{}), routeText(EmployeeEditRoute{}), routeText(EmployeeSortRoute{}),
+        routeText(EmployeeCrossAddRoute{}), routeText(EmployeeBindServiceRoute{}),
+        routeText(ApplicationMainRoute{}) + u"?x=1", routeText(TurnQueueMainRoute{}),
+        routeText(TurnRefEmployeeMainRoute{}), routeText(TurnRefEmployeeSelectRoute{})}) {
+    SCOPED_TRACE(route.toStdString());
+    NavigatorUtils::push(w->rootPage, route);
     EXPECT_EQ(toast(), "无此权限");
   }
-  EXPECT_TRUE(openList("/EmployeeMain?select=true"));
+  EXPECT_TRUE(openList({.select = true}));
 }

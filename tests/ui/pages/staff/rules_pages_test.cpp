@@ -19,15 +19,15 @@ class RulesPagesTest : public StaffPagesTest {
   std::optional<QVariant> result;
 
   // Opens the page with the rules over the root page; its result is kept.
-  template <class P>
-  P* openWith(const QString& route, const QVariant& args) {
-    NavigatorUtils::pushResult(
-        w->rootPage, route, [this](const QVariant& r) { result = r; }, args);
-    return opened<P>();
+  template <class R>
+  typename R::Page* openWith(const R& route) {
+    pushRouteResult(w->rootPage, route, [this](const QVariant& r) { result = r; });
+    return opened<typename R::Page>();
   }
-  template <class P>
-  P* openRules(const QString& route) {
-    return openWith<P>(route, QVariant::fromValue(rules));
+  template <class R>
+  typename R::Page* openRules(R route) {
+    route.rules = rules;
+    return openWith(route);
   }
   static QString titleOf(QWidget* page) { return page->findChild<MyAppBar*>()->titleText()->text(); }
   static MyButton* saveButton(QWidget* page) {
@@ -49,7 +49,7 @@ Json stepsOf(const std::optional<Json>& ladders) { return ladders ? *ladders : J
 }  // namespace
 
 TEST_F(RulesPagesTest, TheAllHourPageNamesTheFirstEmptyFieldAndWritesAllSixOnSave) {
-  auto* p = openRules<FixPerHourDeductEditPage>(QStringLiteral("/AddDeductPerHour?type=1&action=0"));
+  auto* p = openRules(AddDeductPerHourRoute{});
   ASSERT_TRUE(p);
   EXPECT_EQ(titleOf(p), "服务钟数编辑");
   for (const char* k : {"allHourFixedDeduct", "allHourFixedDeductEx", "allHourFixedDeductCond",
@@ -75,7 +75,7 @@ TEST_F(RulesPagesTest, TheAllHourPageNamesTheFirstEmptyFieldAndWritesAllSixOnSav
 
 TEST_F(RulesPagesTest, AViewedPageOnlyShowsUntilCtrlEAndBackKeepsTheRules) {
   rules->allPriceRatioDeduct = 12.5;
-  auto* p = openRules<RatioDeductServiceEditPage>(QStringLiteral("/AddRatioDeductPrice?action=2"));
+  auto* p = openRules(AddRatioDeductPriceRoute{.action = 2});
   ASSERT_TRUE(p);
   EXPECT_EQ(titleOf(p), "服务钟数详情");
   EXPECT_FALSE(saveButton(p)->isVisible());
@@ -105,9 +105,10 @@ TEST_F(RulesPagesTest, AViewedPageOnlyShowsUntilCtrlEAndBackKeepsTheRules) {
 }
 
 TEST_F(RulesPagesTest, TheStepPageShowsItsUnitAndRefusesWhatNoLadderCanHold) {
-  auto* step = openWith<AddLadderPage>(
-      QStringLiteral("/AddPerladder?action=1&per=1"),
-      QVariant(QVariantMap{{QStringLiteral("key"), QStringLiteral("10")}, {QStringLiteral("value"), 30.0}}));
+  auto* step = openWith(AddPerladderRoute{
+      .action = 1,
+      .per = QStringLiteral("1"),
+      .step = {{QStringLiteral("key"), QStringLiteral("10")}, {QStringLiteral("value"), 30.0}}});
   ASSERT_TRUE(step);
   EXPECT_EQ(step->thresholdRow()->content(), "10次");
   EXPECT_EQ(step->amountField()->getText(), "30");
@@ -125,9 +126,10 @@ TEST_F(RulesPagesTest, TheStepPageShowsItsUnitAndRefusesWhatNoLadderCanHold) {
             (QVariantMap{{QStringLiteral("key"), QStringLiteral("5")}, {QStringLiteral("value"), 12.5}}));
 
   result.reset();
-  step = openWith<AddLadderPage>(
-      QStringLiteral("/AddPerladder?action=1&per=0"),
-      QVariant(QVariantMap{{QStringLiteral("key"), QStringLiteral("10")}, {QStringLiteral("value"), 30.0}}));
+  step = openWith(AddPerladderRoute{
+      .action = 1,
+      .per = QStringLiteral("0"),
+      .step = {{QStringLiteral("key"), QStringLiteral("10")}, {QStringLiteral("value"), 30.0}}});
   ASSERT_TRUE(step);
   EXPECT_EQ(step->thresholdRow()->content(), "10钟");
   step->findChild<MyAppBar*>()->actionButton()->click();  // "删除"
@@ -139,7 +141,7 @@ TEST_F(RulesPagesTest, TheStepPageShowsItsUnitAndRefusesWhatNoLadderCanHold) {
   // its amount.
   result.reset();
   const QVariantMap steps{{QStringLiteral("10"), 30.0}};
-  step = openWith<AddLadderPage>(QStringLiteral("/AddPerladder?action=2&per=1&isPointsLadder=true"), QVariant(steps));
+  step = openWith(AddPerladderRoute{.action = 2, .per = QStringLiteral("1"), .isPointsLadder = true, .step = steps});
   ASSERT_TRUE(step);
   EXPECT_EQ(titleOf(step), "编辑阶梯");
   step->amountField()->setText(QStringLiteral("5"));
@@ -151,16 +153,67 @@ TEST_F(RulesPagesTest, TheStepPageShowsItsUnitAndRefusesWhatNoLadderCanHold) {
   ASSERT_TRUE(closed<AddLadderPage>());
   EXPECT_EQ(result->toMap(), steps);
   result.reset();
-  step = openWith<AddLadderPage>(QStringLiteral("/AddPerladder?action=2&per=1&isPointsLadder=true"), QVariant(steps));
+  step = openWith(AddPerladderRoute{.action = 2, .per = QStringLiteral("1"), .isPointsLadder = true, .step = steps});
   ASSERT_TRUE(step);
   const QVariantMap added = stepSaved(step, QStringLiteral("0"), QStringLiteral("5")).toMap();
   EXPECT_EQ(added.value(QStringLiteral("0")).toDouble(), 5.0);
   EXPECT_EQ(added.value(QStringLiteral("10")).toDouble(), 30.0);
 }
 
+TEST_F(RulesPagesTest, EachLadderOpensItsStepPageWithItsUnitAndItsRuleForTheThresholdZero) {
+  PageRecorder pages({u("AddLadderPage")});
+  struct Case {
+    const char* name;
+    DeductType scheme;
+    std::function<LadderRulesPage*()> open;
+    AddPerladderRoute step;  // the step page's keys; the mode is the act's
+  };
+  const Case cases[] = {
+      {"the clock ladder", DeductType::LADDER_DEDUCT_FOR_HOURS,
+       [this] { return openRules(LadderDeductPerserviceRoute{.per = u("0")}); }, {.per = u("0")}},
+      {"a service's ladder", DeductType::LADDER_DEDUCT_PER_SERVICE,
+       [this] { return openRules(LadderDeductPerserviceRoute{.per = u("1")}); }, {.per = u("1")}},
+      {"the appointment ladder", DeductType::FIXED_DEDUCT_PER_HOUR,
+       [this] { return openRules(AllServiceLadderDeductEditRoute{}); }, {.per = u("1"), .isPointsLadder = true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rules = std::make_shared<DeductEntity>();
+    rules->type = c.scheme;
+    rules->editServiceId = u("1");
+    QPointer<BaseHotKeyPage> p = c.open();
+    ASSERT_TRUE(p);
+    auto* ladder = static_cast<LadderRulesPage*>(p.data());
+    ladder->applyAddedStep(QVariant(QVariantMap{{u("10"), 30.0}}));
+    drainEvents();
+
+    pages.opened.clear();
+    shownRow<BaseListItem>(ladder, u("addStep"))->click();
+    ASSERT_TRUE(waitFor([&] { return !pages.opened.isEmpty(); }));
+    AddPerladderRoute adding = c.step;
+    adding.action = 2;
+    EXPECT_EQ(pages.routes().last(), routeText(adding));
+    EXPECT_EQ(pages.opened.last().values.args<QVariantMap>(), (QVariantMap{{u("10"), 30.0}}));
+    pages.answer({});
+
+    pages.opened.clear();
+    shownRow<BaseListItem>(ladder, u("step:10"))->click();
+    ASSERT_TRUE(waitFor([&] { return !pages.opened.isEmpty(); }));
+    AddPerladderRoute changing = c.step;
+    changing.action = 1;
+    EXPECT_EQ(pages.routes().last(), routeText(changing));
+    EXPECT_EQ(pages.opened.last().values.args<QVariantMap>(),
+              (QVariantMap{{u("key"), u("10")}, {u("value"), 30.0}}));
+    pages.answer({});
+
+    NavigatorUtils::goBack(ladder);
+    ASSERT_TRUE(closes(p));
+  }
+}
+
 TEST_F(RulesPagesTest, TheClockLadderNeedsABaseAndKeepsItsStepsInTheirOrder) {
   rules->type = DeductType::LADDER_DEDUCT_FOR_HOURS;
-  auto* p = openRules<LadderDeductPerServiceEditPage>(QStringLiteral("/LadderDeductPerservice?per=0&action=0"));
+  auto* p = openRules(LadderDeductPerserviceRoute{.per = QStringLiteral("0")});
   ASSERT_TRUE(p);
   EXPECT_EQ(titleOf(p), "阶梯管理编辑");
   EXPECT_EQ(p->baseText, "0.0");
@@ -210,7 +263,7 @@ TEST_F(RulesPagesTest, AServiceLadderCountsOtherServicesInHundredths) {
   rules->type = DeductType::LADDER_DEDUCT_PER_SERVICE;
   rules->editServiceId = QStringLiteral("1");
   rules->editServiceName = QStringLiteral("足疗");
-  auto* p = openRules<LadderDeductPerServiceEditPage>(QStringLiteral("/LadderDeductPerservice?per=1&action=0"));
+  auto* p = openRules(LadderDeductPerserviceRoute{.per = QStringLiteral("1")});
   ASSERT_TRUE(p);
   EXPECT_TRUE(p->showsServices());  // adding: the list is always there, without its tile
   EXPECT_FALSE(shownRow<QWidget>(p, QStringLiteral("servicesTile")));
@@ -236,7 +289,7 @@ TEST_F(RulesPagesTest, AServiceLadderCountsOtherServicesInHundredths) {
   EXPECT_EQ(group->at(0).count, 57);
 
   // Opened again to view: the saved ladder, the count as typed, the list open behind its tile.
-  auto* again = openRules<LadderDeductPerServiceEditPage>(QStringLiteral("/LadderDeductPerservice?per=1&action=2"));
+  auto* again = openRules(LadderDeductPerserviceRoute{.per = QStringLiteral("1"), .action = 2});
   ASSERT_TRUE(again);
   EXPECT_EQ(titleOf(again), "阶梯管理详情");
   EXPECT_EQ(again->baseText, "15.0");
@@ -248,7 +301,7 @@ TEST_F(RulesPagesTest, AServiceLadderCountsOtherServicesInHundredths) {
 }
 
 TEST_F(RulesPagesTest, TheAppointmentLadderIsTheRulesFromTheStartAndItsSwitchOnSave) {
-  auto* p = openRules<AllServiceLadderDeductEditPage>(QStringLiteral("/AllServiceLadderDeductEditPage?action=0"));
+  auto* p = openRules(AllServiceLadderDeductEditRoute{});
   ASSERT_TRUE(p);
   EXPECT_EQ(titleOf(p), "点钟阶梯提成编辑");
   p->applyAddedStep(QVariant(QVariantMap{{QStringLiteral("0"), 8.0}}));
@@ -265,7 +318,7 @@ TEST_F(RulesPagesTest, TheAppointmentLadderIsTheRulesFromTheStartAndItsSwitchOnS
 
   // A stored ladder without its mode reads as "every count at the highest step".
   rules->allServiceLadderDeductEx.aggressive.reset();
-  p = openRules<AllServiceLadderDeductEditPage>(QStringLiteral("/AllServiceLadderDeductEditPage?action=1"));
+  p = openRules(AllServiceLadderDeductEditRoute{.action = 1});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->mode, 1);
   p->enabledLadder = true;

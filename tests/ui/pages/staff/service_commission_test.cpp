@@ -28,9 +28,8 @@ class ServiceCommissionTest : public StaffPagesTest {
 
   // The service list of the rules, over the root page.
   ServicePage* list(const DeductRules& rules, int type, int action) {
-    NavigatorUtils::pushResult(
-        w->rootPage, QStringLiteral("/serviceDetail?type=%1&action=%2").arg(type).arg(action),
-        [this](const QVariant& r) { result = r; }, QVariant::fromValue(rules));
+    pushRouteResult(w->rootPage, ServiceDetailRoute{.action = action, .type = type, .rules = rules},
+                    [this](const QVariant& r) { result = r; });
     return opened<ServicePage>();
   }
   static QString titleOf(QWidget* page) { return page->findChild<MyAppBar*>()->titleText()->text(); }
@@ -186,8 +185,8 @@ TEST_F(ServiceCommissionTest, TheWayOfAServiceComesFromItsQueueClockPair) {
                                        "perServiceRatioPairDeductEx":{"2":{"ratio":true,"value":3}}})");
   for (const auto& [id, way] : {std::pair{"1", 1}, std::pair{"2", 0}}) {
     rules->editServiceId = QString::fromLatin1(id);
-    NavigatorUtils::push(w->rootPage, QStringLiteral("/RatioPairDectForPrice?action=1"),
-                         PushOptions{.arguments = QVariant::fromValue(rules), .whole = false, .widthSize = {}});
+    pushRoute(w->rootPage, RatioPairDectForPriceRoute{.action = 1, .rules = rules},
+              PushOptions{.arguments = {}, .whole = false, .widthSize = {}});
     auto* pair = opened<RatioPairDeductEditPage>();
     ASSERT_TRUE(pair);
     EXPECT_EQ(pair->way, way) << id;
@@ -220,7 +219,7 @@ TEST_F(ServiceCommissionTest, TheNarrowRowsPutTheServicesCountedTogetherInTheirL
   GlobalInfo::services = GlobalInfo::store_services;
   const DeductRules rules = rulesOf(R"({"perServiceLadderDeductServiceGroup2":{"1":[{"serviceId":2,"count":100}],
                                        "3":[{"serviceId":3,"count":100},{"serviceId":2,"count":50}]}})");
-  ServicePage p(2, 2, rules);
+  ServicePage p(ServiceDetailRoute{.action = 2, .type = 2, .rules = rules});
   QStringList names;
   for (const ServiceItemEntity& s : p.getItems()) names << s.item.value_or(QString());
   EXPECT_EQ(names, (QStringList{"足疗，推拿", "拔罐，推拿"}));

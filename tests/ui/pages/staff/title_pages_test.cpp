@@ -30,14 +30,14 @@ const char* kFixedRules = R"({"type":"FIXED_DEDUCT_PER_SERVICE","perServiceFixed
 class TitlePagesTest : public StaffPagesTest {
  protected:
   AddPositionEditPage* view(const TitleEntity& t) {
-    return open<AddPositionEditPage>(QStringLiteral("/AddPosition?action=2"), QVariant::fromValue(t));
+    return open(AddPositionRoute{.action = 2, .title = t});
   }
 };
 
 }  // namespace
 
 TEST_F(TitlePagesTest, TheSaveChecksNameSalaryAndSchemeInOrderAndLeavingAsksUntilASaveStarted) {
-  AddPositionEditPage* p = open<AddPositionEditPage>(QStringLiteral("/AddPosition?action=0"));
+  AddPositionEditPage* p = open(AddPositionRoute{});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->title(), "添加员工职位");
   EXPECT_EQ(p->field("money")->getText(), "0");
@@ -58,7 +58,7 @@ TEST_F(TitlePagesTest, TheSaveChecksNameSalaryAndSchemeInOrderAndLeavingAsksUnti
   EXPECT_EQ(server.count(), 0);
 
   // Unchanged, it closes at once.
-  p = open<AddPositionEditPage>(QStringLiteral("/AddPosition?action=0"));
+  p = open(AddPositionRoute{});
   ASSERT_TRUE(p);
   pressKey(Qt::Key_Escape);
   EXPECT_TRUE(closed<AddPositionEditPage>());
@@ -75,7 +75,7 @@ TEST_F(TitlePagesTest, TheSaveChecksNameSalaryAndSchemeInOrderAndLeavingAsksUnti
 
 TEST_F(TitlePagesTest, ANewAllHourTitleSendsItsAppointmentLadderAndEntersTheCache) {
   server.on("api/title/create.do", Reply::json(R"({"code":200,"result":"添加成功","object":{"id":9}})"));
-  AddPositionEditPage* p = open<AddPositionEditPage>(QStringLiteral("/AddPosition?action=0"));
+  AddPositionEditPage* p = open(AddPositionRoute{});
   ASSERT_TRUE(p);
   p->field("position")->setText(QStringLiteral("推拿师"));
   p->field("money")->setText(QStringLiteral("2500"));
@@ -198,6 +198,36 @@ TEST_F(TitlePagesTest, TheBasisAndDebtRulesOfARatioTitleAreRestoredAndReset) {
   EXPECT_EQ(ratios->field(QStringLiteral("allPriceRatioDeduct"))->getText(), "10.0");
 }
 
+TEST_F(TitlePagesTest, EachSchemeOpensItsRulesPageOfItsKindInTheEditorsModeWithTheWorkingRules) {
+  PageRecorder pages({u("ServicePage"), u("FixPerHourDeductEditPage"), u("LadderDeductPerServiceEditPage"),
+                      u("RatioDeductServiceEditPage")});
+  struct Case {
+    DeductType scheme;
+    QString route;
+  };
+  const Case cases[] = {
+      {DeductType::FIXED_DEDUCT_PER_SERVICE, routeText(ServiceDetailRoute{.action = 2, .type = 0})},
+      {DeductType::FIXED_DEDUCT_PER_HOUR, routeText(AddDeductPerHourRoute{.action = 2})},
+      {DeductType::LADDER_DEDUCT_PER_SERVICE, routeText(ServiceDetailRoute{.action = 2, .type = 2})},
+      {DeductType::LADDER_DEDUCT_FOR_HOURS, routeText(LadderDeductPerserviceRoute{.per = u("0"), .action = 2})},
+      {DeductType::RATIO_DEDUCT_PER_SERVICE, routeText(ServiceDetailRoute{.action = 2, .type = 4})},
+      {DeductType::RATIO_DEDUCT_FOR_PRICE, routeText(AddRatioDeductPriceRoute{.action = 2})},
+      {DeductType::RATIO_PAIR_DEDUCT_FOR_PRICE, routeText(ServiceDetailRoute{.action = 2, .type = 6})},
+  };
+  AddPositionEditPage* p = view(savedTitle(1, "技师", "FIXED_DEDUCT_PER_SERVICE", kFixedRules));
+  ASSERT_TRUE(p);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route.toStdString());
+    p->scheme = c.scheme;
+    p->toDeductDetailMenu();
+    ASSERT_TRUE(waitFor([&] { return !pages.opened.isEmpty() && pages.opened.last().page; }));
+    EXPECT_EQ(pages.routes().last(), c.route);
+    EXPECT_EQ(pages.opened.last().values.args<DeductRules>(), p->rules);
+    pages.answer({});
+    pages.opened.clear();
+  }
+}
+
 TEST_F(TitlePagesTest, TheListShowsTheCacheAtOnceAndAgainWhenItsReloadCompletes) {
   GlobalInfo::titles = {savedTitle(1, "技师", "FIXED_DEDUCT_PER_SERVICE", kFixedRules)};
   server.on(
@@ -206,7 +236,7 @@ TEST_F(TitlePagesTest, TheListShowsTheCacheAtOnceAndAgainWhenItsReloadCompletes)
           R"({"code":200,"result":"","items":[{"id":1,"name":"技师","salary":3000,"deduct":"FIXED_DEDUCT_PER_SERVICE",)"
           R"("data":"{\"perServiceFixedDeduct\":{ 1:30.0}}"},{"id":2,"name":"高级技师","deduct":"LADDER_DEDUCT_FOR_HOURS"}]})")
           .delayed(300));
-  auto* list = open<EmployeeTitleMainPage>(QStringLiteral("/PositionSetting"));
+  auto* list = open(PositionSettingRoute{});
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 2; }));
@@ -222,7 +252,7 @@ TEST_F(TitlePagesTest, ADeleteFromTheViewRemovesTheRowAndTheCachedTitle) {
                         savedTitle(2, "高级技师", "FIXED_DEDUCT_PER_SERVICE", kFixedRules)};
   server.on("api/title/querylist.do", Reply::never());
   server.on("api/title/delete.do", Reply::json(R"({"code":200,"result":"删除成功"})"));
-  auto* list = open<EmployeeTitleMainPage>(QStringLiteral("/PositionSetting"));
+  auto* list = open(PositionSettingRoute{});
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 2; }));
   list->onTapMenu(*list->rowAt(0), 0);
@@ -253,7 +283,7 @@ TEST_F(TitlePagesTest, CopyingFromAnotherStoreAppendsOnlyTheNewNames) {
                   R"({"id":7,"name":"足疗师","deduct":"LADDER_DEDUCT_FOR_HOURS",)"
                   R"("data":"{\"type\":\"LADDER_DEDUCT_FOR_HOURS\",\"allHourLadderDeduct\":{\"ladders\":{ 0:20.0}}}"},)"
                   R"({"id":8,"name":"足疗师"},{"id":9,"name":"无规则"}]})"));
-  auto* list = open<EmployeeTitleMainPage>(QStringLiteral("/PositionSetting"));
+  auto* list = open(PositionSettingRoute{});
   ASSERT_TRUE(list);
   list->onTapAdd();
   EXPECT_EQ(menuRows(), (QStringList{"添加职位", "从其他分店拷贝"}));
@@ -282,19 +312,20 @@ TEST_F(TitlePagesTest, CopyingFromAnotherStoreAppendsOnlyTheNewNames) {
 TEST_F(TitlePagesTest, TheTitlePagesNeedTheTitleRight) {
   GlobalInfo::role = RoleEnum::MANAGER;
   GlobalInfo::myAuths = {};
-  for (const char* route :
-       {"/PositionSetting", "/AddPosition?action=0", "/AddDeductPerHour?action=0", "/LadderDeductPerservice?per=0",
-        "/FixedDeDuctPerService?action=0", "/RatioDeductPerService?action=0", "/RatioPairDectForPrice?action=0"}) {
-    NavigatorUtils::push(w->rootPage, QString::fromLatin1(route));
-    EXPECT_EQ(toast(), "无此权限") << route;
-    EXPECT_EQ(w->top(), w->rootPage) << route;
+  for (const QString& route :
+       QStringList{routeText(PositionSettingRoute{}), routeText(AddPositionRoute{}), routeText(AddDeductPerHourRoute{}),
+        routeText(LadderDeductPerserviceRoute{.per = QStringLiteral("0")}), routeText(FixedDeDuctPerServiceRoute{}),
+        routeText(RatioDeductPerServiceRoute{}), routeText(RatioPairDectForPriceRoute{})}) {
+    NavigatorUtils::push(w->rootPage, route);
+    EXPECT_EQ(toast(), "无此权限") << route.toStdString();
+    EXPECT_EQ(w->top(), w->rootPage) << route.toStdString();
   }
 }
 
 TEST_F(TitlePagesTest, ANameAnotherTitleHasIsRefusedBeforeAnythingIsSent) {
   GlobalInfo::titles = {savedTitle(1, "技师", "FIXED_DEDUCT_PER_SERVICE", kFixedRules),
                         savedTitle(2, "高级技师", "FIXED_DEDUCT_PER_SERVICE", kFixedRules)};
-  AddPositionEditPage* p = open<AddPositionEditPage>(QStringLiteral("/AddPosition?action=0"));
+  AddPositionEditPage* p = open(AddPositionRoute{});
   ASSERT_TRUE(p);
   p->field("position")->setText(QStringLiteral("技师 "));
   p->keyCtrlS2SaveData();

@@ -5,6 +5,7 @@
 #include "core/global/global_info.h"
 #include "support/ui/page_kit.h"
 #include "ui/pages/wechat/wechat_activity_pages.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/text_edit_controller.h"
 
@@ -21,7 +22,7 @@ class WechatActivityTest : public PageTest {
   }
   WechatChargeActivityEditPage* edit(int action, const char* activity) {
     const auto a = WxhActivityEntity::fromJson(Json::parse(activity));
-    return push(new WechatChargeActivityEditPage(action, a), [this](const QVariant& r) { result = r; });
+    return push(new WechatChargeActivityEditPage(WechatChargeActivityEditRoute{.action = action, .activity = a}), [this](const QVariant& r) { result = r; });
   }
   std::optional<QVariant> result;
 };
@@ -29,7 +30,7 @@ class WechatActivityTest : public PageTest {
 }  // namespace
 
 TEST_F(WechatActivityTest, ANewActivityIsNamedByItsAmountsAndPostsOneRecordWithItsCardTypes) {
-  auto* page = open<WechatChargeActivityEditPage>(u("WechatChargeActivityEdit?action=0"));
+  auto* page = open(WechatChargeActivityEditRoute{});
   ASSERT_TRUE(page);
   EXPECT_EQ(page->termText, u("不延期"));
   EXPECT_EQ(page->gradeText, u("通用"));
@@ -84,7 +85,7 @@ TEST_F(WechatActivityTest, EditingSendsFlatLowerCaseFieldsWithTheTermTypeAsField
 
 TEST_F(WechatActivityTest, TheAddMenuOffersTheCopyOnlyWithOtherStoresAndTheCopyNamesTheChosenStore) {
   server.on(u("api/wxhactivity/querylist.do"), Reply::json(rowsAnswer(Json::array())));
-  auto* page = open<WechatChargeActivityMainPage>(u("WechatChargeActivityMain"));
+  auto* page = open(WechatChargeActivityMainRoute{});
   ASSERT_TRUE(page);
   page->onTapAdd();
   EXPECT_EQ(menuRows(), QStringList{u("添加")});
@@ -121,7 +122,7 @@ TEST_F(WechatActivityTest, TheListsCellsSayWhatTheRecordsOwnTextsSay) {
             Reply::json(rowsAnswer(Json::array({Json{{"id", 1}, {"name", "充值300送30"}, {"chargeValue", 300},
                                                      {"addValue", 30.5}, {"allGrade", true}, {"termType", "MONTH"},
                                                      {"term", 6}, {"remark", "春节"}, {"cdate", 1700000000000}}}))));
-  auto* page = open<WechatChargeActivityMainPage>(u("WechatChargeActivityMain"));
+  auto* page = open(WechatChargeActivityMainRoute{});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) != nullptr; }));
   const QHash<QString, QString> own = page->rowAt(0)->getTableColumns();

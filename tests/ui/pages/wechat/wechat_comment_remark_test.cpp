@@ -8,6 +8,7 @@
 #include "ui/pages/wechat/wechat_agreement_page.h"
 #include "ui/pages/wechat/wechat_comment_page.h"
 #include "ui/pages/wechat/wechat_remark_page.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
@@ -43,7 +44,7 @@ const char* const kWxtComments = R"([
 
 TEST_F(WechatCommentRemarkTest, CommentsFilterByStarsAndAFailedReloadKeepsTheFilterAndSubtitle) {
   server.on(u("api/store/querywxhreplylist.do"), Reply::json(rowsAnswer(Json::parse(kWxtComments))));
-  auto* page = open<WechatCommentPage>(u("WechatCommentMain"));
+  auto* page = open(WechatCommentMainRoute{});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->rowAt(1) != nullptr; }));
   EXPECT_EQ(page->getSubTitle(), u("今天-小于等于5星评论"));
@@ -67,14 +68,14 @@ TEST_F(WechatCommentRemarkTest, CommentsFilterByStarsAndAFailedReloadKeepsTheFil
 
   server.on(u("api/store/querywxhreplylist.do"), Reply::json(failAnswer(500, u("查询失败"))));
   page->searchStars(2);
-  ASSERT_TRUE(waitFor([&] { return page->presenterAs<WechatCommentPagePresenter>()->scoreBound == 80; }));
+  ASSERT_TRUE(waitFor([&] { return page->queryPresenter()->filters().value("stars", Json()) == Json(4); }));
   EXPECT_EQ(page->getSubTitle(), u("今天-小于等于4星评论"));
 }
 
 TEST_F(WechatCommentRemarkTest, APublicCommentIsHiddenAfterTheQuestionAndItsCellFollows) {
   server.on(u("api/store/querywxhreplylist.do"), Reply::json(rowsAnswer(Json::parse(kWxtComments))));
   server.on(u("api/store/changereplystate.do"), Reply::json(okAnswer()));
-  auto* page = open<WechatCommentPage>(u("WechatCommentMain"));
+  auto* page = open(WechatCommentMainRoute{});
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) != nullptr; }));
   page->onTapEdit(*page->rowAt(0), 0);
   EXPECT_EQ(confirm(), u("是否将该评论隐藏?"));
@@ -89,7 +90,7 @@ TEST_F(WechatCommentRemarkTest, APublicCommentIsHiddenAfterTheQuestionAndItsCell
 
 TEST_F(WechatCommentRemarkTest, TenRemarksRefuseAnotherAndDeletingTheLastSavesAnEmptyList) {
   remarks(R"(["1","2","3","4","5","6","7","8","9","10"])");
-  auto* page = open<WechatReservationRemarkPage>(u("WechatReservationRemarkMain"));
+  auto* page = open(WechatReservationRemarkMainRoute{});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 10; }));
   page->onTapAdd();
@@ -116,7 +117,7 @@ TEST_F(WechatCommentRemarkTest, ACopyFromAStoreWithoutRemarksSaysSoAndSavesNothi
   GlobalInfo::wxBoss = WxBossEntity();
   remarks(R"(["需要安静"])");
   server.on(u("api/store/getoption.do"), Reply::json(failAnswer(9004, u("未查询到设置"))));
-  auto* page = open<WechatReservationRemarkPage>(u("WechatReservationRemarkMain"));
+  auto* page = open(WechatReservationRemarkMainRoute{});
   ASSERT_TRUE(page);
   PageRecorder rec({u("StoreMainPage")});
   page->onTapAdd();
@@ -142,7 +143,7 @@ TEST_F(WechatCommentRemarkTest, ACopyWhosePageClosesBeforeTheAnswerSaysNothingAn
   server.on(u("api/store/getoption.do"),
             Reply::json(R"({"code":200,"result":"","object":{"key":"account_wxh_remark_setting","value":"[\"靠窗\"]"}})")
                 .delayed(300));
-  QPointer<WechatReservationRemarkPage> page = open<WechatReservationRemarkPage>(u("WechatReservationRemarkMain"));
+  QPointer<WechatReservationRemarkPage> page = open(WechatReservationRemarkMainRoute{});
   ASSERT_TRUE(page);
   PageRecorder rec({u("StoreMainPage")});
   page->onTapAdd();
@@ -165,7 +166,7 @@ TEST_F(WechatCommentRemarkTest, ACopyWhosePageClosesBeforeTheAnswerSaysNothingAn
 
 TEST_F(WechatCommentRemarkTest, TheAgreementWaitsForItsQueryAndAsksBeforeAddingOrChanging) {
   server.on(u("api/wx/queryuseragreementlist.do"), Reply::json(failAnswer(9004, u("无数据"))));
-  auto* page = open<WeChatChargeAgreementEditPage>(u("WechatUserAgreementMain"));
+  auto* page = open(WechatUserAgreementMainRoute{});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->loaded(); }));
   EXPECT_FALSE(page->appBar()->actionButton()->isVisibleTo(page));  // nothing to delete

@@ -5,6 +5,7 @@
 #include "core/global/global_info.h"
 #include "support/ui/page_kit.h"
 #include "ui/pages/wechat/wechat_coupon_pages.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -22,7 +23,7 @@ class WechatCouponTest : public PageTest {
   }
   WechatCouponEditPage* edit(int action, const char* coupon) {
     const auto c = WxhCouponEntity::fromJson(Json::parse(coupon));
-    return push(new WechatCouponEditPage(action, c), [this](const QVariant& r) { result = r; });
+    return push(new WechatCouponEditPage(WechatCouponEditRoute{.action = action, .coupon = c}), [this](const QVariant& r) { result = r; });
   }
   static bool shown(WechatCouponEditPage* p, const char* key) { return !p->row(u(key))->isHidden(); }
   std::optional<QVariant> result;
@@ -34,7 +35,7 @@ const char* const kWxcComment =
 }  // namespace
 
 TEST_F(WechatCouponTest, ANewCouponStopsAtEachCheckInTurnAndOffersOnlyTheKindsTheStoreMakes) {
-  auto* page = open<WechatCouponEditPage>(u("WechatCouponEdit?action=0"));
+  auto* page = open(WechatCouponEditRoute{});
   ASSERT_TRUE(page);
   EXPECT_EQ(qobject_cast<ClickItem*>(page->row(u("type")))->content(), u("普通"));
   EXPECT_EQ(qobject_cast<ClickItem*>(page->row(u("storeId")))->content(), u("全门店通用"));
@@ -195,7 +196,7 @@ TEST_F(WechatCouponTest, ByDatesAStartInThePastOrAMissingEndIsRefusedAndTheWindo
 TEST_F(WechatCouponTest, TheListAsksForEveryRowAndTakesBackWhatItsEditorReturns) {
   server.on(u("api/wxhcoupon/querylist.do"),
             Reply::json(rowsAnswer(Json::array({Json::parse(kWxcComment)}))));
-  auto* page = open<WechatCouponMainPage>(u("WechatCouponMain"));
+  auto* page = open(WechatCouponMainRoute{});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) != nullptr; }));
   EXPECT_EQ(server.requestsTo(u("api/wxhcoupon/querylist.do")).first().field(u("page")), u("-1"));
@@ -207,7 +208,7 @@ TEST_F(WechatCouponTest, TheListAsksForEveryRowAndTakesBackWhatItsEditorReturns)
   PageRecorder rec({u("WechatCouponEditPage")});
   page->onTapEdit(*page->rowAt(0), 0);
   ASSERT_TRUE(waitFor([&] { return !rec.routes().isEmpty(); }));
-  EXPECT_EQ(rec.routes().last(), u("WechatCouponEdit?action=2"));
+  EXPECT_EQ(rec.routes().last(), routeText(WechatCouponEditRoute{.action = 2}));
   WxhCouponEntity changed = *page->rowAt(0);
   changed.online = true;
   rec.answer(QVariant::fromValue(changed));

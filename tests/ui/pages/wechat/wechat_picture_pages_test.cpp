@@ -4,6 +4,7 @@
 #include "core/entity/zelra/wx_boss_entity.h"
 #include "core/global/global_info.h"
 #include "support/ui/page_kit.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/pages/wechat/wechat_share_page.h"
 #include "ui/pages/wechat/wechat_wheel_page.h"
 #include "ui/widgets/elastic_dialog.h"
@@ -28,7 +29,7 @@ class WechatWheelTest : public PageTest {
 TEST_F(WechatWheelTest, TwoStoredPicturesGiveFiveSlotsAndAnUnchangedSaveUploadsNothing) {
   server.on(u("api/mph/queryWheel.do"), Reply::json(okAnswer(Json::array({"http://a/1.png", "http://a/2.png"}))));
   server.on(u("api/mp/createWheel.do"), Reply::json(okAnswer()));
-  auto* page = open<WechatMpWheelMainPage>(u("WechatMpWheel"));
+  auto* page = open(WechatMpWheelRoute{});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 5; }));
   EXPECT_EQ(page->pictures(), (QStringList{u("http://a/1.png"), u("http://a/2.png"), "", "", ""}));
@@ -50,7 +51,7 @@ TEST_F(WechatWheelTest, TwoStoredPicturesGiveFiveSlotsAndAnUnchangedSaveUploadsN
 
 TEST_F(WechatWheelTest, AfterAFailedLoadSavePostsNothing) {
   server.on(u("api/mph/queryWheel.do"), Reply::json(failAnswer(500, u("查询失败"))));
-  auto* page = open<WechatMpWheelMainPage>(u("WechatMpWheel"));
+  auto* page = open(WechatMpWheelRoute{});
   ASSERT_TRUE(page);
   EXPECT_EQ(toast(), u("查询失败"));
   runDetached(page->saveOrUpdate(), "test");
@@ -65,7 +66,7 @@ TEST_F(WechatWheelTest, TheShareCardPostsItsTextsAndAnEmptyPictureOnceTheStoredO
   boss.wxImg = u("http://a/share.png");
   GlobalInfo::wxBoss = boss;
   server.on(u("api/wx/setoption.do"), Reply::json(okAnswer()));
-  auto* page = open<WeChatShareEditPage>(u("WechatShareSetting"));
+  auto* page = open(WechatShareSettingRoute{});
   ASSERT_TRUE(page);
   EXPECT_EQ(page->titleField()->getText(), u("旧标题"));
   page->choosePicture();

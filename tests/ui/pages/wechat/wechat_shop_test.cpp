@@ -17,6 +17,7 @@
 #include "ui/pages/wechat/wechat_grade_term_pages.h"
 #include "ui/pages/wechat/wechat_option_pages.h"
 #include "ui/pages/wechat/wechat_profile_pages.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/pages/wechat/wechat_subscribe_pages.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/elastic_dialog.h"
@@ -67,7 +68,7 @@ QString pictureFile(const QTemporaryDir& dir, const QString& name) {
 }  // namespace
 
 TEST_F(WechatShopTest, TheHubShowsItsGroupsAndItsPagesOpenOnlyWhereTheHubWould) {
-  auto* hub = open<WechatAppointMainPage>(u("WechatAppointment"));
+  auto* hub = open(WechatAppointmentRoute{});
   QStringList groups;
   int tiles = 0;
   for (const auto& g : hub->menus()) {
@@ -105,7 +106,7 @@ TEST_F(WechatShopTest, TheHubShowsItsGroupsAndItsPagesOpenOnlyWhereTheHubWould) 
     signIn(role);
     if (role == RoleEnum::BOSS) GlobalInfo::wxBoss.reset();
     else GlobalInfo::wxBoss = WxBossEntity();
-    NavigatorUtils::push(w->rootPage, u("WechatStoreSetting"));
+    pushRoute(w->rootPage, WechatStoreSettingRoute{});
     EXPECT_EQ(toast(), u("无此权限"));
     drainEvents();
     bool shown = false;
@@ -117,7 +118,7 @@ TEST_F(WechatShopTest, TheHubShowsItsGroupsAndItsPagesOpenOnlyWhereTheHubWould) 
 
 TEST_F(WechatShopTest, TheCommentModeIsSavedOnConfirmAndStaysOpenOnARefusal) {
   GlobalInfo::bossOptions = {storeOption("account_wxh_reply_setting", "2")};
-  auto* hub = open<WechatAppointMainPage>(u("WechatAppointment"));
+  auto* hub = open(WechatAppointmentRoute{});
   hub->_onTapCommentManage();
   auto* dialog = [&] {
     ListSelectDialog* d = nullptr;
@@ -160,7 +161,7 @@ TEST_F(WechatShopTest, TheCommentModeIsSavedOnConfirmAndStaysOpenOnARefusal) {
 
 TEST_F(WechatShopTest, TheFirstCouponBoxFollowsOnlyASaveTheServerAccepted) {
   GlobalInfo::bossOptions = {storeOption("account_wxh_wx_share_coupon_setting", "true")};
-  auto* hub = open<WechatAppointMainPage>(u("WechatAppointment"));
+  auto* hub = open(WechatAppointmentRoute{});
   const auto box = [&] {
     hub->_changeCouponSetting();
     CheckBoxButton* b = nullptr;
@@ -188,7 +189,7 @@ TEST_F(WechatShopTest, TheFirstCouponBoxFollowsOnlyASaveTheServerAccepted) {
 }
 
 TEST_F(WechatShopTest, TheBookingSpanGoesWithTheNextDaysMarker) {
-  auto* hub = open<WechatAppointMainPage>(u("WechatAppointment"));
+  auto* hub = open(WechatAppointmentRoute{});
   auto* p = hub->presenterAs<WeChatAppointMainPresenter>();
   const struct {
     QTime start, end;
@@ -210,7 +211,7 @@ TEST_F(WechatShopTest, PayTypesAreRebuiltInTheirFixedOrder) {
   } cases[] = {{{}, "0,2"}, {{0, 1}, ""}};
   for (const auto& c : cases) {
     GlobalInfo::store->wxhPayTypes = u("2,0");
-    auto* page = open<WeChatPayTypeEditPage>(u("WechatPayTypeEdit"));
+    auto* page = open(WechatPayTypeEditRoute{});
     ASSERT_EQ(page->boxes().size(), 4);
     EXPECT_TRUE(page->boxes()[0]->value());
     EXPECT_TRUE(page->boxes()[1]->value());
@@ -228,13 +229,13 @@ TEST_F(WechatShopTest, PayTypesAreRebuiltInTheirFixedOrder) {
 
 TEST_F(WechatShopTest, TheBookingRulePostsOnlyWhatChanged) {
   GlobalInfo::storeOptions = {storeOption("reservation_rest_time", "300")};
-  auto* page = open<WeChatReservationEditPage>(u("WechatReservationMain"));
+  auto* page = open(WechatReservationMainRoute{});
   EXPECT_EQ(page->restTime()->getText(), u("300"));
   press(page->saveButton());
   EXPECT_EQ(toast(), u("保存成功"));
   EXPECT_TRUE(server.requestsTo(u("api/store/setoption.do")).isEmpty());
 
-  page = open<WeChatReservationEditPage>(u("WechatReservationMain"));
+  page = open(WechatReservationMainRoute{});
   page->restTime()->setText(QString());
   press(page->saveButton());
   EXPECT_EQ(toast(), u("保存成功"));
@@ -256,7 +257,7 @@ TEST_F(WechatShopTest, TheShopProfileChecksUploadsInTurnAndPostsFivePictures) {
   QTemporaryDir dir;
   const QString picture = pictureFile(dir, u("shop.png"));
 
-  auto* page = open<WeChatStoreSettingEditPage>(u("WechatStoreSetting"));
+  auto* page = open(WechatStoreSettingRoute{});
   EXPECT_EQ(page->iconRow()->content(), u("已设置，点击查看与修改"));
   EXPECT_EQ(page->slotRows()[2]->content(), u("未设置，点击设置"));
   page->controller(u("name"))->setText(QString());
@@ -290,7 +291,7 @@ TEST_F(WechatShopTest, TheShopProfileChecksUploadsInTurnAndPostsFivePictures) {
   EXPECT_EQ(GlobalInfo::store->shopName.value_or(QString()), u("<b>新店</b>"));
 
   // A new icon goes under the shop's name for it, with the format it reads as.
-  auto* again = open<WeChatStoreSettingEditPage>(u("WechatStoreSetting"));
+  auto* again = open(WechatStoreSettingRoute{});
   again->applyPicture(-1, QVariant(picture));
   press(again->saveButton());
   EXPECT_EQ(toast(), u("更新成功"));
@@ -303,7 +304,7 @@ TEST_F(WechatShopTest, TheMarkerEmptyReadsAsNoPictureAndGoesBackAsItCame) {
   GlobalInfo::store->tel = u("021-5555");
   GlobalInfo::store->icon = u("empty");
   GlobalInfo::store->images = QList<QString>{u("empty")};
-  auto* shop = open<WeChatStoreSettingEditPage>(u("WechatStoreSetting"));
+  auto* shop = open(WechatStoreSettingRoute{});
   EXPECT_EQ(shop->iconRow()->content(), u("未设置，点击设置"));
   EXPECT_EQ(shop->slotRows()[0]->content(), u("未设置，点击设置"));
   press(shop->saveButton());
@@ -316,7 +317,7 @@ TEST_F(WechatShopTest, TheMarkerEmptyReadsAsNoPictureAndGoesBackAsItCame) {
   e.icon = u("empty");
   GlobalInfo::employees = {e};
   server.on(u("api/employee/update.do"), Reply::json(okAnswer()));
-  auto* technician = open<WeChatEmployeeSettingEditPage>(u("WechatEmployeeSetting"));
+  auto* technician = open(WechatEmployeeSettingRoute{});
   EXPECT_EQ(technician->iconRow()->content(), u("未设置，点击设置"));
   press(technician->saveButton());
   EXPECT_EQ(toast(), u("更新成功"));
@@ -324,7 +325,7 @@ TEST_F(WechatShopTest, TheMarkerEmptyReadsAsNoPictureAndGoesBackAsItCame) {
 }
 
 TEST_F(WechatShopTest, TheTechnicianProfilePostsItsServicesTagsAndPhoto) {
-  auto* none = open<WeChatEmployeeSettingEditPage>(u("WechatEmployeeSetting"));
+  auto* none = open(WechatEmployeeSettingRoute{});
   press(none->saveButton());
   EXPECT_EQ(toast(), u("请选择员工"));
   NavigatorUtils::goBack(none);
@@ -339,7 +340,7 @@ TEST_F(WechatShopTest, TheTechnicianProfilePostsItsServicesTagsAndPhoto) {
   GlobalInfo::employees = {e};
   server.on(u("api/employee/update.do"), Reply::json(okAnswer()));
   PageRecorder recorder({u("WeChatEmployeeSettingServiceSubscribePage"), u("WeChatEmployeeSettingTagsPage")});
-  auto* page = open<WeChatEmployeeSettingEditPage>(u("WechatEmployeeSetting"));
+  auto* page = open(WechatEmployeeSettingRoute{});
   EXPECT_EQ(page->employeeRow()->content(), u("3号，小李"));
   EXPECT_EQ(page->tagsRow()->content(), u("点击设置"));
   page->_settingSubscribeService();
@@ -366,7 +367,7 @@ TEST_F(WechatShopTest, TheTechnicianProfilePostsItsServicesTagsAndPhoto) {
 
 TEST_F(WechatShopTest, TagsAreCheckedByTheInputDialogAndHandedBackInOrder) {
   QVariant result;
-  auto* page = push(new WeChatEmployeeSettingTagsPage({u("手法好"), QString(), u("准时")}),
+  auto* page = push(new WeChatEmployeeSettingTagsPage(WechatEmployeeTagsRoute{.tags = {u("手法好"), QString(), u("准时")}}),
                     [&](const QVariant& r) { result = r; });
   ASSERT_TRUE(waitFor([&] { return page->rowAt(1) != nullptr; }));
   EXPECT_EQ(page->rowAt(2), nullptr);
@@ -395,7 +396,7 @@ TEST_F(WechatShopTest, BookableListsTickCopiesAndPostTheirChanges) {
   b.name = u("小王");
   GlobalInfo::employees = {a, b};
   server.on(u("api/employee/updatesubscribes.do"), Reply::json(okAnswer()));
-  auto* techs = open<WeChatEmployeeSubscribePage>(u("WechatEmployeeSubscribe"));
+  auto* techs = open(WechatEmployeeSubscribeRoute{});
   ASSERT_TRUE(waitFor([&] { return techs->rowAt(1) != nullptr; }));
   EXPECT_EQ(techs->getMenuTitle(), u("添加"));
   techs->onTapAdd();
@@ -403,7 +404,7 @@ TEST_F(WechatShopTest, BookableListsTickCopiesAndPostTheirChanges) {
   EXPECT_EQ(server.requestsTo(u("api/employee/updatesubscribes.do")).last().field(u("subscribes")), u("[]"));
   EXPECT_EQ(server.requestsTo(u("api/employee/updatesubscribes.do")).last().field(u("unsubscribe")), u("[]"));
 
-  techs = open<WeChatEmployeeSubscribePage>(u("WechatEmployeeSubscribe"));
+  techs = open(WechatEmployeeSubscribeRoute{});
   ASSERT_TRUE(waitFor([&] { return techs->rowAt(1) != nullptr; }));
   techs->setTicked(0, false);
   techs->setTicked(1, true);
@@ -429,7 +430,7 @@ TEST_F(WechatShopTest, BookableListsTickCopiesAndPostTheirChanges) {
   s2.hideInWechat = true;
   GlobalInfo::services = {s1, s2};
   server.on(u("api/service/hideInWhat.do"), Reply::json(okAnswer()));
-  auto* services = open<WeChatServiceSubscribePage>(u("WechatServiceSubscribeMain"));
+  auto* services = open(WechatServiceSubscribeMainRoute{});
   ASSERT_TRUE(waitFor([&] { return services->rowAt(1) != nullptr; }));
   EXPECT_TRUE(services->rowAt(0)->checked);
   EXPECT_FALSE(services->rowAt(1)->checked);
@@ -455,7 +456,7 @@ TEST_F(WechatShopTest, ACardChangeRuleRefusesAnotherCardTypesAmountAndPostsOneRe
   server.on(u("api/grade/updateallforwxh.do"), Reply::json(okAnswer()));
 
   QVariant result;
-  auto* page = push(new WechatGradeCardTermEditPage(1, silver), [&](const QVariant& r) { result = r; });
+  auto* page = push(new WechatGradeCardTermEditPage(WechatGradeCardTermEditRoute{.action = 1, .grade = silver}), [&](const QVariant& r) { result = r; });
   EXPECT_TRUE(page->excluded);
   EXPECT_FALSE(page->amountRow()->isVisibleTo(page));
   page->setExcluded(false);
@@ -490,7 +491,7 @@ TEST_F(WechatShopTest, TheCardChangeRulesListEveryCardTypeAndSwitchTheChangeOnly
   // The gold card is arranged first; the card types hidden elsewhere follow here.
   GlobalInfo::storeOptions = {storeOption("order_grade_arr", "[3]")};
   PageRecorder pages({"WechatGradeCardTermEditPage"});
-  auto* list = open<WechatGradeCardTermMainPage>(u("WechatGradeCardTermMain"));
+  auto* list = open(WechatGradeCardTermMainRoute{});
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 3; }));
   EXPECT_EQ(list->getTitle(), u("会员卡变更方案设置"));

@@ -23,6 +23,7 @@
 #include "support/ui/page_kit.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/pages/main/main_pc_provider.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/pages/wechat/wx_kf_pages.h"
 #include "ui/widgets/deer_list_view.h"
 #include "ui/widgets/image_picker.h"
@@ -52,7 +53,7 @@ class WxKfTest : public PageTest {
   WxKfMessagePage* openChat(const QByteArray& messages, const char* follower = R"({"openId":"o1","name":"张女士"})") {
     server.on(kWxktMessages, Reply::json(messages));
     const WxKfUserEntity f = fromJsonAsT<WxKfUserEntity>(Json::parse(follower)).value_or(WxKfUserEntity());
-    auto* page = open<WxKfMessagePage>(u("/WxKfMessageMain?openId=o1"), QVariant::fromValue(f));
+    auto* page = open(WxKfMessageMainRoute{.openId = u("o1"), .follower = f});
     if (page) waitFor([&] { return !page->isLoading() && server.requestsTo(kWxktMessages).size() >= 1; });
     return page;
   }
@@ -92,7 +93,7 @@ TEST_F(WxKfTest, NoFollowersWaitingSetsTheCountToZeroAndSaysSo) {
     if (t == OperationType::REFRESH_MAIN_BOSS_BODY) ++redraws;
   });
   server.on(kWxktUsers, Reply::json(failAnswer(9004, u("查询失败:暂无数据"))));
-  auto* page = open<WxKfMainPage>(u("/WxKfUserMain"));
+  auto* page = open(WxKfUserMainRoute{});
   ASSERT_TRUE(page);
   EXPECT_EQ(toast(), u("没有新消息"));
   EXPECT_EQ(GlobalInfo::unreadKfCount, 0);
@@ -108,7 +109,7 @@ TEST_F(WxKfTest, AnUnnamedFollowerIsReadAtOnceAndAClearedOneLeavesTheList) {
   server.on(kWxktUsers, Reply::json(rowsAnswer(Json::parse(
                             R"([{"openId":"o1","content":"在吗","cdate":1765944000000,"read":false},
                                 {"openId":"o2","name":"李先生","content":"好的","cdate":1765944000000,"read":true}])"))));
-  auto* page = open<WxKfMainPage>(u("/WxKfUserMain"));
+  auto* page = open(WxKfUserMainRoute{});
   ASSERT_TRUE(page && waitFor([&] { return page->provider.size() == 2; }));
   // The count is asked again after the list came, and the menu follows.
   ASSERT_TRUE(waitFor([&] { return GlobalInfo::unreadKfCount == 2; }));
@@ -140,9 +141,23 @@ TEST_F(WxKfTest, AnUnnamedFollowerIsReadAtOnceAndAClearedOneLeavesTheList) {
   EXPECT_EQ(server.requestsTo(kWxktClear).first().field(u("openid")), u("o1"));
 }
 
+// The id goes in the conversation's query: characters of a query in it stay the follower's.
+TEST_F(WxKfTest, AFollowersIdReachesTheConversationAsItIs) {
+  server.on(kWxktUsers,
+            Reply::json(rowsAnswer(Json::parse(R"([{"openId":"o+1&openId=x%20 y/z=店#","content":"在吗","read":true}])"))));
+  server.on(kWxktMessages, Reply::json(rowsAnswer(Json::array())));
+  auto* page = open(WxKfUserMainRoute{});
+  ASSERT_TRUE(page && waitFor([&] { return page->provider.size() == 1; }));
+  page->onTapMenu(*page->rowAt(0), 0);
+  auto* chat = opened<WxKfMessagePage>();
+  ASSERT_TRUE(chat);
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(kWxktMessages).size() == 1 && !chat->isLoading(); }));
+  EXPECT_EQ(server.requestsTo(kWxktMessages).first().field(u("openid")), u("o+1&openId=x%20 y/z=店#"));
+}
+
 TEST_F(WxKfTest, AMessageDuringALoadGivesOneMoreLoadAndTheTypedTextStays) {
   server.on(kWxktUsers, Reply::json(rowsAnswer(Json::parse(R"([{"openId":"o1","content":"a","read":true}])"))));
-  auto* list = open<WxKfMainPage>(u("/WxKfUserMain"));
+  auto* list = open(WxKfUserMainRoute{});
   ASSERT_TRUE(list && waitFor([&] { return list->provider.size() == 1; }));
   server.on(kWxktUsers, Reply::json(rowsAnswer(Json::parse(
                             R"([{"openId":"o3","content":"新消息","read":false},{"openId":"o1","content":"a","read":true}])")))
@@ -316,8 +331,7 @@ TEST_F(WxKfTest, MediaFilesAreNamedSafelyAndAPictureShowsOnlyWhenItDecodes) {
 
 TEST_F(WxKfTest, AConversationOpensOnlyWhereItsListWould) {
   signIn(RoleEnum::CASHIER);
-  PushOptions o;
-  NavigatorUtils::push(w->rootPage, u("/WxKfMessageMain?openId=o1"), o);
+  pushRoute(w->rootPage, WxKfMessageMainRoute{.openId = u("o1")});
   EXPECT_EQ(toast(), u("无此权限"));
   EXPECT_TRUE(server.requestsTo(kWxktMessages).isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "support/fake_time.h"
 #include "support/ui/page_kit.h"
 #include "ui/framework/page_wait.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/pages/wechat/wx_marketing_pages.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/my_button.h"
@@ -30,7 +31,7 @@ class WxMarketingTest : public PageTest {
   // The compose page once this month's count has been read.
   WxKfMarketingEditPage* compose(int count) {
     server.on(kWxbcCount, Reply::json(okAnswer(Json(count))));
-    auto* page = open<WxKfMarketingEditPage>(u("/WxMaketingEdit?action=0"));
+    auto* page = open(WxMarketingEditRoute{});
     EXPECT_TRUE(page && waitFor([&] { return page->provider() && page->provider()->count() == count; }));
     EXPECT_TRUE(server.waitForRequests(1));
     return page;
@@ -98,7 +99,7 @@ TEST_F(WxMarketingTest, AtFourTheQuestionComesFirstThenTheLimitAndNothingIsPoste
 TEST_F(WxMarketingTest, AtThreeOneMoreIsSentOnceAndTheNewBroadcastGoesBack) {
   QVariant result;
   server.on(kWxbcCount, Reply::json(okAnswer(Json(3))));
-  auto* page = push(new WxKfMarketingEditPage(0, WxBroadcastEntity()), [&](const QVariant& r) { result = r; });
+  auto* page = push(new WxKfMarketingEditPage(WxMarketingEditRoute{}), [&](const QVariant& r) { result = r; });
   ASSERT_TRUE(waitFor([&] { return page->provider()->count() == 3; }));
   server.on(kWxbcSend, Reply::json(okAnswer()).delayed(300));
   send(page, u("周末八折"));
@@ -120,7 +121,7 @@ TEST_F(WxMarketingTest, AtThreeOneMoreIsSentOnceAndTheNewBroadcastGoesBack) {
 
 TEST_F(WxMarketingTest, AFailedCountLetsTheServerDecideAndARefusalKeepsTheText) {
   server.on(kWxbcCount, Reply::json(failAnswer(5000, u("服务器繁忙"))));
-  auto* page = open<WxKfMarketingEditPage>(u("/WxMaketingEdit"));
+  auto* page = open(WxMarketingEditRoute{});
   ASSERT_TRUE(page && server.waitForRequests(1));
   ASSERT_TRUE(waitFor([&] { return page->presenter() && !page->isShowDialog(); }));
   EXPECT_TRUE(noToast());  // the count's failure says nothing
@@ -136,7 +137,7 @@ TEST_F(WxMarketingTest, AFailedCountLetsTheServerDecideAndARefusalKeepsTheText) 
 
 TEST_F(WxMarketingTest, APastBroadcastIsShownOnlyAndNeverSentAgain) {
   server.on(kWxbcCount, Reply::json(okAnswer(Json(1))));
-  auto* page = open<WxKfMarketingEditPage>(u("/WxMaketingEdit?action=2"), QVariant::fromValue(wxbcPast("周末八折")));
+  auto* page = open(WxMarketingEditRoute{.action = 2, .broadcast = wxbcPast("周末八折")});
   ASSERT_TRUE(page);
   EXPECT_EQ(page->pageMode, BaseUpdateChangeDateState::kViewing);
   EXPECT_FALSE(page->actionButton()->isVisible());
@@ -151,7 +152,7 @@ TEST_F(WxMarketingTest, APastBroadcastIsShownOnlyAndNeverSentAgain) {
 
 TEST_F(WxMarketingTest, TheListSaysAnEmptyAnswerInItsOwnWordsAndTakesTheSentBroadcast) {
   server.on(kWxbcList, Reply::json(failAnswer(9004, u("查询失败"))));
-  auto* page = open<WxKfMarketingListPage>(u("/WxMarketingList"));
+  auto* page = open(WxMarketingListRoute{});
   ASSERT_TRUE(page);
   EXPECT_EQ(toast(), u("没有找到营销消息记录"));
   const auto asked = server.requestsTo(kWxbcList);
@@ -182,7 +183,7 @@ TEST_F(WxMarketingTest, TheListSaysAnEmptyAnswerInItsOwnWordsAndTakesTheSentBroa
 TEST_F(WxMarketingTest, TheListAndItsPageAreTheBosssOnly) {
   signIn(RoleEnum::MANAGER);
   PageRecorder rec({u("WxKfMarketingListPage"), u("WxKfMarketingEditPage")});
-  for (const QString& route : {u("/WxMarketingList"), u("/WxMaketingEdit?action=0")}) {
+  for (const QString& route : {routeText(WxMarketingListRoute{}), routeText(WxMarketingEditRoute{})}) {
     NavigatorUtils::push(w->rootPage, route, {});
     EXPECT_EQ(toast(), u("无此权限")) << route.toStdString();
   }

@@ -7,6 +7,7 @@
 #include "core/global/global_info.h"
 #include "support/ui/page_kit.h"
 #include "ui/framework/page_wait.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/pages/wechat/wx_menu_pages.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/my_button.h"
@@ -40,7 +41,7 @@ class WxMenuTest : public PageTest {
     b.extraInfos = u(extra);
     GlobalInfo::wxBoss = b;
   }
-  WxMenuEditPage* openEditor() { return open<WxMenuEditPage>(u("SettingWxMenuMain")); }
+  WxMenuEditPage* openEditor() { return open(SettingWxMenuMainRoute{}); }
 };
 
 const char* const kWxmtThree = R"({"menu":{"button":[

@@ -4,6 +4,7 @@
 #include "core/enums/others.h"
 #include "core/global/global_info.h"
 #include "support/ui/page_kit.h"
+#include "ui/pages/wechat/wechat_routes.h"
 #include "ui/pages/wechat/wx_reply_pages.h"
 #include "ui/framework/page_wait.h"
 #include "ui/widgets/form_items.h"
@@ -33,7 +34,7 @@ WxReplyEntity wxrtReply(std::optional<qint64> id, const char* keyword, const cha
 TEST_F(WxReplyTest, TheUniversalEntryCreatesOneWithoutAKeywordThenUpdatesTheFirstInPlace) {
   server.on(kWxrtList, Reply::json(rowsAnswer(Json::parse(R"([{"id":3,"keyWord":"预约","content":"请点菜单"}])"))));
   server.on(kWxrtCreate, Reply::json(okAnswer(Json{{"id", 8}, {"content", "在"}})));
-  auto* page = open<WxAutoReplyMainPage>(u("SettingWxAutoReply"));
+  auto* page = open(SettingWxAutoReplyRoute{});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) != nullptr; }));
   EXPECT_EQ(page->tableCells(*page->rowAt(0))[u("keyword")], u("预约"));
@@ -78,7 +79,7 @@ TEST_F(WxReplyTest, TheUniversalEntryCreatesOneWithoutAKeywordThenUpdatesTheFirs
 
 TEST_F(WxReplyTest, TheEditorRefusesAnEmptyKeywordOfANewReplyAndSendsTheKeywordOnUpdate) {
   server.on(kWxrtCreate, Reply::json(okAnswer(Json{{"id", 5}})));
-  auto* page = open<WxAutoReplyEditPage>(u("SettingWxAutoReplyEdit?action=0"), QVariant::fromValue(wxrtReply(std::nullopt, "", "")));
+  auto* page = open(SettingWxAutoReplyEditRoute{.reply = wxrtReply(std::nullopt, "", "")});
   ASSERT_TRUE(page);
   EXPECT_FALSE(page->universal);
   page->content = u("内容");
@@ -95,7 +96,7 @@ TEST_F(WxReplyTest, TheEditorRefusesAnEmptyKeywordOfANewReplyAndSendsTheKeywordO
 
   // A stored reply without a keyword is the universal one: its keyword stays empty.
   server.on(kWxrtUpdate, Reply::json(okAnswer(Json{{"id", 9}})));
-  auto* edit = open<WxAutoReplyEditPage>(u("SettingWxAutoReplyEdit?action=1"), QVariant::fromValue(wxrtReply(9, "", "在的")));
+  auto* edit = open(SettingWxAutoReplyEditRoute{.action = 1, .reply = wxrtReply(9, "", "在的")});
   ASSERT_TRUE(edit);
   EXPECT_TRUE(edit->universal);
   EXPECT_EQ(edit->keywordRow()->content(), u("万能回复"));
@@ -112,7 +113,7 @@ TEST_F(WxReplyTest, TheEditorRefusesAnEmptyKeywordOfANewReplyAndSendsTheKeywordO
 TEST_F(WxReplyTest, ViewingOffersEditAndDeleteAndADeleteAsksFirst) {
   server.on(u("api/wx/deletereply.do"), Reply::json(okAnswer()));
   QVariant result;
-  auto* page = push(new WxAutoReplyEditPage(2, wxrtReply(4, "预约", "请点菜单")),
+  auto* page = push(new WxAutoReplyEditPage(SettingWxAutoReplyEditRoute{.action = 2, .reply = wxrtReply(4, "预约", "请点菜单")}),
                     [&](const QVariant& r) { result = r; });
   EXPECT_EQ(page->title(), u("查看自动回复"));
   EXPECT_FALSE(page->keywordRow()->chevron());  // rows without a tap

@@ -97,7 +97,7 @@ class AppointTokenTest : public StorePageFixture {
   }
 
   AppointTokenPage* openList() {
-    auto* page = open<AppointTokenPage>(QStringLiteral("/yuYueShouPai"));
+    auto* page = open(AppointTokenRoute{});
     EXPECT_TRUE(waitFor([page] { return page->tokens()->items.size() == 4; }));
     return page;
   }
@@ -203,13 +203,14 @@ TEST_F(AppointTokenTest, TheRowMenuDeletesMovesAndOpens) {
   EXPECT_EQ(menuRows(), (QStringList{"开单", "添加预派信息"}));
   chooseFromMenu(u("开单"));
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
-  EXPECT_EQ(pages.routes().value(0), "/WorkWorkEdit?tokenId=2");
+  EXPECT_EQ(routeFrom<WorkOrderEditRoute>(pages.opened[0].values).tokenId, 2);
   pages.answer({});
   page->onTapEdit(rowOf(page, 3), 3);
   chooseFromMenu(u("修改预派信息"));
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 2; }));
-  EXPECT_EQ(pages.routes().value(1), "/BvWorkWorkEdit?action=1");
-  EXPECT_EQ(pages.opened[1].values.args<WorkTokenEntity>().yuyueId, 32);
+  const BvWorkOrderEditRoute change = routeFrom<BvWorkOrderEditRoute>(pages.opened[1].values);
+  EXPECT_EQ(change.action, 1);
+  EXPECT_EQ(change.token.yuyueId, 32);
   const int loads = server.requestsTo("api/order/queryyuyuetokens.do").size();
   pages.answer({});
   posted("api/order/queryyuyuetokens.do", loads + 1);  // back from the page: reloaded
@@ -242,7 +243,7 @@ TEST_F(AppointTokenTest, AWorkOrderFromAPreAssignmentIsOpenedOncePerAct) {
 TEST_F(AppointTokenTest, ThePreAssignmentIsSavedWithTheTimeOfTheSave) {
   server.on("api/order/createorupdateyuyuetoken.do", Reply::json(okAnswer()));
   QVariant result;
-  auto* page = push(new BvWorkOrderEditPage(apptToken(5, "005"), 0), [&](const QVariant& r) { result = r; });
+  auto* page = push(new BvWorkOrderEditPage(BvWorkOrderEditRoute{.token = apptToken(5, "005")}), [&](const QVariant& r) { result = r; });
   const QString opened = page->timeText();
   EXPECT_EQ(opened, u("2024-03-08 14:00:00"));
   // 创建时间 runs with the clock.
@@ -272,7 +273,7 @@ TEST_F(AppointTokenTest, ChangeModeKeepsTheRoomAndSavesAddedServicesAtOnce) {
   PageRecorder pages({"WorkOrderBvMutiAddServicePage", "BvTokenChangeServicePage"});
   server.on("api/order/createorupdateyuyuetoken.do", Reply::json(okAnswer()));
   auto* list = openList();
-  NavigatorUtils::push(list, QStringLiteral("/BvWorkWorkEdit?action=1"), {.arguments = QVariant::fromValue(rowOf(list, 2))});
+  pushRoute(list, BvWorkOrderEditRoute{.action = 1, .token = rowOf(list, 2)});
   auto* page = opened<BvWorkOrderEditPage>();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->room()->getText(), u("102"));
@@ -283,7 +284,7 @@ TEST_F(AppointTokenTest, ChangeModeKeepsTheRoomAndSavesAddedServicesAtOnce) {
   // A changed line comes back and is written at its place.
   page->openRow(1);
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
-  EXPECT_EQ(pages.opened[0].values.args<AppointProEntity>().employeeId, 12);
+  EXPECT_EQ(routeFrom<BvUpdateServiceRoute>(pages.opened[0].values).row.employeeId, 12);
   AppointProEntity changed = page->rows().value(1);
   changed.employeeName = u("赵强");
   pages.answer(QVariant::fromValue(changed));
@@ -292,7 +293,7 @@ TEST_F(AppointTokenTest, ChangeModeKeepsTheRoomAndSavesAddedServicesAtOnce) {
 
   page->selectBvService();
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 2; }));
-  EXPECT_EQ(pages.routes().value(1), "/WorkOrderAddBvMutiService?action=0&addService=true&create=false");
+  EXPECT_EQ(routeFrom<WorkOrderAddBvMutiServiceRoute>(pages.opened[1].values).action, 0);
   AppointProEntity added;
   added.projectId = 1;
   added.projectName = u("足疗");
@@ -314,7 +315,7 @@ TEST_F(AppointTokenTest, OpeningFromThePageAsksToClockAllOn) {
   WorkTokenEntity row = apptToken(3, "003");
   for (const Json& d : json(kApptTwoBooked)) row.details.append(AppointProEntity::fromJson(d));
   QVariant result;
-  QPointer<BaseHotKeyPage> page = push(new BvWorkOrderEditPage(row, 0), [&](const QVariant& r) { result = r; });
+  QPointer<BaseHotKeyPage> page = push(new BvWorkOrderEditPage(BvWorkOrderEditRoute{.token = row}), [&](const QVariant& r) { result = r; });
   auto* edit = qobject_cast<BvWorkOrderEditPage*>(page.data());
   edit->onCreateOrder();
   edit->onCreateOrder();  // pressed twice: one order
@@ -331,17 +332,17 @@ TEST_F(AppointTokenTest, OpeningFromThePageAsksToClockAllOn) {
 
   // Without services: the tip, then a new work order on the token.
   PageRecorder pages({"WorkOrderEditPage"});
-  auto* empty = push(new BvWorkOrderEditPage(apptToken(5, "005"), 0));
+  auto* empty = push(new BvWorkOrderEditPage(BvWorkOrderEditRoute{.token = apptToken(5, "005")}));
   empty->onCreateOrder();
   EXPECT_EQ(toast(), u("您还未添加任何项目是否直接开单？"));
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
-  EXPECT_EQ(pages.routes().value(0), "/WorkWorkEdit?tokenId=5");
+  EXPECT_EQ(routeFrom<WorkOrderEditRoute>(pages.opened[0].values).tokenId, 5);
 }
 
 TEST_F(AppointTokenTest, AServiceLineIsChangedByShortCodeAndWorkNumber) {
   AppointProEntity row = AppointProEntity::fromJson(json(kApptTwoBooked)[0]);
   QVariant result;
-  auto* page = push(new BvTokenChangeServicePage(row), [&](const QVariant& r) { result = r; });
+  auto* page = push(new BvTokenChangeServicePage(BvUpdateServiceRoute{.row = row}), [&](const QVariant& r) { result = r; });
   EXPECT_EQ(page->service()->getText(), "zl");
   EXPECT_EQ(page->count()->getText(), "1.0");
   const struct {
@@ -383,7 +384,7 @@ TEST_F(AppointTokenTest, AServiceLineIsChangedByShortCodeAndWorkNumber) {
 // From the title, Tab reaches "添加服务" first, and Space opens the services to add.
 TEST_F(AppointTokenTest, TabAndSpaceFromTheTitleOpenTheServicesToAdd) {
   PageRecorder pages({"WorkOrderBvMutiAddServicePage"});
-  auto* page = push(new BvWorkOrderEditPage(apptToken(5, "005"), 0));
+  auto* page = push(new BvWorkOrderEditPage(BvWorkOrderEditRoute{.token = apptToken(5, "005")}));
   ASSERT_TRUE(waitFor([] { return qobject_cast<FocusText*>(QApplication::focusWidget()) != nullptr; }))
       << "the title is read first";
   pressKey(Qt::Key_Tab);
@@ -391,6 +392,6 @@ TEST_F(AppointTokenTest, TabAndSpaceFromTheTitleOpenTheServicesToAdd) {
   EXPECT_EQ(QApplication::focusWidget()->accessibleName(), u("添加服务"));
   pressKey(Qt::Key_Space);
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
-  EXPECT_TRUE(pages.routes().value(0).startsWith("/WorkOrderAddBvMutiService?action=0")) << pages.routes().value(0).toStdString();
+  EXPECT_EQ(routeFrom<WorkOrderAddBvMutiServiceRoute>(pages.opened[0].values).action, 0);
   (void)page;
 }

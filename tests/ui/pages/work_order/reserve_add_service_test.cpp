@@ -1,4 +1,4 @@
-// A work order row's token, room and bed page ("/ReserveAddService"): the row it hands back,
+// A work order row's token, room and bed page (ReserveAddServiceRoute): the row it hands back,
 // the rows the store's options hide, and "删除".
 
 #include "core/enums/others.h"
@@ -68,9 +68,8 @@ class ReserveAddServiceTest : public PageTest {
     return r;
   }
 
-  ReserveAddServicePage1* openRow(const QString& route, const WorkOrderDetailEntity& row) {
-    NavigatorUtils::pushResult(
-        w->rootPage, route, [this](const QVariant& r) { result = r; }, QVariant::fromValue(row));
+  ReserveAddServicePage1* openRow(ReserveAddServiceRoute route) {
+    pushRouteResult(w->rootPage, route, [this](const QVariant& r) { result = r; });
     return opened<ReserveAddServicePage1>();
   }
   static QString title(QWidget* page) { return page->findChild<MyAppBar*>()->titleText()->text(); }
@@ -88,7 +87,7 @@ TEST_F(ReserveAddServiceTest, TheRowComesBackWithTheStoresFirstServiceAndTheChos
   setStoreOption(ZELKIOption::ENABLE_ROOM, QStringLiteral("true"));
   setStoreOption(ZELKIOption::ENABLE_BED, QStringLiteral("true"));
   const WorkOrderDetailEntity row = bookedRow();
-  auto* page = openRow(QStringLiteral("/ReserveAddService?action=1"), row);
+  auto* page = openRow({.action = 1, .row = row});
   ASSERT_TRUE(page);
   EXPECT_EQ(title(page), u("编辑服务"));
   EXPECT_EQ(page->row(u("排钟方式"))->content(), u("点钟"));
@@ -129,7 +128,7 @@ TEST_F(ReserveAddServiceTest, TheRowComesBackWithTheStoresFirstServiceAndTheChos
 TEST_F(ReserveAddServiceTest, HiddenRoomAndBedKeepTheRowsAndANewRowOffersNoDelete) {
   setStoreOption(ZELKIOption::ENABLE_ROOM, QStringLiteral("false"));
   setStoreOption(ZELKIOption::ENABLE_BED, QStringLiteral("true"));
-  auto* page = openRow(QStringLiteral("/ReserveAddService"), bookedRow());
+  auto* page = openRow({.row = bookedRow()});
   ASSERT_TRUE(page);
   EXPECT_EQ(title(page), u("添加服务"));
   EXPECT_FALSE(deleteButton(page));
@@ -151,7 +150,7 @@ TEST_F(ReserveAddServiceTest, HiddenRoomAndBedKeepTheRowsAndANewRowOffersNoDelet
 TEST_F(ReserveAddServiceTest, DeleteClosesWithTheDeleteMarker) {
   const WorkOrderDetailEntity row = bookedRow();
   GlobalInfo::store_services.clear();
-  auto* page = openRow(QStringLiteral("/ReserveAddService?action=1"), row);
+  auto* page = openRow({.action = 1, .row = row});
   ASSERT_TRUE(page);
   EXPECT_FALSE(page->workingCopy().service);  // no store services: none
   MyButton* remove = deleteButton(page);

@@ -44,8 +44,9 @@ class ServiceRowPageTest : public ::testing::Test {
   }
   void TearDown() override { GlobalInfo::clearData(); }
 
-  WorkOrderAddServicePage* open(WorkOrderAddServiceParams p, WorkOrderDetailEntity row = {}) {
-    auto* page = new WorkOrderAddServicePage(std::move(row), {}, p);
+  WorkOrderAddServicePage* open(WorkOrderAddServiceRoute p, WorkOrderDetailEntity row = {}) {
+    p.row = std::move(row);
+    auto* page = new WorkOrderAddServicePage(std::move(p));
     w.nav->pushPage(page, [this](const QVariant& r) { result = r; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     return page;
@@ -64,7 +65,7 @@ TEST_F(ServiceRowPageTest, ANewRowGoesToTheEmployeeAfterTheLastOneWithTheService
   } cases[] = {{0, 1}, {3, 4}, {5, 1}, {99, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.last);
-    WorkOrderAddServiceParams p;
+    WorkOrderAddServiceRoute p;
     p.addService = true;
     p.employeeId = c.last;
     auto* page = open(p);
@@ -92,7 +93,7 @@ TEST_F(ServiceRowPageTest, ANewRowGoesToTheEmployeeAfterTheLastOneWithTheService
 }
 
 TEST_F(ServiceRowPageTest, SeveralServicesAtOnceMakeOneRowEachWithItsOwnDuration) {
-  WorkOrderAddServiceParams p;
+  WorkOrderAddServiceRoute p;
   p.addService = true;
   p.mutiChoose = true;
   auto* page = open(p);
@@ -162,7 +163,7 @@ TEST_F(ServiceRowPageTest, ANewRowStartsInTheRoomItIsGivenElseInTheFirstRoomNobo
     SCOPED_TRACE(c.shown);
     GlobalInfo::orders.clear();
     for (qint64 taken : c.taken) GlobalInfo::orders.append(lineIn(taken, taken == 1 ? std::optional<qint64>(1000) : std::nullopt));
-    WorkOrderAddServiceParams p;
+    WorkOrderAddServiceRoute p;
     p.addService = true;
     p.create = true;
     p.roomId = c.roomId;
@@ -182,7 +183,7 @@ TEST_F(ServiceRowPageTest, AddedTimePointsAtTheRowItExtends) {
   row.serviceCount = 1.0;
   row.duration = 45;
   row.assignType = AssignType::QUEUE;
-  WorkOrderAddServiceParams p;
+  WorkOrderAddServiceRoute p;
   p.isAdd = true;
   auto* page = open(p, row);
   EXPECT_TRUE(page->addedTimeMode());

@@ -62,20 +62,23 @@ class WorkOrderPageTest : public PageTest {
   // Records the pages the page opens instead of building them.
   void recordOpened(const QString& page) {
     scoped.push_back(std::make_unique<ScopedPageFactory>(page, [this](const RouteValues& v) -> QWidget* {
-      opened << v.route;
+      opened << v;
       args << v.arguments;
       last = new Opened();
       return last;
     }));
   }
-  WorkOrderEditPage* open(const QString& route, const WorkOrderEntity& order) {
-    return PageTest::open<WorkOrderEditPage>(route, QVariant::fromValue(order));
+  WorkOrderEditPage* open(const WorkOrderEditRoute& route) { return PageTest::open(route); }
+  // The route the page opened `i`th, as its struct's text.
+  template <class R>
+  QString openedRoute(int i) const {
+    return routeText(routeFrom<R>(opened.at(i)));
   }
   QList<RecordedRequest> to(const QString& path) const { return server.requestsTo(path); }
   // The opened page has left the navigator.
   bool closed(QWidget* page) const { return !page || !w->nav->entryOf(page); }
   std::vector<std::unique_ptr<ScopedPageFactory>> scoped;
-  QStringList opened;
+  QList<RouteValues> opened;
   QList<QVariant> args;
   QPointer<QWidget> last;
 };
@@ -86,10 +89,10 @@ WorkOrderEntity fromJson(const Json& j) { return WorkOrderEntity::fromJson(j); }
 
 TEST_F(WorkOrderPageTest, ANewOrderOpensTheServiceRowAtOnceAndWithoutRowsOffersDelete) {
   recordOpened(QStringLiteral("WorkOrderAddServicePage"));
-  WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=0"), WorkOrderEntity{});
+  WorkOrderEditPage* page = open({.order = WorkOrderEntity{}});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }));
-  EXPECT_EQ(opened[0], "/WorkOrderAddService?action=0&addService=true&create=true&roomId=0&employeeId=0&fromReserve=false");
+  EXPECT_EQ(openedRoute<WorkOrderAddServiceRoute>(0), routeText(WorkOrderAddServiceRoute{.addService = true, .create = true}));
   NavigatorUtils::goBack(last);  // closed without a row
   ASSERT_TRUE(waitFor([&] { return closed(last); }));
   EXPECT_EQ(page->actionName(), "删除");
@@ -102,7 +105,7 @@ TEST_F(WorkOrderPageTest, SavingANewOrderPostsItAndNoToTheQuestionReloadsAndClos
   server.on("api/order/query.do", Reply::json(okAnswer(orderJson(7, Json::array({line(71, 4, "刘芳", std::nullopt)})))));
   WorkOrderEntity order;
   order.orderDetail = QList<WorkOrderDetailEntity>{};
-  WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=0"), order);
+  WorkOrderEditPage* page = open({.order = order});
   ASSERT_TRUE(page);
   QPointer<WorkOrderEditPage> guard(page);
   ASSERT_TRUE(waitFor([&] { return last; }));
@@ -143,7 +146,7 @@ TEST_F(WorkOrderPageTest, ANewOrderWhoseAnswerWasLostIsFoundNotOpenedTwice) {
   server.onNext("api/order/create.do", Reply::close());
   WorkOrderEntity order;
   order.orderDetail = QList<WorkOrderDetailEntity>{};
-  WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=0"), order);
+  WorkOrderEditPage* page = open({.order = order});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return last && !closed(last); }));
   NavigatorUtils::goBackWithParams(last, QVariant::fromValue(WorkOrderDetailEntity::fromJson(line(0, 4, "刘芳", std::nullopt))));
@@ -172,7 +175,7 @@ TEST_F(WorkOrderPageTest, TheRowMenuClocksOnOnceThenReloads) {
   server.on("api/order/query.do", Reply::json(okAnswer(orderJson(1, rows))));
   server.on("api/order/assign.do", Reply::json(okAnswer(Json::object())));
   setStoreOption(ZELKIOption::ENABLE_GOOD_IN_ORDER, QStringLiteral("true"));
-  WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=2"), fromJson(orderJson(1, rows)));
+  WorkOrderEditPage* page = open({.action = 2, .order = fromJson(orderJson(1, rows))});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return to("api/order/query.do").size() == 1 && !page->isShowDialog(); }));
   EXPECT_EQ(page->actionName(), "菜单");
@@ -203,7 +206,7 @@ TEST_F(WorkOrderPageTest, BatchAddTimeRefusesLessThanHalfAndSavesAnAddRowPerMain
   const Json rows = Json::array({line(11, 4, "刘芳", 1000), line(12, 6, "赵强", std::nullopt)});
   server.on("api/order/query.do", Reply::json(okAnswer(orderJson(1, rows))));
   server.on("api/order/update.do", Reply::json(okAnswer(orderJson(1, rows))));
-  WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=2"), fromJson(orderJson(1, rows)));
+  WorkOrderEditPage* page = open({.action = 2, .order = fromJson(orderJson(1, rows))});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return to("api/order/query.do").size() == 1 && !page->isShowDialog(); }));
   for (const QString& entered : {QStringLiteral("0.4"), QStringLiteral("1")}) {
@@ -238,7 +241,7 @@ TEST_F(WorkOrderPageTest, GoodsBeyondTheStockAreRefusedAndTheRowKeepsThePlainNam
   stock.goodCount = 12;
   GlobalInfo::allGoodsStatus = {stock};
   QVariant result;
-  auto* page = new WorkOrderAddGoodsPage(0, 0, WorkOrderDetailEntity{});
+  auto* page = new WorkOrderAddGoodsPage(WorkOrderAddGoodsRoute{});
   w->nav->pushPage(page, [&](const QVariant& r) { result = r; });
   ASSERT_TRUE(waitFor([&] { return page->mounted(); }));
   EXPECT_EQ(page->goodsText(), "矿泉水(12)");
@@ -256,7 +259,7 @@ TEST_F(WorkOrderPageTest, GoodsBeyondTheStockAreRefusedAndTheRowKeepsThePlainNam
 
 TEST_F(WorkOrderPageTest, TheOrderListAsksOnlyForItsPageAndAddsForTheCustomer) {
   recordOpened(QStringLiteral("WorkOrderEditPage"));
-  NavigatorUtils::push(w->rootPage, QStringLiteral("/WorkOrderMain?customerId=5"));
+  pushRoute(w->rootPage, WorkOrderMainRoute{.customerId = 5});
   ASSERT_TRUE(server.waitForRequests(1));
   const RecordedRequest list = to("api/order/querylist.do").first();
   QStringList own;
@@ -272,13 +275,13 @@ TEST_F(WorkOrderPageTest, TheOrderListAsksOnlyForItsPageAndAddsForTheCustomer) {
   }));
   page->onTapAdd();
   ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }));
-  EXPECT_EQ(opened[0], "/WorkWorkEdit?customerId=5&action=0");
+  EXPECT_EQ(openedRoute<WorkOrderEditRoute>(0), routeText(WorkOrderEditRoute{.customerId = 5}));
 }
 
 TEST_F(WorkOrderPageTest, CheckoutNoticesReloadOnlyThisOrderAndNeverOverUnsavedRows) {
   const Json rows = Json::array({line(11, 4, "刘芳", 1000), line(12, 6, "赵强", std::nullopt)});
   server.on("api/order/query.do", Reply::json(okAnswer(orderJson(1, rows))));
-  WorkOrderEditPage* page = open(QStringLiteral("/WorkWorkEdit?action=2"), fromJson(orderJson(1, rows)));
+  WorkOrderEditPage* page = open({.action = 2, .order = fromJson(orderJson(1, rows))});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return to("api/order/query.do").size() == 1 && !page->isShowDialog(); }));
   // Another order's notice and a row notice without a row are ignored; the order's own reloads.
