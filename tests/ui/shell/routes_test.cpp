@@ -18,6 +18,7 @@
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/routers/not_found_page.h"
+#include "ui/widgets/routers/router_first_use.h"
 #include "ui/widgets/state_layout.h"
 
 using namespace tallora;
@@ -77,7 +78,7 @@ TEST_F(RoutesTest, DefinitionsLeftToTheFirstUseRunOnceBeforeItAnswers) {
     Router::shared().clear();
     PageFactories::shared().clear();
     int runs = 0;
-    Router::defineOnFirstUse([&runs] {
+    defineRoutesOnFirstUse([&runs] {
       ++runs;
       Routes::initRoutes();
     });
@@ -88,7 +89,7 @@ TEST_F(RoutesTest, DefinitionsLeftToTheFirstUseRunOnceBeforeItAnswers) {
     EXPECT_EQ(runs, 1) << c.use << ": defined again";
   }
 
-  Router::defineOnFirstUse(&Routes::initRoutes);
+  defineRoutesOnFirstUse(&Routes::initRoutes);
   QWidget* built = nullptr;
   ScopedPageFactory recording(QStringLiteral("WebViewPage"), [&built](const RouteValues&) {
     built = new QWidget();

@@ -1,4 +1,5 @@
 #include "ui/widgets/routers/router.h"
+#include "ui/widgets/routers/router_first_use.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -145,7 +146,7 @@ Router& Router::shared() {
   return r;
 }
 
-void Router::defineOnFirstUse(std::function<void()> define) { pendingDefinitions() = std::move(define); }
+void defineRoutesOnFirstUse(std::function<void()> define) { pendingDefinitions() = std::move(define); }
 
 RouteHandler Router::pending() {
   return [](const RouteContext& c) -> QWidget* { return new PendingRoutePage(c.name); };

@@ -76,12 +76,9 @@ using RouteHandler = std::function<QWidget*(const RouteContext&)>;
 
 class Router {
  public:
-  // The client's one router: the shell defines every route on it (Routes::initRoutes), and
-  // every navigation builds its page through it.
+  // The client's one router: the shell defines every route on it at start
+  // (Routes::initRoutes), and every navigation builds its page through it.
   static Router& shared();
-  // `define` fills the shared router when it is first used (shared() runs it once, before it
-  // answers), so a start that shows no page of a route defines none before its first frame.
-  static void defineOnFirstUse(std::function<void()> define);
   // The factory of a route whose page is not built yet: the shared placeholder naming it.
   static RouteHandler pending();
 
