@@ -26,6 +26,7 @@
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/navigator.h"
 #include "ui/widgets/routers/navigator_utils.h"
+#include "ui/widgets/routers/router_first_use.h"
 #include "ui/widgets/theme.h"
 #include "ui/widgets/toast.h"
 
@@ -74,7 +75,8 @@ MyApp::MyApp() {
   // The login page already speaks in accessible mode, so the speech engine takes the saved
   // voice settings at start; not awaited, so the window shows first.
   QTimer::singleShot(0, [] { TTSUtils::instance().init(); });
-  Routes::initRoutes();
+  // The login page is made without the router: the routes are defined with the first navigation.
+  defineRoutesOnFirstUse(&Routes::initRoutes);
 }
 
 Navigator* MyApp::navigatorKey() { return Navigator::root(); }

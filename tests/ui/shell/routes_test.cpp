@@ -12,11 +12,13 @@
 #include "support/scoped_prefs.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/default/developer_pages.h"
+#include "ui/framework/routes/page_factories.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/routers/not_found_page.h"
+#include "ui/widgets/routers/router_first_use.h"
 #include "ui/widgets/state_layout.h"
 
 using namespace tallora;
@@ -58,6 +60,43 @@ TEST_F(RoutesTest, EveryTableRegistersItsNamesOnceAndInOrder) {
   // Starting again gives the same table, not a doubled one.
   Routes::initRoutes();
   EXPECT_EQ(Router::shared().names(), names);
+}
+
+// The start leaves the definitions to the router's first use: whatever uses it first finds
+// every route, the definitions run once, and a factory set before them stays.
+TEST_F(RoutesTest, DefinitionsLeftToTheFirstUseRunOnceBeforeItAnswers) {
+  struct Case {
+    const char* use;
+    std::function<bool()> firstUse;
+  };
+  const Case cases[] = {
+      {"a navigation", [] { return qobject_cast<LoginPage*>(open("/login").get()) != nullptr; }},
+      {"a look-up of a name", [] { return Router::shared().contains(QStringLiteral("/CustomerMain")); }},
+      {"a look-up of a factory", [] { return PageFactories::shared().contains(QStringLiteral("LoginPage")); }},
+  };
+  for (const Case& c : cases) {
+    Router::shared().clear();
+    PageFactories::shared().clear();
+    int runs = 0;
+    defineRoutesOnFirstUse([&runs] {
+      ++runs;
+      Routes::initRoutes();
+    });
+    EXPECT_EQ(runs, 0) << c.use;
+    EXPECT_TRUE(c.firstUse()) << c.use;
+    EXPECT_EQ(runs, 1) << c.use;
+    EXPECT_TRUE(c.firstUse()) << c.use;
+    EXPECT_EQ(runs, 1) << c.use << ": defined again";
+  }
+
+  defineRoutesOnFirstUse(&Routes::initRoutes);
+  QWidget* built = nullptr;
+  ScopedPageFactory recording(QStringLiteral("WebViewPage"), [&built](const RouteValues&) {
+    built = new QWidget();
+    return built;
+  });
+  auto page = open("/webView?title=a&url=b");
+  EXPECT_EQ(page.get(), built) << "the definitions replaced a factory set before them";
 }
 
 TEST_F(RoutesTest, NamesMatchCaseSensitivelyWithOrWithoutTheLeadingSlash) {

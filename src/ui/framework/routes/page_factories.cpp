@@ -1,5 +1,7 @@
 #include "ui/framework/routes/page_factories.h"
 
+#include "ui/widgets/routers/router.h"
+
 namespace tallora {
 namespace {
 
@@ -46,6 +48,8 @@ QString RouteValues::text(const QString& key) const { return value(key).toString
 
 PageFactories& PageFactories::shared() {
   static PageFactories f;
+  // The route definitions fill both registries: a factory set now is not cleared by them later.
+  Router::shared();
   return f;
 }
 

@@ -1,8 +1,10 @@
 #include "ui/widgets/routers/router.h"
+#include "ui/widgets/routers/router_first_use.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QUrl>
+#include <utility>
 
 #include "ui/widgets/routers/not_found_page.h"
 
@@ -128,10 +130,23 @@ RouteParams Router::parseQuery(const QString& query) {
   return out;
 }
 
+namespace {
+
+std::function<void()>& pendingDefinitions() {
+  static std::function<void()> define;
+  return define;
+}
+
+}  // namespace
+
 Router& Router::shared() {
   static Router r;
+  // Taken before it runs: the definitions use the router themselves.
+  if (auto define = std::exchange(pendingDefinitions(), nullptr)) define();
   return r;
 }
+
+void defineRoutesOnFirstUse(std::function<void()> define) { pendingDefinitions() = std::move(define); }
 
 RouteHandler Router::pending() {
   return [](const RouteContext& c) -> QWidget* { return new PendingRoutePage(c.name); };
