@@ -2,16 +2,14 @@
 
 // The business areas of the pages, one folder each directly under src/ui/pages/ (base/ and
 // dialog/ hold the shared page pieces and are no area). Each area has its route table,
-// <area>/<area>_routes.cpp with register<Area>Routes, and once it has pages the factories
-// of its pages, register<Area>Pages, which the table's rows name by class (a row whose
-// class no factory registers opens the placeholder page). A new area is one folder, one
-// pair of declarations below and one row of pageAreas() in areas.cpp.
+// <area>/<area>_routes.cpp with register<Area>Routes: one addRoute line per route struct of
+// <area>_routes.h, which makes the row and its page's factory (typed_route.h). A new area is
+// one folder, one declaration below and one row of pageAreas() in areas.cpp.
 
 #include <span>
 
 namespace tallora {
 
-class PageFactories;
 class RouteTable;
 
 void registerAccountRoutes(RouteTable& t);
@@ -24,7 +22,6 @@ void registerDataSearchRoutes(RouteTable& t);
 void registerDefaultRoutes(RouteTable& t);
 void registerDeviceRoutes(RouteTable& t);
 void registerEmployeeRoutes(RouteTable& t);
-void registerEmployeePages(PageFactories& f);
 void registerMainRoutes(RouteTable& t);
 void registerOfferRoutes(RouteTable& t);
 void registerPayrollRoutes(RouteTable& t);
@@ -37,12 +34,10 @@ void registerStatisticsRoutes(RouteTable& t);
 void registerWechatRoutes(RouteTable& t);
 void registerWorkOrderRoutes(RouteTable& t);
 void registerWorkQueueRoutes(RouteTable& t);
-void registerWorkQueuePages(PageFactories& f);
 
 struct PageArea {
   const char* folder;
   void (*routes)(RouteTable& t);
-  void (*pages)(PageFactories& f);  // none while the area has no page built
 };
 
 // The areas in alphabetical order of their folders.

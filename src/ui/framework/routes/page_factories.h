@@ -9,17 +9,10 @@
 // factory registered under the page's class name, or opens the shared placeholder
 // (Router::pending) while no factory is registered. A page never parses its route again.
 //
-// How a page registers its factory:
-//   1. In the page's area folder, one function that registers the area's pages, e.g.
-//        void registerWorkQueuePages(PageFactories& f) {
-//          f.add("SomeEditPage", [](const RouteValues& v) -> QWidget* {
-//            return new SomeEditPage(v.integer("action"));
-//          });
-//        }
-//      (a route struct's addRoute line makes its factory itself: typed_route.h)
-//      The page name is the one the table row names (the comment beside each route).
-//   2. That function in the area's row of pageAreas() (ui/pages/areas.cpp) and declared in
-//      ui/pages/areas.h; the shell's registerPageFactories() (routes.h) calls every area's.
+// How a page gets its factory: the area's route struct (ui/pages/<area>/<area>_routes.h) names
+// its page class, and its one `addRoute<R>(t)` line in <area>_routes.cpp registers the
+// factory under the page's class name (or the struct's `pageName`), building the page from
+// the struct (typed_route.h).
 //   The values carry the keys the row reads under their query names (a fixed value, e.g. the
 //   "type" of "/JumpConsume", under the page argument's name); an unpacked arguments object
 //   is listed in the row's comment. Tests register recording factories with

@@ -6,9 +6,6 @@
 
 namespace tallora {
 
-class PageFactories;
-
 bool developerPagesBuilt();
-void registerDefaultPages(PageFactories& f);
 
 }  // namespace tallora

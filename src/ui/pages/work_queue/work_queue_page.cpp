@@ -4,7 +4,6 @@
 #include <QVBoxLayout>
 
 #include "core/eventbus/event_bus.h"
-#include "ui/framework/routes/page_factories.h"
 #include "ui/pages/work_queue/bv_queue_state_page.h"
 #include "ui/pages/work_queue/room_status_main_page.h"
 #include "ui/widgets/base_scaffold.h"
@@ -137,10 +136,6 @@ void WorkQueuePage::refreshData() {
     case 3: bus.publish(TodayBirthdayEvent{}); break;
     default: break;
   }
-}
-
-void registerWorkQueuePages(PageFactories& f) {
-  f.add(QStringLiteral("WorkQueuePage"), [](const RouteValues&) -> QWidget* { return new WorkQueuePage(); });
 }
 
 }  // namespace tallora

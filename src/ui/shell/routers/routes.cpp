@@ -39,16 +39,10 @@ std::vector<std::unique_ptr<IRouterProvider>>& providers() {
 
 }  // namespace
 
-void registerPageFactories(PageFactories& factories) {
-  for (const PageArea& area : pageAreas())
-    if (area.pages) area.pages(factories);
-}
-
 void Routes::initRoutes() {
   Router& r = Router::shared();
   r.clear();
   PageFactories::shared().clear();
-  registerPageFactories(PageFactories::shared());
   r.setNotFoundHandler([](const RouteContext&) -> QWidget* { return new NotFoundPage(); });
 
   // The main frames, the role home pages, the web pages, the text input and content pages.

@@ -16,17 +16,11 @@ class QWidget;
 
 namespace tallora {
 
-class PageFactories;
-
-// The shell's own pages (the login page and the PC main frames) and every area's
-// registrations, at start (Routes::initRoutes calls it on a cleared registry).
-void registerPageFactories(PageFactories& factories);
-
 class Routes {
  public:
-  // The page factories (registerPageFactories), the not-found handler, the twelve top-level
-  // routes, then the areas' tables in the areas' order. Calling it again starts from empty
-  // registries.
+  // The not-found handler, the shell's own routes, then the areas' tables in the areas'
+  // order; each route's addRoute line registers its page's factory. Calling it again starts
+  // from empty registries.
   static void initRoutes();
   static QList<IRouterProvider*> listRouter();
 };

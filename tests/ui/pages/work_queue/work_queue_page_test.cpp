@@ -5,7 +5,7 @@
 #include "support/scoped_prefs.h"
 #include "support/test_util.h"
 #include "support/ui/page_kit.h"
-#include "ui/framework/routes/page_factories.h"
+#include "ui/pages/main/main_routes.h"
 #include "ui/pages/work_queue/room_status_main_page.h"
 #include "ui/pages/work_queue/work_queue_page.h"
 #include "ui/pc/pc_fixture.h"
@@ -40,12 +40,8 @@ class WorkQueuePageTest : public PageTest {
 }  // namespace
 
 TEST_F(WorkQueuePageTest, TheRouteOpensFourTabsBuildingEachListWhenFirstShown) {
-  PageFactories factories;
-  registerPageFactories(factories);
-  QWidget* built = factories.find(QStringLiteral("WorkQueuePage"))(RouteValues{});
-  auto* page = qobject_cast<WorkQueuePage*>(built);
+  auto* page = qobject_cast<WorkQueuePage*>(open(WorkQueueTabRoute{}));
   ASSERT_TRUE(page);
-  w->nav->pushPage(page);
   QStringList titles;
   for (int i = 0; i < page->tabBar()->count(); ++i) titles << page->tabBar()->tabText(i);
   EXPECT_EQ(titles, (QStringList{"排钟状态", "工单列表", "预约列表", "房间床位"}));
