@@ -197,6 +197,7 @@ TEST_F(QueryListPageTest, AnAwaitedSearchEndsWithoutRowsWhenItsPageClosesWhileIt
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return !held;
   }));
-  ASSERT_TRUE(out->has_value());
+  // The closed page's request ends with the cancel, once the page has gone.
+  ASSERT_TRUE(waitFor([&] { return out->has_value(); }));
   EXPECT_FALSE(**out);
 }
