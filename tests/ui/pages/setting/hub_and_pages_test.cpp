@@ -151,27 +151,29 @@ TEST_F(OptionPageTest, AnAccountantOpensEveryHubRowFromTheHubOnly) {
       {"显示设置", "SettingDisplayMain", "SettingDisplayMainPage", true},
       {"快捷键设置", "SettingKeyCodeMain", "SettingKeyCodeEditPage", true},
   };
-  PageRecorder pages;
-  for (const auto& r : rows) pages.record({u(r.page)});
-  auto* hub = new StoreSettingPage();
-  w->nav->pushPage(hub);
-  ASSERT_EQ(hub->rows().size(), qsizetype(std::size(rows)));
-  for (size_t i = 0; i < std::size(rows); ++i) {
-    const auto& r = rows[i];
-    SCOPED_TRACE(r.title);
-    EXPECT_EQ(hub->rows().at(qsizetype(i))->title(), u(r.title));
-    const qsizetype before = pages.opened.size();
-    hub->rows().at(qsizetype(i))->tap();
-    drainEvents();
-    ASSERT_EQ(pages.opened.size(), before + 1);
-    EXPECT_EQ(pages.opened.last().values.page, u(r.page));
-    EXPECT_EQ(pages.opened.last().values.route, u(r.route) + u("?from=StoreSetting"));
-    EXPECT_EQ(takeToast(*w), QString());
+  {  // the recorders stand in for the pages while the hub's rows are tapped
+    PageRecorder pages;
+    for (const auto& r : rows) pages.record({u(r.page)});
+    auto* hub = new StoreSettingPage();
+    w->nav->pushPage(hub);
+    ASSERT_EQ(hub->rows().size(), qsizetype(std::size(rows)));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+      const auto& r = rows[i];
+      SCOPED_TRACE(r.title);
+      EXPECT_EQ(hub->rows().at(qsizetype(i))->title(), u(r.title));
+      const qsizetype before = pages.opened.size();
+      hub->rows().at(qsizetype(i))->tap();
+      drainEvents();
+      ASSERT_EQ(pages.opened.size(), before + 1);
+      EXPECT_EQ(pages.opened.last().values.page, u(r.page));
+      EXPECT_EQ(pages.opened.last().values.route, u(r.route) + u("?from=StoreSetting"));
+      EXPECT_EQ(takeToast(*w), QString());
 
-    NavigatorUtils::push(w->rootPage, u(r.route));
-    drainEvents();
-    EXPECT_EQ(pages.opened.size(), before + (r.opensDirectly ? 2 : 1));
-    EXPECT_EQ(takeToast(*w), r.opensDirectly ? QString() : u("无此权限"));
+      NavigatorUtils::push(w->rootPage, u(r.route));
+      drainEvents();
+      EXPECT_EQ(pages.opened.size(), before + (r.opensDirectly ? 2 : 1));
+      EXPECT_EQ(takeToast(*w), r.opensDirectly ? QString() : u("无此权限"));
+    }
   }
 
   // The real factory builds the page opened from the hub.
