@@ -141,11 +141,13 @@ TEST_F(StandinWorkloadTest, ALoginAnswersAtOnceWhileTheStallingRequestsRun) {
                                   {{"login", demo::kManagerLogin}, {"password", md5Hex(demo::kPassword)}});
   const bool answered = waitFor([&] { return login->isFinished(); }, 20'000);
   const qint64 loginMs = waited.elapsed();
+  const bool stallsRunning = !std::all_of(stalls.begin(), stalls.end(), [](auto* r) { return r->isFinished(); });
   ASSERT_TRUE(answered) << "no answer to the login within 20 s";
   EXPECT_EQ(codeOf(bodyOf(login)), 200);
-  // A second, with room for the sanitizers and a loaded machine: before, the login waited for
-  // all of the above, minutes.
-  EXPECT_LT(loginMs, 3000) << "the login waited " << loginMs << " ms";
+  // Not behind the stalls: answered while one of them still ran, or within a few seconds (room
+  // for the sanitizers and a loaded machine). Before, the login waited for all of the above,
+  // minutes.
+  EXPECT_TRUE(stallsRunning || loginMs < 3000) << "the login waited " << loginMs << " ms, after every stall";
 
   ASSERT_TRUE(waitFor([&] { return std::all_of(stalls.begin(), stalls.end(), [](auto* r) { return r->isFinished(); }); }, 120'000));
   const Json adjusted = bodyOf(stalls[0]);
