@@ -326,9 +326,15 @@ std::optional<Functions> functionsFindByRoute(const QString& route) {
   const QByteArray utf8 = route.toUtf8();
   for (Functions f : enumValues<Functions>())
     if (utf8 == functionInfo(f).route) return f;
+  // The catalogue's own routes in their compared form, made once, in catalogue order.
+  static const QList<QPair<QString, Functions>> catalogue = [] {
+    QList<QPair<QString, Functions>> out;
+    for (Functions f : enumValues<Functions>()) out.append({comparedRoute(QString::fromUtf8(functionInfo(f).route)), f});
+    return out;
+  }();
   const QString compared = comparedRoute(route);
-  for (Functions f : enumValues<Functions>())
-    if (compared == comparedRoute(QString::fromUtf8(functionInfo(f).route))) return f;
+  for (const auto& [text, f] : catalogue)
+    if (text == compared) return f;
   return std::nullopt;
 }
 
