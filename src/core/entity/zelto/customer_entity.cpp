@@ -213,13 +213,17 @@ QString CustomerEntity::findCardSource() const {
   }
 }
 
-QString CustomerEntity::findFinance() const {
+std::optional<QString> CustomerEntity::cardKindFinance() const {
   const CardType kind = gradeKind(grade);
   if (kind == CardType::ONCE_CARD) return getOnceCardInfoDescription();
   if (kind == CardType::POINTS) return QStringLiteral("积分") + QString::number(points.value_or(0));
   if (kind == CardType::TIME_CARD)
     return QStringLiteral("可做服务：") + grade->findTimeCardSupportServiceNames();
-  if (type == QStringLiteral("points_exchange")) return doubleEx::toMoney(getTotalMoney());
+  return std::nullopt;
+}
+
+QString CustomerEntity::findFinance() const {
+  if (std::optional<QString> held = cardKindFinance()) return *held;
   QString out = QStringLiteral("余额") + doubleEx::toMoney(getTotalMoney()) + kComma;
   if (pointsGate()) out += QStringLiteral("积分") + QString::number(points.value_or(0)) + kComma;
   if (owConsume.value_or(Money()) > Money()) out += QStringLiteral("消费欠款") + doubleEx::toMoney(owConsume) + kComma;
@@ -279,44 +283,6 @@ QString CustomerEntity::getViewDescription() const {
   if (shown("A4")) out += QStringLiteral("会员状态：") + (vs ? enumTitle(*vs) : QString()) + kComma;
   out += QStringLiteral("办卡店铺：") + findCardSource() + kComma;
   return closePieces(out);
-}
-
-QHash<QString, QString> CustomerEntity::getTableColumns() const {
-  const QString gradeName = grade ? grade->name.value_or(QString()) : QString();
-  const QString phone = DisplayMask::memberPhone(tel.value_or(QString()));
-  QHash<QString, QString> cells;
-  cells.reserve(19);
-  cells.insert(QStringLiteral("name"), name);
-  cells.insert(QStringLiteral("serial"), DisplayMask::cardNumber(serial));
-  cells.insert(QStringLiteral("gradeName"), gradeName);
-  cells.insert(QStringLiteral("finance"), findFinance());
-  if (type == QStringLiteral("points_exchange")) {
-    cells.insert(QStringLiteral("points"), pointsGate() ? QString::number(points.value_or(0)) : QString());
-    cells.insert(QStringLiteral("owConsume"), doubleEx::toMoney(owConsume));
-    cells.insert(QStringLiteral("owCharge"), doubleEx::toMoney(owCharge));
-    cells.insert(QStringLiteral("tel"), phone);
-    cells.insert(QStringLiteral("vdate"), getVdateDesc());
-    return cells;
-  }
-  cells.insert(QStringLiteral("vdate"), getVdateDesc());
-  cells.insert(QStringLiteral("sex"), gender ? enumTitle(*gender) : QString());
-  cells.insert(QStringLiteral("tel"), phone);
-  cells.insert(QStringLiteral("wx"), wx.value_or(false) ? QStringLiteral("已绑定") : QStringLiteral("未绑定"));
-  cells.insert(QStringLiteral("state"), vs ? enumTitle(*vs) : QStringLiteral("无效"));
-  cells.insert(QStringLiteral("identity"), identity.value_or(QString()));
-  cells.insert(QStringLiteral("organization"), organization.value_or(QString()));
-  cells.insert(QStringLiteral("address"), address.value_or(QString()));
-  cells.insert(QStringLiteral("remark"), remark.value_or(QString()));
-  cells.insert(QStringLiteral("wxhToStorePay"),
-               wxhToStorePay == false ? QStringLiteral("不允许") : QStringLiteral("允许"));
-  cells.insert(QStringLiteral("shopName"), findCardSource());
-  cells.insert(QStringLiteral("birthday_type"),
-               lunar.value_or(false) ? QStringLiteral("农历") : QStringLiteral("阳历"));
-  cells.insert(QStringLiteral("birthday"), QString::number(month.value_or(0)) + QStringLiteral("月") +
-                                               QString::number(day.value_or(0)) + QStringLiteral("日"));
-  cells.insert(QStringLiteral("ddate"), intEx::toTime(ddate.value_or(0)));
-  cells.insert(QStringLiteral("dop"), dop.value_or(QString()));
-  return cells;
 }
 
 QString CustomerEntity::getTitle() const {

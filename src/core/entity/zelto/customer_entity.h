@@ -91,7 +91,7 @@ struct CustomerEntity : BaseItemEntity {
   OptionalText supplyMoneyDesc;
   std::optional<bool> noPassword;
   std::optional<bool> selected;
-  OptionalText type;  // "points_exchange" switches the grid and finance texts
+  OptionalText type;  // kept as the wire has it; no text depends on it
   std::optional<qint64> todayConsumeCount;
   std::optional<QList<QString>> transInPrintData;
   std::optional<QList<QString>> transOutPrintData;
@@ -121,10 +121,12 @@ struct CustomerEntity : BaseItemEntity {
   QString getOnceCardInfoDescriptionWithDetail() const;
 
   // --- display texts; phone and card numbers pass the display mask
-  QHash<QString, QString> getTableColumns() const override;
   QString getViewTitle(int form) const;
   QString getViewDescription() const;
   QString findFinance() const;
+  // What a once, points or time card holds as findFinance says it; none for a stored-value
+  // card.
+  std::optional<QString> cardKindFinance() const;
   QString findCardSource() const;
   QString getTitle() const;
   QString getItem() const override;

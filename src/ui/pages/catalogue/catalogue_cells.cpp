@@ -1,5 +1,7 @@
 #include "ui/pages/catalogue/catalogue_cells.h"
 
+#include "core/entity/zelto/display_mask.h"
+#include "core/entity/zelto/record_context.h"
 #include "core/utils/number_ex.h"
 
 namespace tallora::catalogue_cells {
@@ -96,6 +98,28 @@ QList<ListColumn<RoomEntity>> rooms() {
   return {
       column<R>("房间名称", [](const R& r) -> QString { return r.name.value_or(QString()); }),
       column<R>("备注", [](const R& r) -> QString { return r.remark.value_or(QString()); }),
+  };
+}
+
+QList<ListColumn<CustomerEntity>> pointsExchangeMembers() {
+  using M = CustomerEntity;
+  const auto phoneOf = [](const M& m) { return DisplayMask::memberPhone(m.tel.value_or(QString())); };
+  return {
+      column<M>("姓名", [](const M& m) -> QString { return m.name; }),
+      column<M>("卡号", [](const M& m) -> QString { return DisplayMask::cardNumber(m.serial); }),
+      column<M>("卡类型", [](const M& m) -> QString { return m.grade ? m.grade->name.value_or(QString()) : QString(); }),
+      // A once, points or time card says what it holds; a stored-value card its balance alone.
+      column<M>("余额",
+                [](const M& m) -> QString { return m.cardKindFinance().value_or(doubleEx::toMoney(m.getTotalMoney())); }),
+      column<M>("积分",
+                [](const M& m) -> QString {
+                  const RecordContext& ctx = RecordContext::instance();
+                  return ctx.showCustomerPoints() && ctx.pointsEnabled() ? QString::number(m.points.value_or(0)) : QString();
+                }),
+      column<M>("消费欠费", [](const M& m) -> QString { return doubleEx::toMoney(m.owConsume); }),
+      column<M>("充值欠费", [](const M& m) -> QString { return doubleEx::toMoney(m.owCharge); }),
+      column<M>("电话号码", [phoneOf](const M& m) -> QString { return phoneOf(m); }),
+      column<M>("有效期", [](const M& m) -> QString { return m.getVdateDesc(); }),
   };
 }
 

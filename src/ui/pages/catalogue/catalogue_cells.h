@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "core/entity/zelto/grade_good_price_entity.h"
 #include "core/entity/zelto/payment_entity.h"
@@ -35,5 +36,8 @@ QList<ListColumn<ServiceCountEntity>> cardServices();
 QList<ListColumn<CustomerGradeEntity>> cardTypes();
 // 房间管理: a room and its remark.
 QList<ListColumn<RoomEntity>> rooms();
+// 积分兑换's 会员管理: a member, the balance alone as the finance text, the points and both
+// debts in their own columns.
+QList<ListColumn<CustomerEntity>> pointsExchangeMembers();
 
 }  // namespace tallora::catalogue_cells

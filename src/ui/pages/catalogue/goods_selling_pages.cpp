@@ -1061,15 +1061,6 @@ QCoro::Task<> GoodsPointsExchangePage1::save() {
 
 // ---- the member list of a points exchange ----
 
-void GoodsPointsExPresenter::loadData(const std::optional<BaseEntity<CustomerEntity>>& envelope) {
-  BaseEntity<CustomerEntity> e = envelope.value_or(BaseEntity<CustomerEntity>());
-  if (!envelope) e.code = 200;
-  QList<CustomerEntity> members = e.items.value_or(QList<CustomerEntity>());
-  for (CustomerEntity& m : members) m.type = QStringLiteral("points_exchange");
-  e.items = members;
-  BaseListPagePresenter::loadData(e);
-}
-
 void GoodsPointsExPresenter::search(const QString& text) {
   const QString t = text.trimmed();
   criteria = t.isEmpty() ? QString()
@@ -1091,19 +1082,6 @@ void GoodPointsExchangePage::initState() {
   for (const StoreOption& o : GlobalInfo::bossOptions)
     if (o.key == QStringLiteral("search_customer_mode"))
       exactMode = o.value.value_or(QString()).trimmed() == QStringLiteral("true");
-}
-
-std::optional<QList<ColumnEntity>> GoodPointsExchangePage::findColumnEntity() {
-  return QList<ColumnEntity>{
-      ColumnEntity(QStringLiteral("姓名"), QStringLiteral("name")),
-      ColumnEntity(QStringLiteral("卡号"), QStringLiteral("serial")),
-      ColumnEntity(QStringLiteral("卡类型"), QStringLiteral("gradeName")),
-      ColumnEntity(QStringLiteral("余额"), QStringLiteral("finance")),
-      ColumnEntity(QStringLiteral("积分"), QStringLiteral("points")),
-      ColumnEntity(QStringLiteral("消费欠费"), QStringLiteral("owConsume")),
-      ColumnEntity(QStringLiteral("充值欠费"), QStringLiteral("owCharge")),
-      ColumnEntity(QStringLiteral("电话号码"), QStringLiteral("tel")),
-      ColumnEntity(QStringLiteral("有效期"), QStringLiteral("vdate"))};
 }
 
 QString GoodPointsExchangePage::searchTitle() const {

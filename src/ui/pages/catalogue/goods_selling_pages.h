@@ -27,6 +27,7 @@
 #include "ui/framework/money_request.h"
 #include "ui/pages/base/bill_parts.h"
 #include "ui/pages/base/keyed_rows.h"
+#include "ui/pages/catalogue/catalogue_cells.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
 
 class QLabel;
@@ -239,7 +240,6 @@ class GoodsPointsExchangePage1 : public GoodsLinesPage {
 class GoodsPointsExPresenter : public BaseListPagePresenter<ListIMvpView<CustomerEntity>, CustomerEntity> {
   Q_OBJECT
  public:
-  void loadData(const std::optional<BaseEntity<CustomerEntity>>& envelope) override;
   void search(const QString& text);
 
  protected:
@@ -254,7 +254,10 @@ class GoodPointsExchangePage : public BaseMainPageState<CustomerEntity> {
   bool exactMode = false;
   QString getTitle() override { return QStringLiteral("会员管理"); }
   QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
   bool isShowSearch() override { return true; }
   void onSearch() override;
   QString searchTitle() const;
@@ -268,6 +271,7 @@ class GoodPointsExchangePage : public BaseMainPageState<CustomerEntity> {
 
  private:
   bool goodsSelling_;
+  const QList<ListColumn<CustomerEntity>> cells_ = list_columns::shown(catalogue_cells::pointsExchangeMembers());
 };
 
 }  // namespace tallora

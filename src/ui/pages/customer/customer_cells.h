@@ -6,6 +6,8 @@
 #include <QList>
 
 #include "core/entity/zelto/cases_entity.h"
+#include "core/entity/zelto/customer_entity.h"
+#include "core/entity/json.h"
 #include "ui/framework/list_columns.h"
 
 namespace tallora::customer_cells {
@@ -14,5 +16,8 @@ namespace tallora::customer_cells {
 QList<ListColumn<CasesEntity>> cases();
 // 病历日志: one change of a case record.
 QList<ListColumn<CasesLogEntity>> casesLog();
+// 会员管理: a member, the columns the display settings ("pc_customer_display", A1…A6), the
+// opener (checkout, recharge) and the phone right let the grid show.
+QList<ListColumn<CustomerEntity>> members(const Json& display, bool consume, bool charge, bool phoneRight);
 
 }  // namespace tallora::customer_cells

@@ -1,4 +1,6 @@
 #include "ui/pages/customer/customer_main_page.h"
+
+#include "ui/pages/customer/customer_cells.h"
 #include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/customer/customer_info_rules.h"
 
@@ -207,43 +209,19 @@ void CustomerMainPage::initState() {
   if (quietStart && searchField_ && searchField_->field()) Toast::focus(searchField_->field()->editor(), true, 500);
 }
 
-QList<ColumnEntity> CustomerMainPage::columnsFor(const Json& display, bool consume, bool charge, bool phoneRight) {
-  auto on = [&display](const char* key) {
-    if (!display.is_object()) return true;
-    const auto it = display.find(key);
-    return it == display.end() || !it->is_boolean() || it->get<bool>();
-  };
-  QList<ColumnEntity> c;
-  auto add = [&c](const char* name, const char* key) { c.append(ColumnEntity(QString::fromUtf8(name), s(key))); };
-  add("姓名", "name");
-  if (on("A1")) add("卡号", "serial");
-  add("卡类型", "gradeName");
-  add("财务信息", "finance");
-  if (on("A5")) add("有效期", "vdate");
-  add("性别", "sex");
-  if (on("A3") && phoneRight) add("电话号码", "tel");
-  if (on("A6")) add("微信", "wx");
-  if (consume) {
-    add("来源", "shopName");
-    return c;
-  }
-  if (on("A4")) add("状态", "state");
-  if (charge) {
-    add("备注", "remark");
-    return c;
-  }
-  add("身份证号", "identity");
-  add("单位名称", "organization");
-  add("家庭地址", "address");
-  add("备注", "remark");
-  add("微信预约允许到店付款", "wxhToStorePay");
-  add("办卡店铺", "shopName");
-  return c;
+QList<ListColumn<CustomerEntity>> CustomerMainPage::columnsFor(const Json& display, bool consume, bool charge,
+                                                               bool phoneRight) {
+  return customer_cells::members(display, consume, charge, phoneRight);
 }
 
 std::optional<QList<ColumnEntity>> CustomerMainPage::findColumnEntity() {
   if (route_.selectType == 2) return std::nullopt;
-  return columnsFor(display_, route_.consume, route_.charge, GlobalInfo::hasAuth(AllAuth::cqp));
+  cells_ = list_columns::shown(columnsFor(display_, route_.consume, route_.charge, GlobalInfo::hasAuth(AllAuth::cqp)));
+  return list_columns::entities(cells_);
+}
+
+QHash<QString, QString> CustomerMainPage::tableCells(const BaseItemEntity& row) const {
+  return list_columns::cellsOf(cells_, row);
 }
 
 QWidget* CustomerMainPage::buildHeader() {

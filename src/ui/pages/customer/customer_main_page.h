@@ -27,6 +27,7 @@
 #include "core/entity/zelto/customer_entity.h"
 #include "core/eventbus/events.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/list_columns.h"
 #include "ui/pages/customer/customer_main_page_presenter.h"
 #include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/my_button.h"
@@ -56,6 +57,7 @@ class CustomerMainPage : public BaseMainPageState<CustomerEntity, CustomerMainVi
   bool isShowSearch() override { return true; }
   void onSearch() override;
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override;
   QWidget* buildHeader() override;
   EditRoute getEditRoute() override { return CustomerEditRoute{}; }
   QWidget* createBuildItem(int index) override;
@@ -91,7 +93,7 @@ class CustomerMainPage : public BaseMainPageState<CustomerEntity, CustomerMainVi
   QCoro::Task<int> checkPwd(QString storedDigest);
 
   // The grid's columns for display settings, opener and the phone right.
-  static QList<ColumnEntity> columnsFor(const Json& display, bool consume, bool charge, bool phoneRight);
+  static QList<ListColumn<CustomerEntity>> columnsFor(const Json& display, bool consume, bool charge, bool phoneRight);
   // Applies a member event to the member; false when the event does not change one row.
   static bool applyEvent(CustomerEntity& member, const CustomerInfoEvent& event);
 
@@ -136,6 +138,7 @@ class CustomerMainPage : public BaseMainPageState<CustomerEntity, CustomerMainVi
 
   CustomerMainRoute route_;
   Json display_ = Json::object();
+  QList<ListColumn<CustomerEntity>> cells_;  // the grid's columns, as last given to it
   bool exact_ = true;
   bool menuOpen_ = false;
   TextEditController* search_ = nullptr;

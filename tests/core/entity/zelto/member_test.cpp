@@ -213,7 +213,7 @@ TEST_F(Member, TitlesAndDetailLine) {
   EXPECT_EQ(member(R"({"item":"列表文字"})").getViewTitle(3), u("列表文字"));
 }
 
-TEST_F(Member, FinanceAndGridCells) {
+TEST_F(Member, Finance) {
   ctx.pointsOn = true;
   ctx.rights = {QStringLiteral("c_tel")};
   const CustomerEntity m = member(R"({"name":"张三","serial":"80012345","tel":"13812345678",
@@ -221,27 +221,6 @@ TEST_F(Member, FinanceAndGridCells) {
       "wxhToStorePay":false,"grade":{"name":"金卡"},"storeId":0,"source":0,"ddate":0,
       "identity":"110","organization":"公司","address":"路","remark":"备注","dop":"老板"})");
   EXPECT_EQ(m.findFinance(), u("余额100元，积分7，消费欠款3元"));
-  const auto cells = m.getTableColumns();
-  const QHash<QString, QString> want{
-      {"name", u("张三")}, {"serial", u("800****2345")}, {"gradeName", u("金卡")},
-      {"finance", u("余额100元，积分7，消费欠款3元")}, {"vdate", u("永久有效")}, {"sex", u("男性")},
-      {"tel", u("13812345678")}, {"wx", u("未绑定")}, {"state", u("无效")}, {"identity", u("110")},
-      {"organization", u("公司")}, {"address", u("路")}, {"remark", u("备注")},
-      {"wxhToStorePay", u("不允许")}, {"shopName", u("柜台创建")}, {"birthday_type", u("农历")},
-      {"birthday", u("5月0日")}, {"ddate", u("1970-01-01 08:00:00")}, {"dop", u("老板")}};
-  EXPECT_EQ(cells, want);
-  EXPECT_EQ(member("{}").getTableColumns().value(QStringLiteral("wxhToStorePay")), u("允许"));
-
-  // The points-exchange form: nine cells, the balance alone as finance.
-  CustomerEntity ex = m;
-  ex.type = QStringLiteral("points_exchange");
-  const QHash<QString, QString> wantEx{
-      {"name", u("张三")}, {"serial", u("800****2345")}, {"gradeName", u("金卡")},
-      {"finance", u("100元")}, {"points", u("7")}, {"owConsume", u("3元")}, {"owCharge", u("0元")},
-      {"tel", u("13812345678")}, {"vdate", u("永久有效")}};
-  EXPECT_EQ(ex.getTableColumns(), wantEx);
-  ctx.pointsOn = false;
-  EXPECT_EQ(ex.getTableColumns().value(QStringLiteral("points")), QString());
   EXPECT_EQ(member(R"({"points":4,"grade":{"cardType":"POINTS"}})").findFinance(), u("积分4"));
 }
 

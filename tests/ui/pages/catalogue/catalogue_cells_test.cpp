@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fake_record_context.h"
 #include "support/test_util.h"
 #include "support/ui/grid_texts.h"
 #include "ui/pages/catalogue/catalogue_cells.h"
@@ -105,4 +106,35 @@ TEST(CatalogueCells, RoomsShowNameAndRemark) {
                                                         {R"({"name":"A101","remark":"靠窗"})", utf8List({"房间名称=A101", "备注=靠窗"})},
                                                         {R"({})", utf8List({"房间名称=", "备注="})},
                                                     });
+}
+
+TEST(CatalogueCells, PointsExchangeMembersShowTheBalanceAloneAndTheirPoints) {
+  FakeRecordContext session;
+  session.pointsOn = true;
+  session.rights = {QStringLiteral("c_tel")};
+  session.install();
+  const auto member = [](const char* text) { return CustomerEntity::fromJson(json(text)); };
+  const CustomerEntity m = member(R"({"name":"张三","serial":"80012345","tel":"13812345678",
+      "money":100,"points":7,"owConsume":3,"grade":{"name":"金卡"}})");
+  struct Case {
+    const char* what;
+    bool pointsOn;
+    CustomerEntity member;
+    QStringList cells;
+  } cases[] = {
+      {"a stored-value card", true, m,
+       utf8List({"姓名=张三", "卡号=800****2345", "卡类型=金卡", "余额=100元", "积分=7", "消费欠费=3元", "充值欠费=0元",
+                 "电话号码=13812345678", "有效期=永久有效"})},
+      {"points switched off", false, m,
+       utf8List({"姓名=张三", "卡号=800****2345", "卡类型=金卡", "余额=100元", "积分=", "消费欠费=3元", "充值欠费=0元",
+                 "电话号码=13812345678", "有效期=永久有效"})},
+      {"a points card", true, member(R"({"name":"李四","points":4,"grade":{"name":"积分卡","cardType":"POINTS"}})"),
+       utf8List({"姓名=李四", "卡号=", "卡类型=积分卡", "余额=积分4", "积分=4", "消费欠费=0元", "充值欠费=0元", "电话号码=",
+                 "有效期=永久有效"})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    session.pointsOn = k.pointsOn;
+    EXPECT_EQ(shownCells(catalogue_cells::pointsExchangeMembers(), k.member), k.cells);
+  }
 }

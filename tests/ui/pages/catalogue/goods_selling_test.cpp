@@ -18,6 +18,7 @@
 #include "ui/widgets/blind_mode.h"
 #include "ui/widgets/semantics.h"
 #include "ui/widgets/text_edit_controller.h"
+#include "support/ui/grid_texts.h"
 #include "support/receipt_text.h"
 #include "support/recording_devices.h"
 #include "support/recording_voice.h"
@@ -526,7 +527,9 @@ TEST_F(GoodsSellingTest, ThePointsMemberListSearchesFromPageOneAndWarnsOfAConsum
   QVariant back;
   auto* p = push(new GoodPointsExchangePage(PointsExchangeRoute{.goodsSelling = true}), [&](const QVariant& r) { back = r; });
   ASSERT_TRUE(waitFor([&] { return p->provider.size() == 2; }));
-  EXPECT_EQ(p->provider.at(0)->type, "points_exchange");  // the grid shows its points columns
+  // The grid's own columns: the balance alone, the debts in their own column.
+  EXPECT_EQ(gridCell(p, 0, QStringLiteral("余额")), "0元");
+  EXPECT_EQ(gridCell(p, 1, QStringLiteral("消费欠费")), "30元");
 
   server.clearRequests();
   p->onSearch();

@@ -57,3 +57,40 @@ TEST(CustomerCells, CaseLogsSayTheirOperation) {
   EXPECT_EQ(shownCells(customer_cells::casesLog(), CasesLogEntity()),
             utf8List({"操作类型=创建病历", "操作人=", "操作时间=", "操作内容="}));
 }
+
+TEST(CustomerCells, MembersShowTheColumnsTheirListAllows) {
+  FakeRecordContext session;
+  session.pointsOn = true;
+  session.rights = {QStringLiteral("c_tel")};
+  session.install();
+  const CustomerEntity m = CustomerEntity::fromJson(json(R"({"name":"张三","serial":"80012345","tel":"13812345678",
+      "money":100,"points":7,"owConsume":3,"gender":"MALE","lunar":true,"month":5,
+      "wxhToStorePay":false,"grade":{"name":"金卡"},"storeId":0,"source":0,"ddate":0,
+      "identity":"110","organization":"公司","address":"路","remark":"备注","dop":"老板"})"));
+  const Json all = Json::object();
+  struct Case {
+    const char* what;
+    QList<ListColumn<CustomerEntity>> columns;
+    CustomerEntity member;
+    QStringList cells;
+  } cases[] = {
+      {"the member list", customer_cells::members(all, false, false, true), m,
+       utf8List({"姓名=张三", "卡号=800****2345", "卡类型=金卡", "财务信息=余额100元，积分7，消费欠款3元", "有效期=永久有效",
+                 "性别=男性", "电话号码=13812345678", "微信=未绑定", "状态=无效", "身份证号=110", "单位名称=公司",
+                 "家庭地址=路", "备注=备注", "微信预约允许到店付款=不允许", "办卡店铺=柜台创建"})},
+      {"the checkout's pick", customer_cells::members(all, true, false, true), m,
+       utf8List({"姓名=张三", "卡号=800****2345", "卡类型=金卡", "财务信息=余额100元，积分7，消费欠款3元", "有效期=永久有效",
+                 "性别=男性", "电话号码=13812345678", "微信=未绑定", "来源=柜台创建"})},
+      {"the recharge's pick without the phone right", customer_cells::members(all, false, true, false), m,
+       utf8List({"姓名=张三", "卡号=800****2345", "卡类型=金卡", "财务信息=余额100元，积分7，消费欠款3元", "有效期=永久有效",
+                 "性别=男性", "微信=未绑定", "状态=无效", "备注=备注"})},
+      {"an empty member", customer_cells::members(all, true, false, false), CustomerEntity(),
+       utf8List({"姓名=", "卡号=", "卡类型=", "财务信息=余额0元，积分0", "有效期=永久有效", "性别=", "微信=未绑定", "来源=未知"})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(shownCells(k.columns, k.member), k.cells);
+  }
+  EXPECT_EQ(cellUnder(customer_cells::members(all, false, false, true), CustomerEntity(), u("微信预约允许到店付款")),
+            u("允许"));
+}

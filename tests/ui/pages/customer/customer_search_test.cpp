@@ -20,9 +20,9 @@ void bossOption(const char* key, const char* value) {
   GlobalInfo::bossOptions << o;
 }
 
-QStringList names(const QList<ColumnEntity>& cols) {
+QStringList names(const QList<ListColumn<CustomerEntity>>& cols) {
   QStringList out;
-  for (const ColumnEntity& c : cols) out << c.name;
+  for (const ListColumn<CustomerEntity>& c : cols) out << c.title;
   return out;
 }
 
@@ -99,7 +99,7 @@ TEST(MemberListColumns, FollowDisplaySettingsRightsAndOpener) {
   const Json hidden = Json{{"A1", false}, {"A3", true}, {"A4", false}, {"A5", false}, {"A6", false}};
   EXPECT_EQ(names(CustomerMainPage::columnsFor(hidden, false, true, false)).join(u("、")),
             u("姓名、卡类型、财务信息、性别、备注"));
-  for (const ColumnEntity& c : CustomerMainPage::columnsFor(all, false, false, true)) EXPECT_FALSE(c.hasWidth()) << c.name.toStdString();
+  for (const ColumnEntity& c : list_columns::entities(CustomerMainPage::columnsFor(all, false, false, true))) EXPECT_FALSE(c.hasWidth()) << c.name.toStdString();
 }
 
 TEST(MemberEvents, ChangeTheRowAsTheOperationSays) {
