@@ -107,6 +107,13 @@ void ListPagePresenterBase::notePageFailed(int code, qint64 postedPage) {
   if ((code == 9004 || code == 200) && !isFirstPage(postedPage)) pagingEnded_ = true;
 }
 
+ListLoad ListPagePresenterBase::listFailed(NetError failure, int page) {
+  // A success without record and rows is the one failure of code 200.
+  if (failure.code == 200) failure.message = QStringLiteral("数据为空");
+  DioUtils::_onError(failure, {}, isShowErrorMsg);
+  return failed(failure.code, page, isFirstPage(page));
+}
+
 ListLoad ListPagePresenterBase::failed(int code, int page, bool firstPage) {
   QPointer<ListPagePresenterBase> alive(this);
   if ((code == 9004 || code == 200) && firstPage) {

@@ -149,6 +149,10 @@ class ListPagePresenterBase : public BasePagePresenter {
   // (the view's answer to the rows may close the page).
   // `alive` is the presenter's QPointer taken before the rows went in.
   static ListLoad shownBy(const QObject* alive) { return alive ? ListLoad::shown : ListLoad::dropped; }
+  // A list request for `page` failed (not cancelled, not stale): by default its message is
+  // shown ("数据为空" for a success without rows) and failed() tells the list. A list that
+  // tells its failures in its own words overrides this.
+  virtual ListLoad listFailed(NetError failure, int page);
   // The empty first page of a 9004/200 failure.
   virtual void loadEmptyFirstPage() = 0;
   // An answer is applied (before its rows reach the list): a first page with its paging
@@ -304,13 +308,7 @@ QCoro::Task<ListLoad> BaseListRowsPresenter<T>::load(std::optional<Json> params,
   // A presenter gone or a page closed meanwhile gets the cancel: nothing of it runs.
   if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return ListLoad::dropped;
   if (isStale(generation)) co_return ListLoad::dropped;
-  if (!r.ok()) {
-    NetError failure = r.error();
-    // A success without record and rows is the one failure of code 200.
-    if (failure.code == 200) failure.message = QStringLiteral("数据为空");
-    DioUtils::_onError(failure, {}, isShowErrorMsg);
-    co_return failed(failure.code, page, isFirstPage(page));
-  }
+  if (!r.ok()) co_return listFailed(r.error(), page);
   QPointer<ListPagePresenterBase> alive(this);
   loadHandedData(std::move(r.value()));
   co_return shownBy(alive);

@@ -65,29 +65,9 @@ std::optional<QString> CustomerMainPagePresenter::getExtraCriteria() {
   return onceCardClause();
 }
 
-void CustomerMainPagePresenter::requestData(int page) {
-  Json form = findMap(std::nullopt, page);
-  const qint64 posted = form.contains("page") && form["page"].is_number_integer() ? form["page"].get<qint64>() : page;
-  const quint64 generation = beginRequest(posted);
-  whileOpen(this->page(), loadMembers(std::move(form), posted, generation));
-}
-
-QCoro::Task<> CustomerMainPagePresenter::loadMembers(Json form, qint64 posted, quint64 generation) {
-  QPointer<CustomerMainPagePresenter> self(this);
-  PageRequestOptions o;
-  o.isShow = isShow;
-  o.showError = false;  // the list tells its own messages
-  auto loading = pageRequest<CustomerEntity>(getBaseRequestUrl(), std::move(form), std::move(o));
-  const NetResult<BaseEntity<CustomerEntity>> r = co_await loading;
-  // A closed page (or a cancel) hears nothing; nor does a request a newer one replaced.
-  if (!self || self->isStale(generation)) co_return;
-  if (r.ok()) {
-    loadData(r.value());
-    co_return;
-  }
-  const NetError& failure = r.error();
-  if (failure.code == ExceptionHandle::kCancel) co_return;
-  if (failure.code == 9004 && isFirstPage(posted)) {
+ListLoad CustomerMainPagePresenter::listFailed(NetError failure, int page) {
+  if (failure.code == 9004 && isFirstPage(page)) {
+    QPointer<CustomerMainPagePresenter> self(this);
     loadEmptyFirstPage();
     runDetached(Toast::showTipDialog(failure.message,
                                      [self] {
@@ -95,16 +75,13 @@ QCoro::Task<> CustomerMainPagePresenter::loadMembers(Json form, qint64 posted, q
                                        if (CustomerMainView* v = self->mView()) v->isEmptyData();
                                      }),
                 "empty member search");
-    co_return;
+    return shownBy(self);
   }
-  // A success without rows.
-  if (failure.code == 200 && isFirstPage(posted)) {
-    loadEmptyFirstPage();  // a search without rows leaves the page open and empty
-    co_return;
-  }
-  notePageFailed(failure.code, posted);
-  Q_EMIT listRequestFailed(static_cast<int>(posted));
+  // A success without rows on the first page: the page stays open and empty.
+  if (failure.code == 200 && isFirstPage(page)) return failed(failure.code, page, true);
+  const ListLoad out = failed(failure.code, page, isFirstPage(page));
   Toast::show(failure.code == 200 ? QStringLiteral("数据为空") : failure.message);
+  return out;
 }
 
 void CustomerMainPagePresenter::loadData(const std::optional<BaseEntity<CustomerEntity>>& envelope) {

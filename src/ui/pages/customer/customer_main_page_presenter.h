@@ -38,7 +38,6 @@ class CustomerMainPagePresenter : public BaseListPagePresenter<CustomerMainView,
   void initState() override;
   // The quick search; ends in requestData(1) unless an empty exact search stops it.
   void search(const QString& text, const QString& aliasSearchSerial = QString());
-  void requestData(int page) override;
   void loadData(const std::optional<BaseEntity<CustomerEntity>>& envelope) override;
   // Reloads page 1, except in exact mode (an exact search is never repeated unasked).
   void onRefresh() override;
@@ -60,10 +59,11 @@ class CustomerMainPagePresenter : public BaseListPagePresenter<CustomerMainView,
   QString getBaseRequestUrl() override { return endpoints::kCustomerQuerylist.url(); }
   std::optional<Json> getBaseRequestParams() override;
   std::optional<QString> getExtraCriteria() override;
+  // A search without members (9004) says so in a dialog whose closing tells the page; a
+  // success without rows leaves the list empty quietly; other failures are a toast.
+  ListLoad listFailed(NetError failure, int page) override;
 
  private:
-  // One page of the list; `posted` the page number sent, `generation` its request's.
-  QCoro::Task<> loadMembers(Json form, qint64 posted, quint64 generation);
   CustomerMainPresenterOptions options_;
   bool exact_ = true;
   bool lastFour_ = false;
