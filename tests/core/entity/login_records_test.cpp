@@ -79,13 +79,10 @@ TEST(LoginRecords, LoginAnswerRoundTripKeepsKeysAndNames) {
 
 TEST(LoginRecords, StoreTexts) {
   Store s = Store::fromJson(json(R"({"shopName":"一店","tel":123,"tel2":"","location":"浙江杭州","address":"1号"})"));
-  auto cells = s.getTableColumns();
-  EXPECT_EQ(cells["tel"], QStringLiteral("123"));
-  EXPECT_EQ(cells["province"], QStringLiteral("浙江杭州"));
-  EXPECT_EQ(cells["cdate"], QStringLiteral("1970年01月01日"));
+  EXPECT_EQ(s.telText(), QStringLiteral("123"));
   EXPECT_EQ(s.getDescription(), QStringLiteral("电话：123，浙江杭州1号"));
   s.tel2 = QStringLiteral("456");
-  EXPECT_EQ(s.getTableColumns()["tel"], QStringLiteral("123、456"));
+  EXPECT_EQ(s.telText(), QStringLiteral("123、456"));
   EXPECT_EQ(s.getDescription(), QStringLiteral("电话：123、456，浙江杭州1号"));
   s.item = QStringLiteral("伙伴店");
   EXPECT_EQ(s.getItem(), QStringLiteral("伙伴店"));

@@ -18,13 +18,6 @@ TALLORA_RECORD_CODEC_OWN_CONSTRUCTOR(FeedbackEntity,
    .field("type", &FeedbackEntity::type);
 )
 
-QHash<QString, QString> FeedbackEntity::getTableColumns() const {
-  QHash<QString, QString> cells{{QStringLiteral("content"), content},
-                                {QStringLiteral("time"), intEx::toTime(cdate)}};
-  if (!isSummary()) cells.insert(QStringLiteral("name"), name);
-  return cells;
-}
-
 QString FeedbackEntity::getItem() const {
   const QString text = QStringLiteral("内容：") + content;
   return isSummary() ? text : text + QStringLiteral("，人员：") + name;

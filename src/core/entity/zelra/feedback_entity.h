@@ -19,7 +19,6 @@ struct FeedbackEntity : BaseItemEntity {
 
   bool isSummary() const { return type == QStringLiteral("summary"); }
 
-  QHash<QString, QString> getTableColumns() const override;
   QString getItem() const override;
   QString getDescription() const override;
 };

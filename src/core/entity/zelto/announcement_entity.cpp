@@ -15,12 +15,6 @@ TALLORA_RECORD_CODEC(AnnouncementEntity,
    .field("description", &AnnouncementEntity::description);
 )
 
-QHash<QString, QString> AnnouncementEntity::getTableColumns() const {
-  return {{QStringLiteral("title"), title.value_or(QString())},
-          {QStringLiteral("content"), content.value_or(QString())},
-          {QStringLiteral("time"), getDescription()}};
-}
-
 QString AnnouncementEntity::getDescription() const {
   if (cdate && *cdate > 0) return QStringLiteral("创建于") + intEx::toTime(*cdate);
   return description.value_or(QString());

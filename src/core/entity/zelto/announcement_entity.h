@@ -13,7 +13,6 @@ struct AnnouncementEntity : BaseItemEntity {
   std::optional<qint64> cdate;
   OptionalText mdate;
 
-  QHash<QString, QString> getTableColumns() const override;
   // "创建于" and the creation time when it is set, else the description.
   QString getDescription() const override;
 };

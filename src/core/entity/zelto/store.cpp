@@ -51,29 +51,14 @@ TALLORA_RECORD_CODEC(Store,
    .field("isChoosed", &Store::isChoosed);
 )
 
-namespace {
-
-QString telText(const Store& s, const QString& sep) {
-  QString t = s.tel.value_or(QString());
-  if (s.tel2 && !s.tel2->isEmpty()) t += sep + *s.tel2;
+QString Store::telText() const {
+  QString t = tel.value_or(QString());
+  if (tel2 && !tel2->isEmpty()) t += QStringLiteral("、") + *tel2;
   return t;
 }
 
-}  // namespace
-
-QHash<QString, QString> Store::getTableColumns() const {
-  return {
-      {QStringLiteral("shopName"), shopName.value_or(QString())},
-      {QStringLiteral("tel"), telText(*this, QStringLiteral("、"))},
-      {QStringLiteral("province"), location.value_or(QString())},
-      {QStringLiteral("address"), address.value_or(QString())},
-      {QStringLiteral("cdate"),
-       intEx::toTime(cdate.value_or(0), QStringLiteral("yyyy年MM月dd日"))},
-  };
-}
-
 QString Store::getDescription() const {
-  return QStringLiteral("电话：") + telText(*this, QStringLiteral("、")) + QStringLiteral("，") +
+  return QStringLiteral("电话：") + telText() + QStringLiteral("，") +
          location.value_or(QString()) + address.value_or(QString());
 }
 

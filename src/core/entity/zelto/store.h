@@ -52,7 +52,8 @@ struct Store : BaseItemEntity {
   OptionalText geoHash;
   bool isChoosed = false;
 
-  QHash<QString, QString> getTableColumns() const override;
+  // The phone, then the second one after "、".
+  QString telText() const;
   QString getDescription() const override;
 
   // Sets `remark`, `cdate` or `description` from generic page code; false (and nothing

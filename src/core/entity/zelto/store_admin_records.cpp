@@ -80,19 +80,6 @@ QString StoreEntity::getDescription() const {
   return out;
 }
 
-QHash<QString, QString> StoreEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), adminTextOr(shopName)},
-      {QStringLiteral("tele"), adminTextOr(tel)},
-      {QStringLiteral("location"), adminTextOr(location)},
-      {QStringLiteral("address"), adminTextOr(address)},
-      {QStringLiteral("startTime"), QString::number(sdate.value_or(1)) + QStringLiteral("号")},
-      {QStringLiteral("shopIntro"), adminTextOr(remark)},
-      {QStringLiteral("yuyueTime"), yuyueStart.value_or(QStringLiteral("08:00")) + QLatin1Char('-') +
-                                        yuyueEnd.value_or(QStringLiteral("24:00"))},
-  };
-}
-
 Store StoreEntity::toStore() const {
   Json j = toJson();
   j.erase("extraInfo");

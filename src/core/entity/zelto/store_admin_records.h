@@ -57,7 +57,6 @@ struct StoreEntity : BaseItemEntity {
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
   // The session's form of this store: its JSON read as a `Store` (`extraInfo` dropped,
   // `attendanceEnabled` true for "true" and "1").
   Store toStore() const;

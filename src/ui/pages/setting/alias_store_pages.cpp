@@ -12,6 +12,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/setting/setting_cells.h"
 #include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -39,8 +40,7 @@ QueryList<Store> partnerList() {
   QueryList<Store> d;
   d.title = QStringLiteral("合作店面管理");
   d.url = endpoints::kStoreQueryaliaslist.url();
-  d.columns = {keyColumn<Store>("店名", "shopName"), keyColumn<Store>("电话号码", "tel"),
-               keyColumn<Store>("省市区", "province"), keyColumn<Store>("地址", "address")};
+  d.columns = setting_cells::partnerStores();
   d.arrived = [](BaseEntity<Store>& answer) {
     if (!answer.items) return;
     const std::optional<qint64> ownId = GlobalInfo::store ? GlobalInfo::store->id : std::nullopt;

@@ -19,6 +19,7 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/account/account_routes.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
+#include "ui/pages/setting/setting_cells.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -34,58 +35,42 @@ namespace tallora {
 
 // ---- the list ----
 
-BranchShopPresenter::BranchShopPresenter(qint64 cloudId) : cloudId_(cloudId) {
-  if (cloudId_ > 0) criteria = CriterionUtils::eq(QStringLiteral("cloudId"), cloudId_);
+namespace {
+
+QueryList<StoreEntity> storesList(qint64 cloudId) {
+  QueryList<StoreEntity> d;
+  d.title = cloudId > 0 ? QStringLiteral("店铺选择") : QStringLiteral("分店管理");
+  d.url = cloudId < 1 ? endpoints::kStoreQuerylistbycloudid.url() : endpoints::kStoreQuerylist.url();
+  if (cloudId > 0) d.startCriteria = CriterionUtils::eq(QStringLiteral("cloudId"), cloudId);
+  d.fields = [cloudId](const Json&) {
+    if (cloudId < 1) {
+      const qint64 own = GlobalInfo::account ? GlobalInfo::account->id.value_or(0) : 0;
+      return Json{{"cloudId", own}};
+    }
+    // Another account's stores: the request names no store of the caller's.
+    return Json{{"nan_storeid", true}};
+  };
+  d.columns = setting_cells::branchStores();
+  d.phoneRow = [](const StoreEntity& s) {
+    return std::pair<QString, QString>(s.shopName.value_or(QString()), s.getDescription());
+  };
+  d.rowTag = false;
+  d.onOpen = [](QueryListPage<StoreEntity>& page, const StoreEntity& row, int) {
+    static_cast<BranchShopManage&>(page).openStore(row);
+  };
+  return d;
 }
 
-QString BranchShopPresenter::getBaseRequestUrl() {
-  return cloudId_ < 1 ? endpoints::kStoreQuerylistbycloudid.url() : endpoints::kStoreQuerylist.url();
-}
-
-std::optional<Json> BranchShopPresenter::getBaseRequestParams() {
-  if (cloudId_ < 1) {
-    const qint64 own = GlobalInfo::account ? GlobalInfo::account->id.value_or(0) : 0;
-    return Json{{"cloudId", own}};
-  }
-  // Another account's stores: the request names no store of the caller's.
-  return Json{{"nan_storeid", true}};
-}
+}  // namespace
 
 BranchShopManage::BranchShopManage(BranchManageRoute route, QWidget* parent)
-    : BaseMainPageState<StoreEntity>(parent), cloudId_(route.cloudId) {
+    : QueryListPage(storesList(route.cloudId), parent), cloudId_(route.cloudId) {
   setObjectName(QStringLiteral("BranchShopManage"));
 }
 
-QString BranchShopManage::getTitle() { return cloudId_ > 0 ? QStringLiteral("店铺选择") : QStringLiteral("分店管理"); }
-
 QString BranchShopManage::getMenuTitle() { return cloudId_ > 0 ? QString() : QStringLiteral("开店"); }
 
-std::optional<QList<ColumnEntity>> BranchShopManage::findColumnEntity() {
-  return QList<ColumnEntity>{
-      ColumnEntity(QStringLiteral("店名"), QStringLiteral("name")),
-      ColumnEntity(QStringLiteral("电话号码"), QStringLiteral("tele")),
-      ColumnEntity(QStringLiteral("省市区"), QStringLiteral("location")),
-      ColumnEntity(QStringLiteral("地址"), QStringLiteral("address")),
-      ColumnEntity(QStringLiteral("结算日"), QStringLiteral("startTime")),
-      ColumnEntity(QStringLiteral("可预约时间"), QStringLiteral("yuyueTime")),
-      ColumnEntity(QStringLiteral("店面介绍"), QStringLiteral("shopIntro")),
-  };
-}
-
-QWidget* BranchShopManage::createBuildItem(int index) {
-  const StoreEntity* row = rowAt(index);
-  if (!row) return nullptr;
-  BaseListItem::Options o;
-  o.title = row->shopName.value_or(QString());
-  o.description = row->getDescription();
-  o.onTapMenu = [this, index] { openRow(index); };
-  return new BaseListItem(std::move(o));
-}
-
-void BranchShopManage::onTapMenu(const StoreEntity& item, int index) { onTapEdit(item, index); }
-
-void BranchShopManage::onTapEdit(const StoreEntity& item, int index) {
-  Q_UNUSED(index);
+void BranchShopManage::openStore(const StoreEntity& item) {
   if (cloudId_ > 0) {
     NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
     return;
@@ -104,7 +89,7 @@ void BranchShopManage::onTapAdd() {
 }
 
 void BranchShopManage::reload() {
-  auto* p = presenterAs<BranchShopPresenter>();
+  auto* p = queryPresenter();
   if (!p) return;
   // A failed reload shows no stores rather than ones that may be gone; the presenter clears
   // its own rows from its own request.

@@ -14,7 +14,7 @@
 
 #include "core/endpoints/store_endpoints.h"
 #include "core/entity/zelto/store_admin_records.h"
-#include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/widgets/form_items.h"
 #include "ui/pages/setting/setting_routes.h"
@@ -25,38 +25,18 @@ namespace tallora {
 
 class MyAppBar;
 
-class BranchShopPresenter : public BaseListPagePresenter<ListIMvpView<StoreEntity>, StoreEntity> {
-  Q_OBJECT
- public:
-  explicit BranchShopPresenter(qint64 cloudId);
-  qint64 cloudId() const { return cloudId_; }
-
- protected:
-  QString getBaseRequestUrl() override;
-  std::optional<Json> getBaseRequestParams() override;
-
- private:
-  qint64 cloudId_;
-};
-
-class BranchShopManage : public BaseMainPageState<StoreEntity> {
+class BranchShopManage : public QueryListPage<StoreEntity> {
   Q_OBJECT
  public:
   explicit BranchShopManage(BranchManageRoute route, QWidget* parent = nullptr);
   qint64 cloudId() const { return cloudId_; }
 
-  QString getTitle() override;
   QString getMenuTitle() override;
   EditRoute getEditRoute() override { return BranchManageEditRoute{}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
-  void onTapMenu(const StoreEntity& item, int index) override;
-  void onTapEdit(const StoreEntity& item, int index) override;
   // "开店": the store page adding; a created store reloads the list.
   void onTapAdd() override;
-
- protected:
-  BasePresenter* createPresenter() override { return new BranchShopPresenter(cloudId_); }
+  // A row: the store choice hands the store back; the store management opens its page.
+  void openStore(const StoreEntity& item);
 
  private:
   // The store page closed with `result`.

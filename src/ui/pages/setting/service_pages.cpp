@@ -1,5 +1,7 @@
 #include "ui/pages/setting/service_pages.h"
 
+#include "ui/pages/setting/setting_cells.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
@@ -375,12 +377,13 @@ QCoro::Task<bool> FeedBackPresenter::feedBackCreate(QString content, std::option
   co_return true;
 }
 
-FeedBackPage::FeedBackPage(QWidget* parent) : BaseMainPageState(parent) {
+FeedBackPage::FeedBackPage(QWidget* parent)
+    : BaseMainPageState(parent), cells_(list_columns::shown(setting_cells::feedback(false))) {
   setObjectName(QStringLiteral("FeedBackPage"));
 }
 
 FeedBackPage::FeedBackPage(const FeedBackContinueRoute& route, QWidget* parent)
-    : BaseMainPageState(parent), topic_(route.topic) {
+    : BaseMainPageState(parent), topic_(route.topic), cells_(list_columns::shown(setting_cells::feedback(true))) {
   setObjectName(QStringLiteral("FeedBackPage1"));
 }
 
@@ -393,11 +396,10 @@ QString FeedBackPage::getTitle() { return isTopic() ? QStringLiteral("问题反�
 
 QString FeedBackPage::getMenuTitle() { return isTopic() ? QStringLiteral("继续提问") : QStringLiteral("反馈内容"); }
 
-std::optional<QList<ColumnEntity>> FeedBackPage::findColumnEntity() {
-  QList<ColumnEntity> columns{ColumnEntity(QStringLiteral("内容"), QStringLiteral("content")),
-                              ColumnEntity(QStringLiteral("时间"), QStringLiteral("time"))};
-  if (isTopic()) columns << ColumnEntity(QStringLiteral("人员"), QStringLiteral("name"));
-  return columns;
+std::optional<QList<ColumnEntity>> FeedBackPage::findColumnEntity() { return list_columns::entities(cells_); }
+
+QHash<QString, QString> FeedBackPage::tableCells(const BaseItemEntity& row) const {
+  return list_columns::cellsOf(cells_, row);
 }
 
 QWidget* FeedBackPage::createBuildItem(int index) {

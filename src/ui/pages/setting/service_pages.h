@@ -190,6 +190,7 @@ class FeedBackPage : public BaseMainPageState<FeedbackEntity> {
   QString getTitle() override;
   QString getMenuTitle() override;
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override;
   QWidget* createBuildItem(int index) override;
   void onTapAdd() override;
   void onTapEdit(const FeedbackEntity& item, int index) override;
@@ -201,6 +202,7 @@ class FeedBackPage : public BaseMainPageState<FeedbackEntity> {
 
  private:
   std::optional<FeedbackEntity> topic_;
+  QList<ListColumn<FeedbackEntity>> cells_;  // set once the topic is known
 };
 
 

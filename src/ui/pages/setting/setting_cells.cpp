@@ -14,6 +14,55 @@ QList<ListColumn<AnnouncementEntity>> announcements() {
   };
 }
 
+QList<ListColumn<StoreEntity>> branchStores() {
+  using S = StoreEntity;
+  const auto text = [](const OptionalText S::*field) {
+    return [field](const S& s) -> QString { return (s.*field).value_or(QString()); };
+  };
+  return {
+      column<S>("店名", text(&S::shopName)),
+      column<S>("电话号码", text(&S::tel)),
+      column<S>("省市区", text(&S::location)),
+      column<S>("地址", text(&S::address)),
+      // A store without a settlement day settles on the 1st.
+      column<S>("结算日", [](const S& s) -> QString { return QString::number(s.sdate.value_or(1)) + QStringLiteral("号"); }),
+      column<S>("可预约时间",
+                [](const S& s) -> QString {
+                  return s.yuyueStart.value_or(QStringLiteral("08:00")) + QLatin1Char('-') +
+                         s.yuyueEnd.value_or(QStringLiteral("24:00"));
+                }),
+      column<S>("店面介绍", text(&S::remark)),
+  };
+}
+
+QList<ListColumn<Store>> sessionStores() {
+  return {
+      column<Store>("店名", [](const Store& s) -> QString { return s.shopName.value_or(QString()); }),
+      column<Store>("联系方式", [](const Store& s) -> QString { return s.telText(); }),
+      column<Store>("地址", [](const Store& s) -> QString { return s.address.value_or(QString()); }),
+  };
+}
+
+QList<ListColumn<Store>> partnerStores() {
+  return {
+      column<Store>("店名", [](const Store& s) -> QString { return s.shopName.value_or(QString()); }),
+      column<Store>("电话号码", [](const Store& s) -> QString { return s.telText(); }),
+      column<Store>("省市区", [](const Store& s) -> QString { return s.location.value_or(QString()); }),
+      column<Store>("地址", [](const Store& s) -> QString { return s.address.value_or(QString()); }),
+  };
+}
+
+QList<ListColumn<FeedbackEntity>> feedback(bool messages) {
+  using F = FeedbackEntity;
+  QList<ListColumn<F>> out{
+      column<F>("内容", [](const F& f) -> QString { return f.content; }),
+      column<F>("时间", [](const F& f) -> QString { return intEx::toTime(f.cdate); }),
+  };
+  // A summary row names nobody.
+  if (messages) out << column<F>("人员", [](const F& f) -> QString { return f.isSummary() ? QString() : f.name; });
+  return out;
+}
+
 namespace {
 
 // The deletion's time and operator, the last two columns of every kind.

@@ -5,12 +5,15 @@
 
 #include <QList>
 
+#include "core/entity/zelra/feedback_entity.h"
 #include "core/entity/zelto/announcement_entity.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/payment_entity.h"
 #include "core/entity/zelto/service_item_entity.h"
+#include "core/entity/zelto/store.h"
+#include "core/entity/zelto/store_admin_records.h"
 #include "core/entity/zelto/title_entity.h"
 #include "ui/framework/list_columns.h"
 
@@ -18,6 +21,14 @@ namespace tallora::setting_cells {
 
 // 店内公告: an announcement, its creation after "创建于".
 QList<ListColumn<AnnouncementEntity>> announcements();
+// 分店管理 and 店铺选择: an account's store, its settlement day and booking hours.
+QList<ListColumn<StoreEntity>> branchStores();
+// 店铺列表: one of the session's stores.
+QList<ListColumn<Store>> sessionStores();
+// 合作店面管理: a partner store.
+QList<ListColumn<Store>> partnerStores();
+// 问题反馈: a topic, or with `messages` one message of a topic and who wrote it.
+QList<ListColumn<FeedbackEntity>> feedback(bool messages);
 
 // 数据恢复: a deleted record of one kind, its deletion time and who deleted it last.
 template <class T>

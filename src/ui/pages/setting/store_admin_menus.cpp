@@ -129,12 +129,6 @@ StoreMainPage::StoreMainPage(StoreMainRoute route, QWidget* parent)
   setObjectName(QStringLiteral("StoreMainPage"));
 }
 
-std::optional<QList<ColumnEntity>> StoreMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("店名"), QStringLiteral("shopName")),
-                             ColumnEntity(QStringLiteral("联系方式"), QStringLiteral("tel")),
-                             ColumnEntity(QStringLiteral("地址"), QStringLiteral("address"))};
-}
-
 QWidget* StoreMainPage::createBuildItem(int index) {
   BaseListItem::Options o;
   o.item = rowAt(index);

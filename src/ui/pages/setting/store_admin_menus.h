@@ -9,6 +9,7 @@
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/store.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/setting/setting_cells.h"
 #include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
@@ -57,7 +58,10 @@ class StoreMainPage : public BaseMainPageState<Store> {
   explicit StoreMainPage(StoreMainRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("店铺列表"); }
   QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
   QWidget* createBuildItem(int index) override;
   // In choice mode the page closes with the store; otherwise nothing happens.
   void onTapEdit(const Store& item, int index) override;
@@ -68,6 +72,7 @@ class StoreMainPage : public BaseMainPageState<Store> {
  private:
   bool select_;
   bool all_;
+  const QList<ListColumn<Store>> cells_ = list_columns::shown(setting_cells::sessionStores());
 };
 
 }  // namespace tallora

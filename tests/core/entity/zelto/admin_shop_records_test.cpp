@@ -83,9 +83,6 @@ TEST(StoreEntity, TextsAndTheSessionStoreKeepTheSharedKeys) {
       "address":"东门1号","sdate":15,"remark":"老店","attendanceEnabled":"1","pricePolicy":"Store",
       "extraInfo":{"a":1},"images":["x.png",3]})"));
   EXPECT_EQ(s.getDescription(), u("0571-1，杭州，东门1号，结算日：15号。\n老店"));
-  EXPECT_EQ(s.getTableColumns()["yuyueTime"], u("08:00-24:00"));
-  EXPECT_EQ(s.getTableColumns()["startTime"], u("15号"));
-  EXPECT_EQ(StoreEntity().getTableColumns()["tele"], QString());
 
   const Store store = s.toStore();
   EXPECT_EQ(store.id, 7);

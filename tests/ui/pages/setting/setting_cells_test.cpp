@@ -45,3 +45,42 @@ TEST(SettingCells, RecoveredRecordsEndWithTheirDeletion) {
   // No deletion time at all reads as the epoch too.
   EXPECT_EQ(cellUnder(setting_cells::recovered<PaymentEntity>(), PaymentEntity(), u("删除时间")), u("1970-01-01 08:00:00"));
 }
+
+TEST(SettingCells, StoresOfTheAccountTheSessionAndThePartners) {
+  const auto s = StoreEntity::fromJson(json(R"({"id":7,"shopName":"东门店","tel":"0571-1","location":"杭州",
+      "address":"东门1号","sdate":15,"remark":"老店","yuyueStart":"09:00","yuyueEnd":"21:00"})"));
+  const auto store = Store::fromJson(json(R"({"id":7,"shopName":"东门店","tel":"0571-1","tel2":"139","location":"杭州",
+      "address":"东门1号"})"));
+  struct Case {
+    const char* what;
+    QStringList shown;
+    QStringList cells;
+  } cases[] = {
+      {"an account's store", shownCells(setting_cells::branchStores(), s),
+       utf8List({"店名=东门店", "电话号码=0571-1", "省市区=杭州", "地址=东门1号", "结算日=15号", "可预约时间=09:00-21:00",
+                 "店面介绍=老店"})},
+      {"a store of defaults", shownCells(setting_cells::branchStores(), StoreEntity()),
+       utf8List({"店名=", "电话号码=", "省市区=", "地址=", "结算日=1号", "可预约时间=08:00-24:00", "店面介绍="})},
+      {"a session store", shownCells(setting_cells::sessionStores(), store),
+       utf8List({"店名=东门店", "联系方式=0571-1、139", "地址=东门1号"})},
+      {"a partner store", shownCells(setting_cells::partnerStores(), store),
+       utf8List({"店名=东门店", "电话号码=0571-1、139", "省市区=杭州", "地址=东门1号"})},
+      {"a partner store of one phone", shownCells(setting_cells::partnerStores(), Store::fromJson(json(R"({"tel":"0571-2","tel2":""})"))),
+       utf8List({"店名=", "电话号码=0571-2", "省市区=", "地址="})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(k.shown, k.cells);
+  }
+}
+
+TEST(SettingCells, FeedbackTopicsAndMessages) {
+  const auto topic = FeedbackEntity::fromJson(json(R"({"name":"店长","content":"打印机不出纸","type":"summary"})"));
+  auto message = FeedbackEntity::fromJson(json(R"({"name":"客服","content":"请重启","type":"single"})"));
+  message.cdate = at(2024, 3, 15, 9, 30);
+  EXPECT_EQ(shownCells(setting_cells::feedback(false), topic), utf8List({"内容=打印机不出纸", "时间=1970-01-01 08:00:00"}));
+  EXPECT_EQ(shownCells(setting_cells::feedback(true), message),
+            utf8List({"内容=请重启", "时间=2024-03-15 09:30:00", "人员=客服"}));
+  EXPECT_EQ(shownCells(setting_cells::feedback(true), topic),
+            utf8List({"内容=打印机不出纸", "时间=1970-01-01 08:00:00", "人员="}));
+}
