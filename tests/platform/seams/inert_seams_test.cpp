@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QFile>
 
 #include "platform/audio/audio_player.h"
 #include "platform/ble/ble_central.h"
 #include "platform/connectivity/connectivity.h"
+#include "platform/modules/program_module.h"
 #include "platform/printer/spooler.h"
+#include "platform/secure/keychain_module.h"
 #include "platform/secure/password_protector.h"
 #include "platform/shell_integration/shell_integration.h"
 #include "platform/tts/text_to_speech.h"
@@ -64,6 +68,35 @@ TEST(InertSeams, TheCredentialStoreKeepsSecretsInMemoryForThisProcess) {
   std::optional<QByteArray> unknown = QByteArray("x");
   p.unprotect("keychain:login_password", [&](std::optional<QByteArray> r) { unknown = r; });
   EXPECT_FALSE(unknown);
+}
+
+// QtKeychain comes with its module, loaded with the first password saved or read.
+TEST(SystemCredentialStore, ItsModuleIsBesideTheProgram) {
+  EXPECT_TRUE(ProgramModule::load<KeychainModule>(QStringLiteral("libtallora_keychain.so")));
+}
+
+// Without the module there is no store: nothing is kept (no clear-text fallback) and each
+// caller still hears back, later, as from the store.
+TEST(SystemCredentialStore, WithoutItsModuleKeepsNothingAndEachCallerHearsBack) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  const QString modules = ProgramModule::folder();
+  ProgramModule::setFolder(empty.path());
+  test::LogCapture log;
+  std::unique_ptr<PasswordProtector> store = PasswordProtector::makeSystem();
+  std::optional<std::optional<QByteArray>> kept;
+  std::optional<std::optional<QByteArray>> read;
+  store->protect("123456", [&](std::optional<QByteArray> r) { kept = r; });
+  store->unprotect("keychain:login_password", [&](std::optional<QByteArray> r) { read = r; });
+  EXPECT_FALSE(kept) << "completes later, as the store's jobs do";
+  QElapsedTimer waited;
+  waited.start();
+  while ((!kept || !read) && waited.elapsed() < 5000) QCoreApplication::processEvents();
+  ProgramModule::setFolder(modules);
+  ASSERT_TRUE(kept && read);
+  EXPECT_FALSE(*kept);
+  EXPECT_FALSE(*read);
+  EXPECT_EQ(log.count(QStringLiteral("the keychain module is missing")), 2) << log.lines().join('\n').toStdString();
 }
 
 // Without GStreamer's plugins a media player made by QtMultimedia crashes the client; the
