@@ -13,6 +13,7 @@
 #include "platform/secure/keychain_module.h"
 #include "platform/secure/password_protector.h"
 #include "platform/shell_integration/shell_integration.h"
+#include "platform/tts/speech_module.h"
 #include "platform/tts/text_to_speech.h"
 #include "platform/update/update_host.h"
 #include "platform/urls/url_launcher.h"
@@ -97,6 +98,31 @@ TEST(SystemCredentialStore, WithoutItsModuleKeepsNothingAndEachCallerHearsBack) 
   EXPECT_FALSE(*kept);
   EXPECT_FALSE(*read);
   EXPECT_EQ(log.count(QStringLiteral("the keychain module is missing")), 2) << log.lines().join('\n').toStdString();
+}
+
+// QtTextToSpeech comes with its module, loaded with the first text spoken.
+TEST(SystemSpeech, ItsModuleIsBesideTheProgram) {
+  EXPECT_TRUE(ProgramModule::load<SpeechModule>(QStringLiteral("libtallora_speech.so")));
+}
+
+// Without the module the channel is silent: the voice settings are kept, each text's caller
+// goes on at once and the reason is said.
+TEST(SystemSpeech, WithoutItsModuleIsSilentAndEachCallerGoesOn) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  const QString modules = ProgramModule::folder();
+  ProgramModule::setFolder(empty.path());
+  test::LogCapture log;
+  std::unique_ptr<TextToSpeech> speech = TextToSpeech::makeSystem();
+  speech->setTtsPitch(60);
+  speech->setTtsVoiceId(1);
+  int done = 0;
+  speech->speak(QStringLiteral("你好"), [&] { ++done; });
+  speech->speak(QStringLiteral("再见"), [&] { ++done; });
+  speech->stop();
+  ProgramModule::setFolder(modules);
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(log.count(QStringLiteral("the speech module is missing")), 2) << log.lines().join('\n').toStdString();
 }
 
 // Without GStreamer's plugins a media player made by QtMultimedia crashes the client; the
