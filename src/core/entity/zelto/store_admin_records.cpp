@@ -145,18 +145,6 @@ QString StoreActionLogEntity::getItem() const {
   return action ? op + QLatin1Char(' ') + enumTitle(*action) : op;
 }
 
-QHash<QString, QString> StoreActionLogEntity::getTableColumns() const {
-  QString content = withoutNull(info);
-  content.remove(QLatin1Char('\n'));
-  content.remove(QLatin1Char('\r'));
-  return {
-      {QStringLiteral("type"), getItem()},
-      {QStringLiteral("content"), content},
-      {QStringLiteral("operator"), adminTextOr(opName)},
-      {QStringLiteral("time"), intEx::toTime(cdate.value_or(0), QStringLiteral("yyyy-MM-dd HH:mm"))},
-  };
-}
-
 QString StoreActionLogEntity::getDescription() const {
   return withoutNull(info) + QStringLiteral("操作时间：") + intEx::toTime(cdate.value_or(0), kSeconds) +
          QStringLiteral("，\n操作员：") + adminTextOr(opName);

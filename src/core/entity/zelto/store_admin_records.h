@@ -79,7 +79,6 @@ struct StoreActionLogEntity : BaseItemEntity {
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
   // Sets `cdate`, `type` or `description`.
   bool setByName(const QString& key, const Json& value);
 };

@@ -172,18 +172,6 @@ QString WxhOrderPayEntity::getDescription() const {
   return intEx::toTime(cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm:ss"));
 }
 
-QHash<QString, QString> WxhOrderPayEntity::getTableColumns() const {
-  QString info = textOr(customerName);
-  if (present(gradeName)) info += QStringLiteral("，") + *gradeName;
-  if (present(customerSerial)) info += QStringLiteral("，") + *maskedSerial(customerSerial);
-  return {
-      {QStringLiteral("c-info"), info},
-      {QStringLiteral("money"), doubleEx::toMoney(payMoney)},
-      {QStringLiteral("content"), textOr(summary)},
-      {QStringLiteral("time"), cdate ? getDescription() : QString()},
-  };
-}
-
 bool WxhOrderPayEntity::setByName(const QString& key, const Json& value) {
   if (key == QLatin1String("type")) return setOptionalField(type, value);
   if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);

@@ -96,7 +96,6 @@ struct WxhOrderPayEntity : BaseItemEntity {
 
   QString getTitle() const;
   QString getDescription() const override;  // the payment time
-  QHash<QString, QString> getTableColumns() const override;
   // Sets `type`, `cdate` or `description`.
   bool setByName(const QString& key, const Json& value);
 };

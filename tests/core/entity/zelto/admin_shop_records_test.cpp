@@ -53,11 +53,8 @@ TEST(StoreActionLog, TitleNamesTheOperationAndTheKind) {
 TEST(StoreActionLog, TextsDropNullWordsAndNeverChangeTheRecord) {
   const auto e = StoreActionLogEntity::fromJson(
       json(R"({"info":"房间null\n改名","opName":"王五","cdate":0})"));
-  EXPECT_EQ(e.getTableColumns()["content"], u("房间改名"));
   EXPECT_EQ(e.getDescription(), u("房间\n改名操作时间：1970-01-01 08:00:00，\n操作员：王五"));
-  const StoreActionLogEntity bare;
-  EXPECT_EQ(bare.getTableColumns()["content"], QString());
-  EXPECT_TRUE(bare.toJson()["info"].is_null());
+  EXPECT_TRUE(StoreActionLogEntity().toJson()["info"].is_null());
 }
 
 TEST(SmsExamineLog, CountsMessagesAndShowsTheReview) {
@@ -155,9 +152,6 @@ TEST(WxhOrderPay, TitleAndMoney) {
   const auto p = WxhOrderPayEntity::fromJson(
       json(R"({"customerName":"张三","gradeName":"金卡","customerSerial":"8001"})"));
   EXPECT_EQ(p.getTitle(), u("张三，8001，金卡"));
-  EXPECT_EQ(p.getTableColumns()["c-info"], u("张三，金卡，8001"));
-  EXPECT_EQ(p.getTableColumns()["money"], u("0元"));
-  EXPECT_EQ(p.getTableColumns()["time"], QString());
 }
 
 TEST(WxhUserAgreement, CreationTimeStaysText) {
