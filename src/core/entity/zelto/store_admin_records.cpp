@@ -187,17 +187,6 @@ QString OperationLog::getContent() const {
 
 QString OperationLog::getItem() const { return action ? enumTitle(*action) : QStringLiteral("未知操作"); }
 
-QHash<QString, QString> OperationLog::getTableColumns() const {
-  QString content = getContent();
-  if (content.endsWith(QStringLiteral("，"))) content.chop(1);
-  return {
-      {QStringLiteral("action"), action ? enumTitle(*action) : QString()},
-      {QStringLiteral("value"), content},
-      {QStringLiteral("remark"), remark},
-      {QStringLiteral("time"), intEx::toTime(cdate, kSeconds)},
-  };
-}
-
 QString OperationLog::getDescription() const {
   QString out = getContent();
   if (!remark.isEmpty()) out += QStringLiteral("备注：") + remark + QStringLiteral("，");

@@ -100,7 +100,6 @@ struct OperationLog : BaseItemEntity {
   QString getContent() const;
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
   // Sets `remark`, `value`, `cdate` or `description`; null is refused for the first three.
   bool setByName(const QString& key, const Json& value);
 };

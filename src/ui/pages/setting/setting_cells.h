@@ -5,12 +5,15 @@
 
 #include <QList>
 
+#include "core/entity/update_info.h"
+#include "core/entity/zelra/account_entity.h"
 #include "core/entity/zelto/announcement_entity.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/payment_entity.h"
 #include "core/entity/zelto/service_item_entity.h"
+#include "core/entity/zelto/store_admin_records.h"
 #include "core/entity/zelto/title_entity.h"
 #include "ui/framework/list_columns.h"
 
@@ -18,6 +21,14 @@ namespace tallora::setting_cells {
 
 // 店内公告: an announcement, its creation after "创建于".
 QList<ListColumn<AnnouncementEntity>> announcements();
+
+// 账户日志: a sign-in of the account, as its phone row reads.
+QList<ListColumn<AccountEntity>> accountLog();
+// 店铺财务记录: what an operator booked on the store's account, its content without the
+// closing comma.
+QList<ListColumn<OperationLog>> storeFinance();
+// 软件更新日志: a version and what it changed.
+QList<ListColumn<UpdateInfo>> updateLog();
 
 // 数据恢复: a deleted record of one kind, its deletion time and who deleted it last.
 template <class T>

@@ -25,14 +25,11 @@ TEST(OperationLog, ContentFollowsTheActionAndTheSignOfTheValue) {
       {R"({})", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(OperationLog::fromJson(json(c.json)).getContent(), u(c.content)) << c.json;
-  const auto sms = OperationLog::fromJson(json(R"({"action":"CHARGESMS","money":12.5,"value":100})"));
-  EXPECT_EQ(sms.getTableColumns()["value"], u("花费12.5元购买100条短信"));
 }
 
 TEST(OperationLog, EmptyObjectKeepsDefaultsAndHasNoTitle) {
   const auto log = OperationLog::fromJson(json(R"({"storeId":null,"remark":null})"));
   EXPECT_EQ(log.getItem(), u("未知操作"));
-  EXPECT_EQ(log.getTableColumns()["action"], QString());
   EXPECT_EQ(dumpJson(log.toJson()),
             R"({"id":null,"storeId":0,"opId":0,"opName":"","action":null,"value":0,"money":0.0,"remark":"","cdate":0,"item":null,"description":null})");
   OperationLog edited = log;
