@@ -236,19 +236,6 @@ QString SMSExamineLogEntity::getItem() const {
   return examineTitle(examineStatus) + QStringLiteral("，") + QString::number(getRealSmsCount()) + QStringLiteral("条");
 }
 
-QHash<QString, QString> SMSExamineLogEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("cdate"), intEx::toTime(cdate.value_or(0), kSeconds)},
-      {QStringLiteral("count"), QString::number(getRealSmsCount())},
-      {QStringLiteral("content"), adminTextOr(content)},
-      {QStringLiteral("status"), adminTextOr(status)},
-      {QStringLiteral("examineStatus"), examineTitle(examineStatus)},
-      {QStringLiteral("examineTime"), examineTime.value_or(0) > 0 ? intEx::toTime(*examineTime, kSeconds) : QString()},
-      {QStringLiteral("failReason"), adminTextOr(remark)},
-      {QStringLiteral("backCount"), QString::number(backSmsCount.value_or(0))},
-  };
-}
-
 QString SMSExamineLogEntity::getDescription() const {
   QString out = adminTextOr(content) + QLatin1Char('\n') + QStringLiteral("发送时间：") +
                 intEx::toTime(cdate.value_or(0), kSeconds) + QLatin1Char('\n') + QStringLiteral("审核状态：") +

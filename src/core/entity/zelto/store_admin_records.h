@@ -128,7 +128,6 @@ struct SMSExamineLogEntity : BaseItemEntity {
   qint64 getRealSmsCount() const;
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
   // Sets `remark`, `cdate` or `content`.
   bool setByName(const QString& key, const Json& value);
 };

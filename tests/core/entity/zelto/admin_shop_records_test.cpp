@@ -63,7 +63,6 @@ TEST(SmsExamineLog, CountsMessagesAndShowsTheReview) {
   for (const auto& c : cases) EXPECT_EQ(SMSExamineLogEntity::fromJson(json(c.json)).getRealSmsCount(), c.count) << c.json;
 
   const auto pending = SMSExamineLogEntity::fromJson(json(R"({"content":"周末八折","examineStatus":"status_0","cdate":0})"));
-  EXPECT_EQ(pending.getTableColumns()["examineTime"], QString());
   EXPECT_EQ(pending.getDescription(),
             u("周末八折\n发送时间：1970-01-01 08:00:00\n审核状态：未审核，\n审核时间：无"));
   EXPECT_EQ(pending.getItem(), u("未审核，0条"));
