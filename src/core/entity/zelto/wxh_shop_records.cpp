@@ -14,8 +14,6 @@ namespace {
 QString textOr(const std::optional<QString>& t) { return t.value_or(QString()); }
 using recordText::present;
 QString timeText(qint64 ms) { return intEx::toTime(ms, QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-QString timeOrEmpty(const std::optional<qint64>& ms) { return ms ? timeText(*ms) : QString(); }
-QString moneyOrEmpty(const std::optional<Money>& m) { return m ? doubleEx::toMoney(m) : QString(); }
 
 }  // namespace
 
@@ -106,18 +104,6 @@ QString WxhActivityEntity::getItem() const { return textOr(name); }
 QString WxhActivityEntity::getDescription() const {
   return QStringLiteral("可用卡类型：") + findGradeNameDesc() + QStringLiteral("，") + termText(*this) +
          QStringLiteral("。") + textOr(remark);
-}
-
-QHash<QString, QString> WxhActivityEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), textOr(name)},
-      {QStringLiteral("chargeValue"), moneyOrEmpty(chargeValue)},
-      {QStringLiteral("addValue"), moneyOrEmpty(addValue)},
-      {QStringLiteral("gradeName"), findGradeNameDesc()},
-      {QStringLiteral("termDesc"), termText(*this)},
-      {QStringLiteral("remark"), textOr(remark)},
-      {QStringLiteral("cdate"), timeOrEmpty(cdate)},
-  };
 }
 
 bool WxhActivityEntity::setByName(const QString& key, const Json& value) {
