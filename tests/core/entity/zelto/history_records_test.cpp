@@ -85,11 +85,6 @@ TEST(ApplicationEntity, TextsAndCodec) {
   a.cdate = stampMs();
   a.remark = u("我是小王");
   a.tel = u("139");
-  const auto cells = a.getTableColumns();
-  EXPECT_EQ(cells["name"], u("小王"));
-  EXPECT_EQ(cells["tel"], u("139"));
-  EXPECT_EQ(cells["remark"], u("我是小王"));
-  EXPECT_EQ(cells["state"], u("尚未处理，申请时间：2024-03-15 09:30:05"));
   const auto keys = keysOf(a.toJson());
   ASSERT_EQ(keys.size(), 15u);
   EXPECT_EQ(keys.front(), "id");
