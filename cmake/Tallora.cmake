@@ -298,12 +298,12 @@ function(tallora_qt_libraries_first target)
   target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed"
     "$<TARGET_LINKER_FILE:Qt6::Widgets>" "$<TARGET_LINKER_FILE:Qt6::Gui>" "$<TARGET_LINKER_FILE:Qt6::Core>"
     -lstdc++ -l:libm.so.6 -lgcc_s -l:libc.so.6 "LINKER:--pop-state")
-  # A release build packs the loader's relative relocations (some 68,000, 1.6 MB of table):
-  # a few kilobytes the loader applies without a table entry each. The installed mold writes
-  # them without the C library's version mark, and the loader refuses such a program, so
-  # GNU ld links these.
+  # An optimised build (also the one scripts/run.sh makes, with debug information) packs the
+  # loader's relative relocations (some 69,000, 1.6 MB of table): a few kilobytes the loader
+  # applies without a table entry each. The installed mold writes them without the C
+  # library's version mark, and the loader refuses such a program, so GNU ld links these.
   if(TALLORA_PACKED_RELOCATIONS)
-    target_link_options(${target} PRIVATE "$<$<CONFIG:Release,MinSizeRel>:-fuse-ld=bfd;LINKER:-z,pack-relative-relocs>")
+    target_link_options(${target} PRIVATE "$<$<CONFIG:Release,MinSizeRel,RelWithDebInfo>:-fuse-ld=bfd;LINKER:-z,pack-relative-relocs>")
   endif()
 endfunction()
 include(CheckLinkerFlag)

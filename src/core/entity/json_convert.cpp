@@ -1,6 +1,7 @@
 #include "core/entity/json_convert.h"
 
 #include <QLoggingCategory>
+#include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -172,48 +173,53 @@ bool isAscii(std::string_view s) {
 // Well-formed UTF-8 as UTF-16 at its size (the general conversion sizes it for the worst
 // case: three times a Chinese text's room); false for anything else, and for what the
 // general conversion may treat apart (a byte-order mark, non-characters), which it then
-// converts.
+// converts. One pass into a buffer (on the stack for a short text: a text has no more
+// units than bytes), then the text made from it: counting the units first read every byte
+// twice.
 bool utf16Exactly(std::string_view s, QString& out) {
   const auto* const p = reinterpret_cast<const unsigned char*>(s.data());
   const size_t n = s.size();
-  qsizetype units = 0;
-  for (size_t k = 0; k < n; ++k) units += ((p[k] & 0xC0) != 0x80) + (p[k] >= 0xF0);
-  QString r(units, Qt::Uninitialized);
-  char16_t* w = reinterpret_cast<char16_t*>(r.data());
-  char16_t* const end = w + units;
+  QVarLengthArray<char16_t, 256> units(static_cast<qsizetype>(n));
+  char16_t* w = units.data();
   const auto cont = [&](size_t k) { return k < n && (p[k] & 0xC0) == 0x80; };
   for (size_t k = 0; k < n;) {
     const unsigned c = p[k];
-    char32_t cp;
     if (c < 0x80) {
-      cp = c;
+      *w++ = static_cast<char16_t>(c);
       k += 1;
-    } else if (c >= 0xC2 && c <= 0xDF && cont(k + 1)) {
-      cp = ((c & 0x1F) << 6) | (p[k + 1] & 0x3F);
-      k += 2;
-    } else if (c >= 0xE0 && c <= 0xEF && cont(k + 1) && cont(k + 2)) {
-      cp = ((c & 0x0F) << 12) | ((p[k + 1] & 0x3F) << 6) | (p[k + 2] & 0x3F);
-      if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-      k += 3;
-    } else if (c >= 0xF0 && c <= 0xF4 && cont(k + 1) && cont(k + 2) && cont(k + 3)) {
-      cp = ((c & 0x07) << 18) | ((p[k + 1] & 0x3F) << 12) | ((p[k + 2] & 0x3F) << 6) | (p[k + 3] & 0x3F);
-      if (cp < 0x10000 || cp > 0x10FFFF) return false;
-      k += 4;
-    } else {
-      return false;
+      continue;
     }
-    if (cp == 0xFEFF || (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE) return false;
-    if (cp >= 0x10000) {
-      if (end - w < 2) return false;
+    // Chinese texts are mostly three-byte sequences: looked at first.
+    if (c >= 0xE0 && c <= 0xEF) {
+      if (n - k < 3) return false;
+      const unsigned c1 = p[k + 1];
+      const unsigned c2 = p[k + 2];
+      if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
+      const char32_t cp = ((c & 0x0F) << 12) | ((c1 & 0x3F) << 6) | (c2 & 0x3F);
+      if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+      // The byte-order mark and the non-characters of this range lie above FDD0.
+      if (cp >= 0xFDD0 && (cp <= 0xFDEF || cp == 0xFEFF || cp >= 0xFFFE)) return false;
+      *w++ = static_cast<char16_t>(cp);
+      k += 3;
+      continue;
+    }
+    if (c >= 0xC2 && c <= 0xDF && cont(k + 1)) {
+      *w++ = static_cast<char16_t>(((c & 0x1F) << 6) | (p[k + 1] & 0x3F));
+      k += 2;
+      continue;
+    }
+    if (c >= 0xF0 && c <= 0xF4 && cont(k + 1) && cont(k + 2) && cont(k + 3)) {
+      const char32_t cp =
+          ((c & 0x07) << 18) | ((p[k + 1] & 0x3F) << 12) | ((p[k + 2] & 0x3F) << 6) | (p[k + 3] & 0x3F);
+      if (cp < 0x10000 || cp > 0x10FFFF || (cp & 0xFFFE) == 0xFFFE) return false;
       *w++ = static_cast<char16_t>(0xD7C0 + (cp >> 10));
       *w++ = static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
-    } else {
-      if (w == end) return false;
-      *w++ = static_cast<char16_t>(cp);
+      k += 4;
+      continue;
     }
+    return false;
   }
-  if (w != end) return false;
-  out = std::move(r);
+  out = QString(reinterpret_cast<const QChar*>(units.data()), static_cast<qsizetype>(w - units.data()));
   return true;
 }
 

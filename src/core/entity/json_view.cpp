@@ -67,7 +67,6 @@ simdjson::dom::element elementOf(const JsonView& v) {
 }  // namespace parsed_json
 
 using parsed_json::elementOf;
-using parsed_json::viewOf;
 
 std::size_t JsonView::size() const noexcept {
   if (tree_) return tree_->is_array() || tree_->is_object() ? tree_->size() : 0;
@@ -82,9 +81,12 @@ void JsonView::eachElement(void* f, ElementFn fn) const {
     for (const Json& el : *tree_) fn(f, JsonView(el));
     return;
   }
-  const simdjson::dom::array a = arrayOf(elementOf(*this));
-  for (simdjson::dom::element el : a) {
-    const JsonView v = viewOf(el);
+  // The tape read straight, each value's words once: the parser's own iterators read a
+  // value's kind again for each step.
+  const simdjson::dom::document& doc = parsed_json::documentOf(*this);
+  const std::size_t end = static_cast<std::uint32_t>(doc.tape[parsed_.index]) - 1;  // the closing word
+  for (std::size_t i = parsed_.index + 1, next; i < end; i = next) {
+    const JsonView v = parsed_json::viewAt(doc, i, next);
     fn(f, v);
   }
 }
@@ -95,11 +97,13 @@ void JsonView::eachMember(void* f, MemberFn fn) const {
     for (auto it = tree_->begin(); it != tree_->end(); ++it) fn(f, it.key(), JsonView(it.value()));
     return;
   }
-  const simdjson::dom::object o = objectOf(elementOf(*this));
-  // Key and value read one at a time: the pair the range gives is built through the stack.
-  for (auto it = o.begin(), end = o.end(); it != end; ++it) {
-    const JsonView v = viewOf(it.value());
-    fn(f, it.key(), v);
+  // As for a list: each member is a key's string word and its value.
+  const simdjson::dom::document& doc = parsed_json::documentOf(*this);
+  const std::size_t end = static_cast<std::uint32_t>(doc.tape[parsed_.index]) - 1;
+  for (std::size_t i = parsed_.index + 1, next; i < end; i = next) {
+    const std::string_view key = parsed_json::stringOf(doc, doc.tape[i]);
+    const JsonView v = parsed_json::viewAt(doc, i + 1, next);
+    fn(f, key, v);
   }
 }
 

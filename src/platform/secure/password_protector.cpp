@@ -2,7 +2,10 @@
 
 #include <QHash>
 #include <QLoggingCategory>
-#include <qt6keychain/keychain.h>
+#include <QTimer>
+
+#include "platform/modules/program_module.h"
+#include "platform/secure/keychain_module.h"
 
 namespace tallora {
 
@@ -51,21 +54,34 @@ std::unique_ptr<PasswordProtector> PasswordProtector::makeSystem() {
   return std::make_unique<KeychainPasswordProtector>();
 }
 
+namespace {
+
+// QtKeychain comes with the module, loaded with the first password saved or read; without
+// it the store is missing and nothing is kept (there is no clear-text fallback).
+KeychainModule* keychain() {
+  auto* m = ProgramModule::load<KeychainModule>(QStringLiteral(TALLORA_MODULE_KEYCHAIN));
+  if (!m) qCWarning(lcSecure) << "no credential store: the keychain module is missing";
+  return m;
+}
+
+// Completes later, as the store's jobs do.
+void noStore(PasswordProtector::Done done) {
+  QTimer::singleShot(0, [done = std::move(done)] { done(std::nullopt); });
+}
+
+}  // namespace
+
 void KeychainPasswordProtector::protect(const QByteArray& plain, Done done) {
-  auto* job = new QKeychain::WritePasswordJob(kService);
-  job->setAutoDelete(true);
-  job->setInsecureFallback(false);
-  job->setKey(kEntry);
-  job->setBinaryData(plain);
-  QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* j) {
-    if (j->error() != QKeychain::NoError) {
-      qCWarning(lcSecure) << "credential store refused the password:" << j->errorString();
+  KeychainModule* store = keychain();
+  if (!store) return noStore(std::move(done));
+  store->write(kService, kEntry, plain, [done = std::move(done)](const QString& error) {
+    if (!error.isEmpty()) {
+      qCWarning(lcSecure) << "credential store refused the password:" << error;
       done(std::nullopt);
       return;
     }
     done(kRefPrefix + kEntry.toUtf8());
   });
-  job->start();
 }
 
 void KeychainPasswordProtector::unprotect(const QByteArray& protectedBytes, Done done) {
@@ -74,20 +90,16 @@ void KeychainPasswordProtector::unprotect(const QByteArray& protectedBytes, Done
     done(std::nullopt);
     return;
   }
-  auto* job = new QKeychain::ReadPasswordJob(kService);
-  job->setAutoDelete(true);
-  job->setInsecureFallback(false);
-  job->setKey(kEntry);
-  QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* j) {
-    auto* r = static_cast<QKeychain::ReadPasswordJob*>(j);
-    if (r->error() != QKeychain::NoError) {
-      qCWarning(lcSecure) << "credential store gave no password:" << r->errorString();
+  KeychainModule* store = keychain();
+  if (!store) return noStore(std::move(done));
+  store->read(kService, kEntry, [done = std::move(done)](std::optional<QByteArray> secret, const QString& error) {
+    if (!secret) {
+      qCWarning(lcSecure) << "credential store gave no password:" << error;
       done(std::nullopt);
       return;
     }
-    done(r->binaryData());
+    done(std::move(secret));
   });
-  job->start();
 }
 
 }  // namespace tallora

@@ -1,14 +1,14 @@
 #include "platform/tts/text_to_speech.h"
 
-#include <QLocale>
 #include <QLoggingCategory>
-#include <QPointer>
-#include <QTextToSpeech>
+#include <QObject>
 #include <QTimer>
-#include <QVoice>
 #include <algorithm>
 #include <memory>
 #include <optional>
+
+#include "platform/modules/program_module.h"
+#include "platform/tts/speech_module.h"
 
 namespace tallora {
 
@@ -34,14 +34,16 @@ double aroundNormal(int percent) { return std::clamp((percent - 50) / 50.0, -1.0
 
 class SystemTextToSpeech : public TextToSpeech {
  public:
-  ~SystemTextToSpeech() override { delete engine_; }
-
   void speak(const QString& text, Done done) override {
     finish();  // the engine cuts off what it was saying
     pending_ = std::move(done);
     speaking_ = false;
-    QTextToSpeech* e = engine();
-    if (e->state() == QTextToSpeech::Error) {
+    SpeechEngine* e = engine();
+    if (!e) {
+      finish();
+      return;
+    }
+    if (e->state() == SpeechEngine::State::error) {
       qCWarning(lcTts) << "speech engine unavailable:" << e->errorString();
       finish();
       return;
@@ -49,13 +51,13 @@ class SystemTextToSpeech : public TextToSpeech {
     e->say(text);
     // An engine that never starts must not hold the caller.
     const quint64 turn = ++turn_;
-    QTimer::singleShot(3000, e, [this, turn] {
+    QTimer::singleShot(3000, &context_, [this, turn] {
       if (turn == turn_ && !speaking_) finish();
     });
   }
   // The voice settings wait for the engine, made with the first text: the settings are read
-  // at start, where making the engine would look for its plug-ins and connect to the
-  // system's speech service before the window shows.
+  // at start, where making the engine would load its module, look for its plug-ins and
+  // connect to the system's speech service before the window shows.
   void setTtsPitch(int percent) override {
     pitch_ = aroundNormal(percent);
     if (engine_) engine_->setPitch(*pitch_);
@@ -78,34 +80,28 @@ class SystemTextToSpeech : public TextToSpeech {
   }
 
  private:
-  QTextToSpeech* engine() {
-    if (engine_) return engine_;
-    engine_ = new QTextToSpeech();
-    QObject::connect(engine_, &QTextToSpeech::stateChanged, engine_, [this](QTextToSpeech::State s) {
-      if (s == QTextToSpeech::Speaking) speaking_ = true;
-      if ((s == QTextToSpeech::Ready && speaking_) || s == QTextToSpeech::Error) finish();
-    });
-    const QLocale zh(QLocale::Chinese, QLocale::China);
-    if (engine_->availableLocales().contains(zh)) engine_->setLocale(zh);
-    voices_ = engine_->availableVoices();
-    // espeak-ng names its Mandarin voice "cmn"; prefer it when the locale gave none.
-    if (voices_.isEmpty() || engine_->locale() != zh) {
-      for (const QLocale& l : engine_->availableLocales())
-        if (l.language() == QLocale::Chinese) {
-          engine_->setLocale(l);
-          voices_ = engine_->availableVoices();
-          break;
-        }
+  // QtTextToSpeech comes with the module, loaded with the first text; without it the
+  // channel is silent.
+  SpeechEngine* engine() {
+    if (engine_) return engine_.get();
+    auto* module = ProgramModule::load<SpeechModule>(QStringLiteral(TALLORA_MODULE_SPEECH));
+    if (!module) {
+      qCWarning(lcTts) << "no speech: the speech module is missing";
+      return nullptr;
     }
+    engine_ = module->makeEngine([this](SpeechEngine::State s) {
+      if (s == SpeechEngine::State::speaking) speaking_ = true;
+      if ((s == SpeechEngine::State::ready && speaking_) || s == SpeechEngine::State::error) finish();
+    });
     if (pitch_) engine_->setPitch(*pitch_);
     if (rate_) engine_->setRate(*rate_);
     if (volume_) engine_->setVolume(*volume_);
     applyVoice();
-    return engine_;
+    return engine_.get();
   }
 
   void applyVoice() {
-    if (voiceId_ && *voiceId_ >= 0 && *voiceId_ < voices_.size()) engine_->setVoice(voices_.at(*voiceId_));
+    if (voiceId_) engine_->setVoice(*voiceId_);
   }
 
   void finish() {
@@ -113,8 +109,9 @@ class SystemTextToSpeech : public TextToSpeech {
     if (d) d();
   }
 
-  QTextToSpeech* engine_ = nullptr;
-  QList<QVoice> voices_;
+  // The timers' context: they end with the channel.
+  QObject context_;
+  std::unique_ptr<SpeechEngine> engine_;
   std::optional<double> pitch_;
   std::optional<double> rate_;
   std::optional<double> volume_;

@@ -30,8 +30,9 @@ class TextToSpeech {
   static TextToSpeech& instance();
   // Installs a channel (not owned); nullptr restores the silent one.
   static void setInstance(TextToSpeech* tts);
-  // The system's speech engine (QTextToSpeech). It connects to the engine on first use, so
-  // that making it costs the start nothing.
+  // The system's speech engine (QTextToSpeech, in the program's speech module). It loads
+  // the module and connects to the engine on first use, so that making it costs the start
+  // nothing.
   static std::unique_ptr<TextToSpeech> makeSystem();
 };
 

@@ -204,6 +204,13 @@ QCoro::Task<std::optional<QVariant>> pagePushAndWait(BasePage* page, QString rou
   co_return *result;
 }
 
+page_detail::OpenWatch::OpenWatch(BasePage* page) : page_(page) {}
+
+bool page_detail::OpenWatch::open() const {
+  const auto* page = static_cast<const BasePage*>(page_.data());
+  return page && !page->disposed();
+}
+
 void whileOpen(BasePage* page, QCoro::Task<> task) {
   // The class name is the meta-object's own text: it outlives the page.
   runDetached(std::move(task), page ? page->metaObject()->className() : "page task");

@@ -20,6 +20,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -80,9 +81,39 @@ QCoro::Task<std::optional<QString>> pageInput(BasePage* page, InputDialogAwaitOp
 // A payment type (DialogSelectUtils::showPaymentSelectDialog); none for the row without one.
 QCoro::Task<std::optional<PaymentEntity>> pagePayment(BasePage* page, PaymentSelectOptions options = {});
 
+// `task`, a wait that knows nothing of pages (a file search, a save, a sound, a presenter's
+// coroutine whose false means both "failed" and "closed"), awaited over `page`: its result, or
+// none when `page` closed meanwhile.
+//
+//   auto saving = pageAwait(this, OutputUtil::save(folder, name, bytes, suffix));
+//   const std::optional<SavedFile> saved = co_await saving;
+//   if (!saved) co_return;                     // the page closed
+template <class T>
+QCoro::Task<std::optional<T>> pageAwait(BasePage* page, QCoro::Task<T> task);
+
 // Starts `task`, a coroutine of `page`, without anyone awaiting it: the page's own task in place
 // of runDetached. Waiting through pageRequest and the helpers above, it ends at its next wait
 // once the page has closed; a failure that escapes it is logged under the page's class.
 void whileOpen(BasePage* page, QCoro::Task<> task);
+
+namespace page_detail {
+// Whether a page is still open after a wait that may outlive it.
+class OpenWatch {
+ public:
+  explicit OpenWatch(BasePage* page);
+  bool open() const;
+
+ private:
+  QPointer<QObject> page_;
+};
+}  // namespace page_detail
+
+template <class T>
+QCoro::Task<std::optional<T>> pageAwait(BasePage* page, QCoro::Task<T> task) {
+  const page_detail::OpenWatch watch(page);
+  T value = co_await task;
+  if (!watch.open()) co_return std::nullopt;
+  co_return std::optional<T>(std::move(value));
+}
 
 }  // namespace tallora

@@ -43,6 +43,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/list_columns.h"
 #include "ui/framework/page_wait.h"
+#include "ui/framework/query_period.h"
 
 namespace tallora {
 
@@ -57,18 +58,6 @@ struct RowAction {
   std::function<void(QueryListPage<T>&, const T&, int index)> run;
 };
 
-// The period search of a query list ("查询菜单", the search button of the strip under the
-// app bar). Its choice becomes the criteria on `field`, or with `bounds` the request's "start"
-// and "end" (epoch milliseconds); months are settlement months. The label shows as
-// "时间：…" once the search has answered; a failed search leaves the rows, the period and
-// its label as they were.
-struct QueryPeriod {
-  QString field = QStringLiteral("cdate");
-  bool bounds = false;
-  bool showAll = false;   // the menu offers "全部" (not with bounds: it has no two bounds)
-  bool fromToday = true;  // today's business day at start ("今天"); else none ("全部")
-};
-
 template <class T>
 struct QueryList {
   QString title;
@@ -78,7 +67,10 @@ struct QueryList {
   // The request's own fields from the filters as last searched, read at each request.
   std::function<Json(const Json& filters)> fields{};
   std::optional<QString> order{};       // CriterionUtils::order text
-  std::optional<QueryPeriod> period{};  // none: no period search
+  // The period search ("查询菜单", the search button of the strip under the app bar); its
+  // label shows as "时间：…" once the search has answered, and a failed search leaves the
+  // rows, the period and its label as they were. None: no period search.
+  std::optional<QueryPeriod> period{};
   // The conditions beside the period, their values at start (a JSON object).
   Json filters = Json::object();
   // The request's criteria from the period's (none: no period condition) and the filters;
@@ -118,30 +110,28 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   using Base = BaseListPagePresenter<ListIMvpView<T>, T>;
 
  public:
-  explicit QueryListPresenter(QueryList<T> list) : list_(std::move(list)), filters_(list_.filters) {
+  explicit QueryListPresenter(QueryList<T> list)
+      : list_(std::move(list)), period_(list_.period), filters_(list_.filters) {
     this->order = list_.order;
+    if (period_ && period_->fromToday) period_->takeToday();
     compose();
-    if (list_.period && list_.period->fromToday)
-      if (const auto today = DateSearchDialog::resultOf(DateSearchDialog::kToday, callbackType(),
-                                                        list_.period->field, true))
-        setPeriod(today->second);
     if (list_.startCriteria) this->criteria = list_.startCriteria;
   }
 
   // What a search changes, to be put back when it fails.
   struct SearchState {
     std::optional<QString> criteria;
-    std::optional<QString> periodCriteria;
-    std::optional<QList<qint64>> bounds;
+    std::optional<QueryPeriod> period;
     Json filters;
   };
-  SearchState searchState() const { return {this->criteria, periodCriteria_, bounds_, filters_}; }
+  SearchState searchState() const { return {this->criteria, period_, filters_}; }
   void restore(const SearchState& s) {
     this->criteria = s.criteria;
-    periodCriteria_ = s.periodCriteria;
-    bounds_ = s.bounds;
+    period_ = s.period;
     filters_ = s.filters;
   }
+  // The period in force; none without a period search.
+  const std::optional<QueryPeriod>& period() const { return period_; }
   // The filters as last searched.
   const Json& filters() const { return filters_; }
   void setFilters(Json filters) {
@@ -150,31 +140,20 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   }
   // Takes a chosen period's value; false, changing nothing, for one the period cannot take.
   bool setPeriod(const DateSearchDialog::DateValue& value) {
-    if (!list_.period) return false;
-    if (list_.period->bounds) {
-      const auto* b = std::get_if<QList<qint64>>(&value);
-      if (!b || b->size() != 2) return false;
-      bounds_ = *b;
-      return true;
-    }
-    const auto* c = std::get_if<QString>(&value);
-    if (!c) return false;
-    periodCriteria_ = c->isEmpty() ? std::nullopt : std::optional(*c);
+    if (!period_ || !period_->take(value)) return false;
     compose();
     return true;
   }
   void requestData(int page) override { Base::requestData(list_.wholeList ? -1 : page); }
-  // The period dialog's kind of value: criteria (0) or two bounds (1).
-  int callbackType() const { return list_.period && list_.period->bounds ? 1 : 0; }
+  // The period dialog's kind of value (QueryPeriod::Form).
+  int callbackType() const { return period_ ? period_->callbackType() : 0; }
 
  protected:
   QString getBaseRequestUrl() override { return list_.url; }
   std::optional<Json> getBaseRequestParams() override {
-    Json form = list_.fields ? list_.fields(filters_) : Json::object();
-    if (bounds_) {
-      form["start"] = bounds_->at(0);
-      form["end"] = bounds_->at(1);
-    }
+    // The period's fields first, the list's own after them (a field of both is the list's).
+    Json form = period_ ? period_->fields() : Json::object();
+    if (list_.fields) form.update(list_.fields(filters_));
     return form;
   }
   DioUtils* listServer() override { return list_.accountServer ? &DioUtils::zelraDio() : nullptr; }
@@ -189,11 +168,13 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   }
 
  private:
-  void compose() { this->criteria = list_.where ? list_.where(periodCriteria_, filters_) : periodCriteria_; }
+  void compose() {
+    const std::optional<QString> period = period_ ? period_->criteria : std::nullopt;
+    this->criteria = list_.where ? list_.where(period, filters_) : period;
+  }
 
   QueryList<T> list_;
-  std::optional<QString> periodCriteria_;
-  std::optional<QList<qint64>> bounds_;
+  std::optional<QueryPeriod> period_;  // the declared period with the choice in force
   Json filters_;
 };
 

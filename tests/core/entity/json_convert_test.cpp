@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/entity/base_item_entity.h"
 #include "core/entity/object_item.h"
 #include "core/entity/pagination.h"
@@ -94,12 +97,18 @@ TEST(JsonConvert, TextsAreQtsUtf8ConversionAtTheirSize) {
       "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xFF", "\x80", "abc\xE4\xB8",  // beyond, stray, cut
       "\xE4\xB8\x41", "\xC3", "\xF0\x9F\x98", "\xBF\xBF", "\xF8\x88\x80\x80\x80",
   };
-  for (const char* c : cases) {
-    const std::string_view s(c);
+  // Texts longer than the conversion's room on the stack, well formed and not.
+  std::string longText;
+  for (int i = 0; i < 40; ++i) longText += "喜欢力度大一点😀x";
+  const std::string longCut = longText + "\xE4\xB8";
+  std::vector<std::string_view> all(std::begin(cases), std::end(cases));
+  all.insert(all.end(), {longText, longCut});
+  for (std::string_view s : all) {
     const QString made = json_detail::utf8Text(s);
-    EXPECT_EQ(made, QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()))) << c;
+    EXPECT_EQ(made, QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()))) << s;
   }
-  for (const char* c : {"张三", "喜欢力度大一点，周末常来", "x😀y中"}) {
+  for (std::string_view c : {std::string_view("张三"), std::string_view("喜欢力度大一点，周末常来"),
+                             std::string_view("x😀y中"), std::string_view(longText)}) {
     const QString made = json_detail::utf8Text(c);
     EXPECT_EQ(made.capacity(), made.size()) << c;
   }

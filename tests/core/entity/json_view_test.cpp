@@ -71,6 +71,8 @@ TEST(JsonViews, EveryConverterReadsTextParsedStraightAsItReadsTheTree) {
       "9223372036854775807", "-9223372036854775808", "9223372036854775808", "18446744073709551615",
       "123456789012345678901234567890", "\"NORMAL\"", "\"\\u4f1a\\u5458\\n\"", "\"\\u0000\"",
       "[1,\"2\",3.5]", "[1,[2]]", "[]", "{}", "{\"a\":1,\"b\":[true,null]}", "{\"a\":1,\"a\":2}",
+      // Elements after nested containers and after numbers of two words each.
+      "[[1,[2]],3,{\"a\":[4,{\"b\":5}]},false,-2.5,18446744073709551615,\"x\",{},[],null,true]",
   };
   for (const char* value : values) {
     const Json tree = parseJsonLenient(value);

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QFile>
 
 #include "platform/audio/audio_player.h"
 #include "platform/ble/ble_central.h"
 #include "platform/connectivity/connectivity.h"
+#include "platform/modules/program_module.h"
 #include "platform/printer/spooler.h"
+#include "platform/secure/keychain_module.h"
 #include "platform/secure/password_protector.h"
 #include "platform/shell_integration/shell_integration.h"
+#include "platform/tts/speech_module.h"
 #include "platform/tts/text_to_speech.h"
 #include "platform/update/update_host.h"
 #include "platform/urls/url_launcher.h"
@@ -64,6 +69,60 @@ TEST(InertSeams, TheCredentialStoreKeepsSecretsInMemoryForThisProcess) {
   std::optional<QByteArray> unknown = QByteArray("x");
   p.unprotect("keychain:login_password", [&](std::optional<QByteArray> r) { unknown = r; });
   EXPECT_FALSE(unknown);
+}
+
+// QtKeychain comes with its module, loaded with the first password saved or read.
+TEST(SystemCredentialStore, ItsModuleIsBesideTheProgram) {
+  EXPECT_TRUE(ProgramModule::load<KeychainModule>(QStringLiteral("libtallora_keychain.so")));
+}
+
+// Without the module there is no store: nothing is kept (no clear-text fallback) and each
+// caller still hears back, later, as from the store.
+TEST(SystemCredentialStore, WithoutItsModuleKeepsNothingAndEachCallerHearsBack) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  const QString modules = ProgramModule::folder();
+  ProgramModule::setFolder(empty.path());
+  test::LogCapture log;
+  std::unique_ptr<PasswordProtector> store = PasswordProtector::makeSystem();
+  std::optional<std::optional<QByteArray>> kept;
+  std::optional<std::optional<QByteArray>> read;
+  store->protect("123456", [&](std::optional<QByteArray> r) { kept = r; });
+  store->unprotect("keychain:login_password", [&](std::optional<QByteArray> r) { read = r; });
+  EXPECT_FALSE(kept) << "completes later, as the store's jobs do";
+  QElapsedTimer waited;
+  waited.start();
+  while ((!kept || !read) && waited.elapsed() < 5000) QCoreApplication::processEvents();
+  ProgramModule::setFolder(modules);
+  ASSERT_TRUE(kept && read);
+  EXPECT_FALSE(*kept);
+  EXPECT_FALSE(*read);
+  EXPECT_EQ(log.count(QStringLiteral("the keychain module is missing")), 2) << log.lines().join('\n').toStdString();
+}
+
+// QtTextToSpeech comes with its module, loaded with the first text spoken.
+TEST(SystemSpeech, ItsModuleIsBesideTheProgram) {
+  EXPECT_TRUE(ProgramModule::load<SpeechModule>(QStringLiteral("libtallora_speech.so")));
+}
+
+// Without the module the channel is silent: the voice settings are kept, each text's caller
+// goes on at once and the reason is said.
+TEST(SystemSpeech, WithoutItsModuleIsSilentAndEachCallerGoesOn) {
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  const QString modules = ProgramModule::folder();
+  ProgramModule::setFolder(empty.path());
+  test::LogCapture log;
+  std::unique_ptr<TextToSpeech> speech = TextToSpeech::makeSystem();
+  speech->setTtsPitch(60);
+  speech->setTtsVoiceId(1);
+  int done = 0;
+  speech->speak(QStringLiteral("你好"), [&] { ++done; });
+  speech->speak(QStringLiteral("再见"), [&] { ++done; });
+  speech->stop();
+  ProgramModule::setFolder(modules);
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(log.count(QStringLiteral("the speech module is missing")), 2) << log.lines().join('\n').toStdString();
 }
 
 // Without GStreamer's plugins a media player made by QtMultimedia crashes the client; the

@@ -11,6 +11,7 @@
 #include "ui/framework/requesting_page.h"
 #include "ui/framework/base_page_presenter.h"
 #include "core/global/global_info.h"
+#include "core/utils/clock.h"
 #include "core/utils/prefs/look_prefs.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
@@ -27,7 +28,7 @@
 namespace tallora::test {
 namespace {
 
-enum class LifetimeWait { ask, pause, push };
+enum class LifetimeWait { ask, pause, push, outside };
 enum class LifetimeAnswer { dialog, pushed, toldClosed };
 enum class LifetimePick { list, confirm, input, date, dateMenu, dateFromMenu, remark };
 enum class AwaitedPick { row, money, count, text, date, remark, payment };
@@ -47,6 +48,16 @@ class LifetimePage : public RequestingPage {
       auto pause = pagePause(this, 100);
       if (!co_await pause) co_return;
       after = QStringLiteral("paused");
+    } else if (kind == LifetimeWait::outside) {
+      // A wait that knows nothing of the page.
+      auto counting = pageAwait(this, []() -> QCoro::Task<int> {
+        auto pause = delay(100);
+        co_await pause;
+        co_return 7;
+      }());
+      const std::optional<int> counted = co_await counting;
+      if (!counted) co_return;
+      after = QStringLiteral("counted ") + QString::number(*counted);
     } else {
       auto showing = pagePushAndWait(this, QStringLiteral("/LifetimeTarget"));
       const std::optional<QVariant> result = co_await showing;
@@ -184,6 +195,7 @@ TEST_F(PageLifetimeTest, AWaitGivesNothingToAPageClosedMeanwhileAndItsCodeStops)
       {"confirmation", LifetimeWait::ask, "confirmed #1"},
       {"pause", LifetimeWait::pause, "paused #1"},
       {"pushed page", LifetimeWait::push, "result 5 #1"},
+      {"wait of its own", LifetimeWait::outside, "counted 7 #1"},
   };
   for (const Case& c : cases) {
     for (const bool closeFirst : {false, true}) {
@@ -205,7 +217,7 @@ TEST_F(PageLifetimeTest, AWaitGivesNothingToAPageClosedMeanwhileAndItsCodeStops)
       }
       // The answer comes after the page closed.
       if (c.kind == LifetimeWait::ask) confirm(true);
-      if (c.kind == LifetimeWait::pause) QTest::qWait(200);
+      if (c.kind == LifetimeWait::pause || c.kind == LifetimeWait::outside) QTest::qWait(200);
       if (c.kind == LifetimeWait::push && target) NavigatorUtils::goBackWithParams(target, QVariant(5));
       drainEvents();
       EXPECT_EQ(*ran, closeFirst ? QStringList{} : QStringList{c.whenOpen});

@@ -201,3 +201,51 @@ TEST_F(QueryListPageTest, AnAwaitedSearchEndsWithoutRowsWhenItsPageClosesWhileIt
   ASSERT_TRUE(waitFor([&] { return out->has_value(); }));
   EXPECT_FALSE(**out);
 }
+
+namespace {
+
+// What each form takes from "查询菜单" and sends: a month as its text in the months form
+// only, bounds as numbers, criteria in the criteria form alone; a value a form cannot take
+// changes nothing.
+TEST(QueryPeriodTest, EachFormTakesItsOwnValuesAndSendsTheirFields) {
+  using F = QueryPeriod::Form;
+  using V = DateSearchDialog::DateValue;
+  const V month = QList<qint64>{202402}, range = QList<qint64>{100, 200}, all = QList<qint64>{},
+          criteria = QStringLiteral("(cdate > 1)"), none = QString();
+  struct Case {
+    F form;
+    V value;
+    bool taken;
+    Json fields;                      // after the take, from start [1, 2]
+    std::optional<QString> criteria;  // after the take
+  } cases[] = {
+      {F::months, month, true, Json{{"month", "202402"}}, std::nullopt},
+      {F::months, range, true, Json{{"start", 100}, {"end", 200}}, std::nullopt},
+      {F::months, all, false, Json{{"start", 1}, {"end", 2}}, std::nullopt},
+      {F::months, criteria, false, Json{{"start", 1}, {"end", 2}}, std::nullopt},
+      {F::bounds, range, true, Json{{"start", 100}, {"end", 200}}, std::nullopt},
+      {F::bounds, month, false, Json{{"start", 1}, {"end", 2}}, std::nullopt},
+      {F::bounds, criteria, false, Json{{"start", 1}, {"end", 2}}, std::nullopt},
+      {F::criteria, criteria, true, Json::object(), QStringLiteral("(cdate > 1)")},
+      {F::criteria, none, true, Json::object(), std::nullopt},
+      {F::criteria, range, false, Json::object(), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.form));
+    QueryPeriod p{.form = c.form};
+    p.chosen = DateEntity{1, 2, std::nullopt};
+    EXPECT_EQ(p.take(c.value), c.taken);
+    EXPECT_EQ(p.fields(), c.fields);
+    EXPECT_EQ(p.criteria, c.criteria);
+  }
+  // A month taken keeps the bounds before it, unsent; bounds taken drop the month.
+  QueryPeriod p = QueryPeriod::today(F::months);
+  const auto today = p.bounds();
+  ASSERT_TRUE(today);
+  ASSERT_TRUE(p.take(month));
+  EXPECT_EQ(p.bounds(), today);
+  ASSERT_TRUE(p.take(range));
+  EXPECT_EQ(p.fields(), (Json{{"start", 100}, {"end", 200}}));
+}
+
+}  // namespace

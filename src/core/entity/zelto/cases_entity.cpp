@@ -53,34 +53,19 @@ namespace {
 
 using recordText::orEmpty;
 QString timeOf(const std::optional<qint64>& ms) { return ms ? intEx::toTime(*ms) : QString(); }
-QString sexText(const C& c) {
-  if (!c.sex) return {};
-  return *c.sex ? QStringLiteral("男") : QStringLiteral("女");
-}
-QString marriageText(const C& c) {
-  if (!c.marriage) return {};
-  return *c.marriage ? QStringLiteral("未婚") : QStringLiteral("已婚");
-}
-QString cardNumber(const C& c) { return DisplayMask::cardNumber(orEmpty(c.serial)); }
-QString phoneNumber(const C& c) { return DisplayMask::memberPhone(orEmpty(c.phone)); }
-
 }  // namespace
 
-QHash<QString, QString> CasesEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("serial"), cardNumber(*this)},
-      {QStringLiteral("name"), orEmpty(name)},
-      {QStringLiteral("phone"), phoneNumber(*this)},
-      {QStringLiteral("sex"), sexText(*this)},
-      {QStringLiteral("age"), age ? QString::number(*age) : QString()},
-      {QStringLiteral("nation"), orEmpty(nation)},
-      {QStringLiteral("job"), orEmpty(job)},
-      {QStringLiteral("marriage"), marriageText(*this)},
-      {QStringLiteral("diseaseDate"), timeOf(diseaseDate)},
-      {QStringLiteral("cdate"), timeOf(cdate)},
-      {QStringLiteral("modifier"), orEmpty(modifier)},
-      {QStringLiteral("mdate"), timeOf(mdate)},
-  };
+QString CasesEntity::cardText() const { return DisplayMask::cardNumber(orEmpty(serial)); }
+QString CasesEntity::phoneText() const { return DisplayMask::memberPhone(orEmpty(phone)); }
+
+QString CasesEntity::sexText() const {
+  if (!sex) return {};
+  return *sex ? QStringLiteral("男") : QStringLiteral("女");
+}
+
+QString CasesEntity::marriageText() const {
+  if (!marriage) return {};
+  return *marriage ? QStringLiteral("未婚") : QStringLiteral("已婚");
 }
 
 QList<std::pair<QString, QString>> CasesEntity::findDetailContents() const {
@@ -99,17 +84,17 @@ QList<std::pair<QString, QString>> CasesEntity::findDetailContents() const {
 }
 
 QString CasesEntity::getItem() const {
-  return orEmpty(name) + QStringLiteral("，卡号：") + cardNumber(*this) + QStringLiteral("，手机号：") +
-         phoneNumber(*this);
+  return orEmpty(name) + QStringLiteral("，卡号：") + cardText() + QStringLiteral("，手机号：") +
+         phoneText();
 }
 
 QString CasesEntity::getDescription() const {
   QString out;
-  if (sex) out += sexText(*this) + QStringLiteral("，");
+  if (sex) out += sexText() + QStringLiteral("，");
   if (age) out += QString::number(*age) + QStringLiteral("岁，");
   if (nation) out += *nation + QStringLiteral("，");
   if (job) out += *job + QStringLiteral("，");
-  if (marriage) out += marriageText(*this) + QStringLiteral("，");
+  if (marriage) out += marriageText() + QStringLiteral("，");
   if (cdate) out += QStringLiteral("\n就诊日期：") + timeOf(cdate) + QStringLiteral("，");
   if (modifier)
     out += QStringLiteral("\n最后由") + *modifier + QStringLiteral("修改于") + timeOf(mdate) +
@@ -126,15 +111,6 @@ QString CasesLogEntity::getItem() const {
     case 4: return QStringLiteral("导出病历");
     default: return QStringLiteral("创建病历");
   }
-}
-
-QHash<QString, QString> CasesLogEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("type"), getItem()},
-      {QStringLiteral("operator"), orEmpty(operator_)},
-      {QStringLiteral("cdate"), timeOf(cdate)},
-      {QStringLiteral("content"), orEmpty(content)},
-  };
 }
 
 QString CasesLogEntity::getDescription() const {

@@ -36,7 +36,11 @@ struct CasesEntity : BaseItemEntity {
   OptionalText modifier;
   std::optional<qint64> mdate;
 
-  QHash<QString, QString> getTableColumns() const override;
+  // The card number and the phone as the session's rights show them.
+  QString cardText() const;
+  QString phoneText() const;
+  QString sexText() const;       // "男", "女" or none
+  QString marriageText() const;  // "未婚", "已婚" or none
   // The ten sections in their fixed order, label and text.
   QList<std::pair<QString, QString>> findDetailContents() const;
   QString getItem() const override;
@@ -53,7 +57,6 @@ struct CasesLogEntity : BaseItemEntity {
   qint64 type = 0;  // 0 create, 1 change, 2 delete, 3 import, 4 export
 
   QString getItem() const override;
-  QHash<QString, QString> getTableColumns() const override;
   QString getDescription() const override;
 };
 

@@ -52,7 +52,6 @@ namespace {
 const QString kLeaveDay = QStringLiteral("yyyy年MM月dd日");
 const QString kDayTime = QStringLiteral("yyyy年MM月dd日 HH:mm");
 using recordText::kMinuteMs;
-constexpr qint64 kHourMs = 3600000;
 using recordText::kDayMs;
 
 using recordText::timeText;
@@ -81,17 +80,6 @@ LeaveSpan titleSpan(const LE& l) {
   return spanWith(l, doubleEx::toStrWithSuffix(m / 720, QStringLiteral("天")), kLeaveDay);
 }
 
-// The grid takes the unit from the server's length and whole units of the span.
-LeaveSpan gridSpan(const LE& l) {
-  const double m = minutesOf(l);
-  const qint64 span = spanMs(l);
-  if (m < 60) return spanWith(l, QString::number(span / kMinuteMs) + QStringLiteral("分钟"), kDayTime);
-  if (m >= 1440) return spanWith(l, QString::number(span / kDayMs) + QStringLiteral("天"), kLeaveDay);
-  const qint64 h = span / kHourMs;
-  if (h % 24 == 0) return spanWith(l, QString::number(h / 24) + QStringLiteral("天"), kLeaveDay);
-  return spanWith(l, QString::number(h) + QStringLiteral("小时"), kDayTime);
-}
-
 QString applyTime(const LE& l) { return timeText(l.cdate, QStringLiteral("yyyy年MM月dd日 HH:mm:ss")); }
 
 }  // namespace
@@ -110,28 +98,10 @@ QString LeaveEntity::getDescription() const {
          applyTime(*this);
 }
 
-QHash<QString, QString> LeaveEntity::getTableColumns() const {
-  const LeaveSpan s = gridSpan(*this);
-  return {
-      {QStringLiteral("name"), employeeName.value_or(QString())},
-      {QStringLiteral("starttime"), s.start},
-      {QStringLiteral("endtime"), s.end},
-      {QStringLiteral("duration"), s.length},
-      {QStringLiteral("type"), reason.value_or(QString())},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-      {QStringLiteral("operator"), opName.value_or(QString())},
-      {QStringLiteral("applytime"), applyTime(*this)},
-  };
-}
-
 namespace {
 
 QString employeeNameOf(const AL& a) {
   return RecordContext::instance().findEmployeeNameById(a.employeeId.value_or(0));
-}
-
-QString changeTime(const AL& a) {
-  return intEx::toTime(a.cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm:ss"));
 }
 
 }  // namespace
@@ -151,18 +121,7 @@ QString AttendanceLogEntity::getItem() const {
 
 QString AttendanceLogEntity::getDescription() const {
   return QStringLiteral("操作员：") + opName.value_or(QString()) + QStringLiteral("，修改时间：") +
-         changeTime(*this);
-}
-
-QHash<QString, QString> AttendanceLogEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), employeeNameOf(*this)},
-      {QStringLiteral("changedmodule"), actionText()},
-      {QStringLiteral("changedcontent"), data.value_or(QString())},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-      {QStringLiteral("operator"), opName.value_or(QString())},
-      {QStringLiteral("changedtime"), changeTime(*this)},
-  };
+         intEx::toTime(cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm:ss"));
 }
 
 }  // namespace tallora

@@ -29,7 +29,6 @@ struct LeaveEntity : BaseItemEntity {
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 struct AttendanceLogEntity : BaseItemEntity {
@@ -47,7 +46,6 @@ struct AttendanceLogEntity : BaseItemEntity {
   QString actionText() const;
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

@@ -6,6 +6,7 @@
 #include <QList>
 
 #include "core/entity/zelto/employee_item_entity.h"
+#include "core/entity/zelto/leave_entity.h"
 #include "core/entity/zelto/shift_entity.h"
 #include "core/entity/zelto/work_entity.h"
 #include "ui/framework/list_columns.h"
@@ -22,5 +23,9 @@ QList<ListColumn<EmployeeItemEntity>> employeeRotations();
 QList<ListColumn<ScheduleEntity>> scheduleDays();
 // 员工加班管理: one overtime entry.
 QList<ListColumn<WorkAddtimeEntity>> overtimes();
+// 员工请假管理: one leave, its length in the unit of the server's length.
+QList<ListColumn<LeaveEntity>> leaves();
+// 考勤日志查询: one change of attendance data.
+QList<ListColumn<AttendanceLogEntity>> attendanceLog();
 
 }  // namespace tallora::attendance_cells

@@ -109,15 +109,6 @@ std::optional<QString> EmployeeAttendancePage::getSearchHint() {
   return row ? row->description : std::nullopt;
 }
 
-std::optional<QList<ColumnEntity>> EmployeeAttendancePage::findColumnEntity() {
-  static const char* const kColumns[][2] = {{"员工", "name"},         {"开始时间", "starttime"}, {"结束时间", "endtime"},
-                                            {"实际请假时长", "duration"}, {"类型", "type"},          {"备注", "remark"},
-                                            {"操作员", "operator"},       {"申请时间", "applytime"}};
-  QList<ColumnEntity> out;
-  for (const auto& c : kColumns) out << ColumnEntity(QString::fromUtf8(c[0]), QString::fromLatin1(c[1]));
-  return out;
-}
-
 QWidget* EmployeeAttendancePage::createBuildItem(int index) {
   const LeaveEntity* r = rowAt(index);
   if (!r) return nullptr;

@@ -16,6 +16,7 @@
 #include "core/utils/when_called.h"
 #include "ui/pages/base/base_search_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/attendance/attendance_cells.h"
 #include "ui/pages/attendance/attendance_routes.h"
 
 namespace tallora {
@@ -44,7 +45,10 @@ class EmployeeAttendancePage : public BaseSearchPage<LeaveEntity> {
   QString getSubTitle() override;
   std::optional<QString> getSearchHint() override;
   QString getEditRoutePage() override { return QString::fromUtf8(LeaveManageEditRoute::path); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
   QWidget* createBuildItem(int index) override;
   bool isShowSearch() override { return true; }
   bool isHeaderInBarBottom() override { return true; }
@@ -61,6 +65,9 @@ class EmployeeAttendancePage : public BaseSearchPage<LeaveEntity> {
  protected:
   void initState() override;
   BasePresenter* createPresenter() override { return new EmpAttendancePresenter(); }
+
+ private:
+  const QList<ListColumn<LeaveEntity>> cells_ = list_columns::shown(attendance_cells::leaves());
 };
 
 class EmployeeAttendanceEditPage : public BaseUpdateChangeState<LeaveEntity> {

@@ -32,10 +32,9 @@ using CasesRow = CasesEntity;
 // The non-empty parts of a record: its columns, then its sections, label and text.
 QList<std::pair<QString, QString>> casesParts(const CasesRow& record) {
   QList<std::pair<QString, QString>> out;
-  const QHash<QString, QString> cells = record.getTableColumns();
-  for (const auto& [label, key] : cases::columns()) {
-    const QString text = cells.value(key);
-    if (!text.isEmpty()) out.append({label, text});
+  for (const ListColumn<CasesRow>& c : customer_cells::cases()) {
+    const QString text = c.text(record);
+    if (!text.isEmpty()) out.append({c.title, text});
   }
   for (const auto& [label, text] : record.findDetailContents())
     if (!text.isEmpty()) out.append({label, text});
@@ -52,15 +51,6 @@ bool casesLargeWindow(QWidget* page) {
 // ---- the texts ----
 
 namespace cases {
-
-QList<std::pair<QString, QString>> columns() {
-  return {{QStringLiteral("卡号"), QStringLiteral("serial")},        {QStringLiteral("姓名"), QStringLiteral("name")},
-          {QStringLiteral("手机号"), QStringLiteral("phone")},       {QStringLiteral("性别"), QStringLiteral("sex")},
-          {QStringLiteral("年龄"), QStringLiteral("age")},           {QStringLiteral("民族"), QStringLiteral("nation")},
-          {QStringLiteral("职业"), QStringLiteral("job")},           {QStringLiteral("婚姻状况"), QStringLiteral("marriage")},
-          {QStringLiteral("发病日期"), QStringLiteral("diseaseDate")}, {QStringLiteral("就诊日期"), QStringLiteral("cdate")},
-          {QStringLiteral("最后修改人"), QStringLiteral("modifier")}, {QStringLiteral("最后修改时间"), QStringLiteral("mdate")}};
-}
 
 QString copyText(const CasesEntity& record) {
   QString out;
@@ -89,51 +79,54 @@ void shareText(const QString& text) {
 
 // ---- the list ----
 
-CasesMainPagePresenter::CasesMainPagePresenter(const CustomerEntity& customer) {
-  order = CriterionUtils::order(QStringLiteral("cdate"), false);
-  // A member's own records by phone, else by card number; a blank member lists all. The
-  // first page is asked for after the first frame.
+namespace {
+
+QueryList<CasesRow> casesList(const CustomerEntity& customer) {
+  using Page = CasesMainPage;
+  QueryList<CasesRow> d;
+  d.title = QStringLiteral("病历管理");
+  d.url = endpoints::kCasesQuerylist.url();
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
+  d.columns = customer_cells::cases();
+  // "text": what "会员查询" was given; empty lists all.
+  d.filters = Json{{"text", ""}};
+  d.where = [](const std::optional<QString>&, const Json& f) -> std::optional<QString> {
+    const QString text = QString::fromStdString(f.value("text", std::string()));
+    if (text.isEmpty()) return std::nullopt;
+    return CriterionUtils::ors({CriterionUtils::like(QStringLiteral("phone"), text),
+                                CriterionUtils::like(QStringLiteral("serial"), text),
+                                CriterionUtils::like(QStringLiteral("name"), text)});
+  };
+  // A member's own records by phone, else by card number; a blank member lists all.
   const QString tel = customer.tel.value_or(QString());
   if (!tel.isEmpty())
-    criteria = CriterionUtils::like(QStringLiteral("phone"), tel);
+    d.startCriteria = CriterionUtils::like(QStringLiteral("phone"), tel);
   else if (!customer.serial.isEmpty())
-    criteria = CriterionUtils::eq(QStringLiteral("serial"), customer.serial);
+    d.startCriteria = CriterionUtils::eq(QStringLiteral("serial"), customer.serial);
+  const auto on = [](auto run) {
+    return [run](QueryListPage<CasesRow>& base, const CasesRow& row, int index) {
+      run(static_cast<Page&>(base), row, index);
+    };
+  };
+  d.menuTitle = QStringLiteral("操作菜单");
+  d.menu = {
+      {QStringLiteral("查看/修改病历"), {}, on([](Page& p, const CasesRow& r, int i) { p.onTapEditWithAction(r, i, 2); })},
+      {QStringLiteral("删除病历"), {}, on([](Page& p, const CasesRow& r, int i) { whileOpen(&p, p.deleteItem(r, i)); })},
+      {QStringLiteral("查看病历日志"), {},
+       on([](Page& p, const CasesRow& r, int) { pushRoute(&p, CasesLogRoute{.caseId = r.id.value_or(0)}); })},
+      {QStringLiteral("复制"), {}, on([](Page& p, const CasesRow& r, int) { p.copyItemText(r); })},
+      {QStringLiteral("分享"), {}, on([](Page& p, const CasesRow& r, int) { p.shareItemText(r); })},
+      {QStringLiteral("打印"), {}, on([](Page& p, const CasesRow& r, int) { whileOpen(&p, p.printRecord(r)); })},
+      {QStringLiteral("打印全部"), {}, on([](Page& p, const CasesRow&, int) { whileOpen(&p, p.printAll()); })},
+  };
+  return d;
 }
 
-void CasesMainPagePresenter::searchByTel(const QString& tel) {
-  criteria = CriterionUtils::like(QStringLiteral("phone"), tel);
-  requestData(1);
-}
-
-void CasesMainPagePresenter::search(const QString& text) {
-  if (text.isEmpty()) {
-    criteria.reset();
-  } else {
-    criteria = CriterionUtils::ors({CriterionUtils::like(QStringLiteral("phone"), text),
-                                    CriterionUtils::like(QStringLiteral("serial"), text),
-                                    CriterionUtils::like(QStringLiteral("name"), text)});
-  }
-  requestData(1);
-}
+}  // namespace
 
 CasesMainPage::CasesMainPage(CasesMainRoute route, QWidget* parent)
-    : BaseMainPageState<CasesEntity>(parent), customer_(std::move(route.member)) {
+    : QueryListPage(casesList(route.member), parent), customer_(std::move(route.member)) {
   setObjectName(QStringLiteral("CasesMainPage"));
-}
-
-std::optional<QList<ColumnEntity>> CasesMainPage::findColumnEntity() {
-  QList<ColumnEntity> out;
-  for (const auto& [label, key] : cases::columns()) out << ColumnEntity(label, key);
-  return out;
-}
-
-QWidget* CasesMainPage::createBuildItem(int index) {
-  const CasesEntity* r = rowAt(index);
-  if (!r) return new QWidget();
-  BaseListItem::Options o;
-  o.item = r;
-  o.onTapMenu = [this, index] { openRow(index); };
-  return new BaseListItem(std::move(o));
 }
 
 void CasesMainPage::onSearch() {
@@ -143,9 +136,7 @@ void CasesMainPage::onSearch() {
   o.min = 0;
   Utils::showInputDialog(
       this,
-      [this](const QString& text) {
-        if (presenter()) presenter()->search(text);
-      },
+      [this](const QString& text) { searchFilters(Json{{"text", text.toStdString()}}); },
       QStringLiteral("会员查询"), o);
 }
 
@@ -183,7 +174,7 @@ void CasesMainPage::importRecords() {
 }
 
 QCoro::Task<> CasesMainPage::importFile(QString path) {
-  auto* p = presenter();
+  auto* p = queryPresenter();
   if (!p) co_return;
   QPointer<CasesMainPage> self(this);
   bool imported = false;
@@ -197,44 +188,21 @@ QCoro::Task<> CasesMainPage::importFile(QString path) {
   } else {
     Toast::show(QStringLiteral("导入成功"));
   }
-  if (self && self->presenter()) self->presenter()->requestData(1);
+  if (self && self->queryPresenter()) self->queryPresenter()->requestData(1);
 }
 
 void CasesMainPage::exportRecords() {
-  auto* p = presenter();
+  auto* p = queryPresenter();
   if (!p) return;
   Json fields = p->findMap(std::nullopt, 1);
   fields["xls"] = true;
   Export::dateExport(endpoints::kCasesQuerylist.url(), QStringLiteral("病历数据"), fields, p);
 }
 
-void CasesMainPage::onTapMenu(const CasesEntity& item, int index) {
-  const QStringList labels{QStringLiteral("查看/修改病历"), QStringLiteral("删除病历"), QStringLiteral("查看病历日志"),
-                           QStringLiteral("复制"),          QStringLiteral("分享"),     QStringLiteral("打印"),
-                           QStringLiteral("打印全部")};
-  QList<ObjectItemEntity> rows;
-  for (qsizetype i = 0; i < labels.size(); ++i) rows << ObjectItemEntity(i, labels[i]);
-  DialogSelectUtils::showListSelectWithItemDialog(
-      this, QStringLiteral("操作菜单"), rows, [this, item, index](const ObjectItemEntity& chosen) {
-        switch (chosen.id.value_or(-1)) {
-          case 0: onTapEditWithAction(item, index, 2); break;
-          case 1: whileOpen(this, deleteItem(item, index)); break;
-          case 2:
-            pushRoute(this, CasesLogRoute{.caseId = item.id.value_or(0)});
-            break;
-          case 3: copyItemText(item); break;
-          case 4: shareItemText(item); break;
-          case 5: whileOpen(this, printRecord(item)); break;
-          case 6: whileOpen(this, printAll()); break;
-          default: break;
-        }
-      });
-}
-
 QCoro::Task<> CasesMainPage::deleteItem(CasesEntity item, int index) {
   auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("确定删除此病历吗？"));
   if (!co_await asking) co_return;
-  auto* p = presenter();
+  auto* p = queryPresenter();
   if (!p) co_return;
   auto deleting = p->pageRequest<Json>(endpoints::kCasesDelete.url(), Json{{"id", item.id.value_or(0)}});
   const NetResult<BaseEntity<Json>> done = co_await deleting;
@@ -347,13 +315,6 @@ QString CasesLogPage::getSubTitle() {
 std::optional<QString> CasesLogPage::getSearchHint() {
   const ObjectItemEntity* row = searchMap.find(QStringLiteral("cdate"));
   return row ? row->description : std::nullopt;
-}
-
-std::optional<QList<ColumnEntity>> CasesLogPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("操作类型"), QStringLiteral("type")),
-                             ColumnEntity(QStringLiteral("操作人"), QStringLiteral("operator")),
-                             ColumnEntity(QStringLiteral("操作时间"), QStringLiteral("cdate")),
-                             ColumnEntity(QStringLiteral("操作内容"), QStringLiteral("content"))};
 }
 
 QWidget* CasesLogPage::createBuildItem(int index) {

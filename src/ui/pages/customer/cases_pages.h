@@ -19,8 +19,10 @@
 #include "core/entity/zelto/cases_entity.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_search_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/customer/customer_cells.h"
 #include "ui/pages/customer/customer_routes.h"
 
 namespace tallora {
@@ -30,9 +32,7 @@ class MyAppBar;
 
 namespace cases {
 
-// The grid's columns, label and key, in order; they also order the copied and printed text.
-QList<std::pair<QString, QString>> columns();
-// "label:text；\n" for each non-empty column, then for each non-empty section.
+// "label:text；\n" for each non-empty column of the grid, then for each non-empty section.
 QString copyText(const CasesEntity& record);
 // "label:text" lines, the same parts without separators.
 QList<PrintDataEntity> printLines(const CasesEntity& record);
@@ -42,38 +42,21 @@ void shareText(const QString& text);
 
 }  // namespace cases
 
-class CasesMainPagePresenter : public BaseListPagePresenter<ListIMvpView<CasesEntity>, CasesEntity> {
-  Q_OBJECT
- public:
-  explicit CasesMainPagePresenter(const CustomerEntity& customer);
-  // A like-match of the phone, as typed; page 1.
-  void searchByTel(const QString& tel);
-  // Phone, card number or name like the text; an empty text lists all; page 1.
-  void search(const QString& text);
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kCasesQuerylist.url(); }
-};
-
-class CasesMainPage : public BaseMainPageState<CasesEntity> {
+class CasesMainPage : public QueryListPage<CasesEntity> {
   Q_OBJECT
  public:
   explicit CasesMainPage(CasesMainRoute route, QWidget* parent = nullptr);
 
-  QString getTitle() override { return QStringLiteral("病历管理"); }
   std::optional<QString> getSearchHint() override { return QStringLiteral("病历查询"); }
   bool isShowSearch() override { return true; }
   EditRoute getEditRoute() override { return CasesEditRoute{}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
+  QString getMenuTitle() override { return BaseMainPageState::getMenuTitle(); }
   const CustomerEntity& customer() const { return customer_; }
-  CasesMainPagePresenter* presenter() const { return presenterAs<CasesMainPagePresenter>(); }
 
+  // "会员查询": phone, card number or name like the text; an empty text lists all.
   void onSearch() override;
   // "操作菜单" of the add action.
   void onTapAdd() override;
-  // "操作菜单" of a record.
-  void onTapMenu(const CasesEntity& item, int index) override;
 
   void addRecord();
   void importRecords();
@@ -85,9 +68,6 @@ class CasesMainPage : public BaseMainPageState<CasesEntity> {
   QCoro::Task<> printRecord(CasesEntity item);
   QCoro::Task<> printAll();
   bool printing() const { return printing_; }
-
- protected:
-  BasePresenter* createPresenter() override { return new CasesMainPagePresenter(customer_); }
 
  private:
   CustomerEntity customer_;
@@ -169,7 +149,10 @@ class CasesLogPage : public BaseSearchPage<CasesLogEntity> {
   QString getTitle() override { return QStringLiteral("病历日志"); }
   QString getSubTitle() override;
   std::optional<QString> getSearchHint() override;
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;
   bool isShowSearch() override { return true; }
@@ -188,6 +171,7 @@ class CasesLogPage : public BaseSearchPage<CasesLogEntity> {
 
  private:
   qint64 caseId_;
+  const QList<ListColumn<CasesLogEntity>> cells_ = list_columns::shown(customer_cells::casesLog());
 };
 
 }  // namespace tallora

@@ -51,7 +51,7 @@ QueryList<OnceCardLogEntity> onceCardLogs() {
   QueryList<L> d;
   d.title = QStringLiteral("次卡日志查询");
   d.url = endpoints::kQueryQueryoncecardloglist.url();
-  d.period = QueryPeriod{.bounds = true};
+  d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
   d.columns = {keyColumn<L>("日志类型", "type"), keyColumn<L>("会员信息", "c-info"), keyColumn<L>("操作时间", "time"),
                keyColumn<L>("操作员", "operator"), keyColumn<L>("操作设备", "console")};
   return d;

@@ -201,7 +201,7 @@ QueryList<ConsumeDetailEntity> consumeDetails() {
   d.title = QStringLiteral("消费详单");
   d.url = endpoints::kExcelQueryconsumedetaillog.url();
   d.order = newestFirst();
-  d.period = QueryPeriod{.bounds = true};
+  d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
   d.columns = data_search_cells::billLines();
   d.phoneRow = [](const L& line) {
     return std::pair<QString, QString>(line.consumeDetailItem(), line.consumeDetailItemDescription());

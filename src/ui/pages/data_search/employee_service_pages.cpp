@@ -61,7 +61,7 @@ QueryList<AuditEmployeeEntity> empSvcList(bool drillDown) {
   QueryList<A> d;
   d.title = QStringLiteral("员工服务记录");
   d.url = endpoints::kQueryQueryallemployeelist.url();
-  if (!drillDown) d.period = QueryPeriod{.bounds = true};
+  if (!drillDown) d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
   d.columns = {keyColumn<A>("名称", "name"), keyColumn<A>("描述", "content"), keyColumn<A>("店名", "shopName")};
   d.phoneRow = [](const A& r) {
     QString description = r.getEmployeeServiceDescription();
@@ -215,14 +215,14 @@ EmployeeServiceRecordPage::EmployeeServiceRecordPage(EmployeeServiceRoute route,
 qint64 EmployeeServiceRecordPage::start() const {
   if (drillDown()) return start_;
   const auto* p = queryPresenter();
-  const auto bounds = p ? p->searchState().bounds : std::nullopt;
+  const auto bounds = p && p->period() ? p->period()->bounds() : std::nullopt;
   return bounds && bounds->size() == 2 ? bounds->at(0) : start_;
 }
 
 qint64 EmployeeServiceRecordPage::end() const {
   if (drillDown()) return end_;
   const auto* p = queryPresenter();
-  const auto bounds = p ? p->searchState().bounds : std::nullopt;
+  const auto bounds = p && p->period() ? p->period()->bounds() : std::nullopt;
   return bounds && bounds->size() == 2 ? bounds->at(1) : end_;
 }
 

@@ -62,7 +62,7 @@ QueryList<RechargeReferTotals> referTotalsList() {
   QueryList<RechargeReferTotals> d;
   d.title = QStringLiteral("充值办卡提成");
   d.url = endpoints::kAudit2Queryemployeerecommendcardaudit.url();
-  d.period = QueryPeriod{.bounds = true};
+  d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
   d.wholeList = true;
   d.fields = [](const Json&) { return Json{{"xls", false}}; };
   d.columns = {keyColumn<RechargeReferTotals>("员工", "name"),
@@ -309,7 +309,7 @@ RechargeCreatePage::RechargeCreatePage(QWidget* parent) : QueryListPage(referTot
 
 std::pair<qint64, qint64> RechargeCreatePage::span() const {
   const auto* p = queryPresenter();
-  const auto bounds = p ? p->searchState().bounds : std::nullopt;
+  const auto bounds = p && p->period() ? p->period()->bounds() : std::nullopt;
   if (!bounds || bounds->size() != 2) return {0, 0};
   return {bounds->at(0), bounds->at(1)};
 }

@@ -33,7 +33,7 @@ QueryList<SellCommisionEntity> sellGroups() {
   d.url = endpoints::kQueryQueryemployeesellgroup.url();
   // Oldest first, unlike the other record searches.
   d.order = CriterionUtils::order(QStringLiteral("cdate"), true);
-  d.period = QueryPeriod{.bounds = true};
+  d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
   d.columns = {keyColumn<L>("销售人员", "s-name"), keyColumn<L>("累积销售数量", "s-count"),
                keyColumn<L>("销售提成金额", "s-money")};
   d.onOpen = [](SellGroups& page, const L& row, int) {

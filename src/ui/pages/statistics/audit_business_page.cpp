@@ -11,7 +11,7 @@
 namespace tallora {
 
 void AuditBusinessMainPagePresenter::initState() {
-  period = StatPeriod::today();
+  period = QueryPeriod::today(QueryPeriod::Form::months);
   BaseListPagePresenter::initState();
 }
 
@@ -44,7 +44,7 @@ QCoro::Task<ListLoad> AuditBusinessMainPagePresenter::load(std::optional<Json>, 
 
 AuditBusinessMainPage::AuditBusinessMainPage(QWidget* parent) : StatPeriodPage<ObjectItemEntity>(parent) {}
 
-StatPeriod* AuditBusinessMainPage::period() {
+QueryPeriod* AuditBusinessMainPage::period() {
   AuditBusinessMainPagePresenter* p = auditPresenter();
   return p ? &p->period : nullptr;
 }

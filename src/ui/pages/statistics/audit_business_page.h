@@ -14,7 +14,7 @@ class AuditBusinessMainPagePresenter
     : public BaseListPagePresenter<ListIMvpView<ObjectItemEntity>, ObjectItemEntity> {
   Q_OBJECT
  public:
-  StatPeriod period;
+  QueryPeriod period;
 
   void initState() override;
   // Every load asks for the audit of the period in force, whatever the page number.
@@ -34,8 +34,7 @@ class AuditBusinessMainPage : public StatPeriodPage<ObjectItemEntity> {
 
  protected:
   BasePresenter* createPresenter() override { return new AuditBusinessMainPagePresenter(); }
-  int periodCallbackType() const override { return 2; }
-  StatPeriod* period() override;
+  QueryPeriod* period() override;
 };
 
 }  // namespace tallora

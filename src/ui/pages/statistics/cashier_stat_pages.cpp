@@ -19,7 +19,7 @@ QString dailyUrl(bool daily) {
 
 CashierCountPage::CashierCountPage(QWidget* parent) : StatPeriodPage<AuditCashierEntity>(parent) {}
 
-StatPeriod* CashierCountPage::period() {
+QueryPeriod* CashierCountPage::period() {
   CashierPageStatePresenter* p = cashierPresenter();
   return p ? &p->period : nullptr;
 }
@@ -63,7 +63,7 @@ QWidget* CashierCountDetailPage::createBuildItem(int index) {
 QString BvCashierAuditPagePresenter::getBaseRequestUrl() { return dailyUrl(daily_); }
 
 QString BvCashierAuditPagePresenter::periodText() const {
-  const DateEntity& p = period.value();
+  const DateEntity& p = period.chosen;
   if (p.month) {
     const QString m = QString::number(*p.month);
     return m.left(4) + QStringLiteral("年") + m.mid(4, 2) + QStringLiteral("月");
@@ -105,7 +105,7 @@ void CashierAuditPage::onExportData() {
   stat_detail::exportPeriod(exportEndpoint(), getTitle(), chosenPeriod(), listPresenter());
 }
 
-StatPeriod* CashierAuditPage::period() {
+QueryPeriod* CashierAuditPage::period() {
   BvCashierAuditPagePresenter* p = auditPresenter();
   return p ? &p->period : nullptr;
 }

@@ -16,6 +16,10 @@ namespace tallora {
 
 class CashierPageStatePresenter : public StatRegroupPresenter<AuditCashierEntity> {
   Q_OBJECT
+ public:
+  // Months too reach the server as [start, end].
+  CashierPageStatePresenter() : StatRegroupPresenter(QueryPeriod::Form::bounds) {}
+
  protected:
   QString getBaseRequestUrl() override { return endpoints::kQueryQuerycashierstat.url(); }
   QList<AuditCashierEntity> regroup(const QList<AuditCashierEntity>& received) override {
@@ -41,8 +45,7 @@ class CashierCountPage : public StatPeriodPage<AuditCashierEntity> {
 
  protected:
   BasePresenter* createPresenter() override { return new CashierPageStatePresenter(); }
-  int periodCallbackType() const override { return 1; }
-  StatPeriod* period() override;
+  QueryPeriod* period() override;
 };
 
 class CashierCountDetailPage : public BaseMainPageState<AuditCashierEntity> {
@@ -98,7 +101,7 @@ class CashierAuditPage : public StatSearchPage<BvAuditCashierEntity> {
 
  protected:
   BasePresenter* createPresenter() override { return new BvCashierAuditPagePresenter(daily_); }
-  StatPeriod* period() override;
+  QueryPeriod* period() override;
   QString exportEndpoint() const override;
 
  private:

@@ -75,7 +75,7 @@ QWidget* CustomerCountPage::createBuildItem(int index) { return statRow(rowAt(in
 
 // ---- 会员充值消费统计
 
-StatPeriod* BvAuditCustomerPage::period() {
+QueryPeriod* BvAuditCustomerPage::period() {
   BvAuditCustomerPagePresenter* p = statPresenter();
   return p ? &p->period : nullptr;
 }
@@ -195,7 +195,7 @@ void ConsumeRechargeGroupStorePresenter::requestData(int page) {
   StatListPresenter::requestData(-1);
 }
 
-StatPeriod* ConsumeRechargeGroupStorePage::period() {
+QueryPeriod* ConsumeRechargeGroupStorePage::period() {
   ConsumeRechargeGroupStorePresenter* p = statPresenter();
   return p ? &p->period : nullptr;
 }

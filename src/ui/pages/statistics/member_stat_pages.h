@@ -74,8 +74,7 @@ class BvAuditCustomerPage : public StatPeriodPage<BvAuditCustomerEntity> {
 
  protected:
   BasePresenter* createPresenter() override { return new BvAuditCustomerPagePresenter(); }
-  int periodCallbackType() const override { return 2; }
-  StatPeriod* period() override;
+  QueryPeriod* period() override;
 };
 
 // ---- 服务综合统计 and 商品综合统计
@@ -113,7 +112,7 @@ class StatSummaryPage : public StatSearchPage<T> {
 
  protected:
   BasePresenter* createPresenter() override { return new P(); }
-  StatPeriod* period() override {
+  QueryPeriod* period() override {
     P* p = statPresenter();
     return p ? &p->period : nullptr;
   }
@@ -207,6 +206,7 @@ class CustomerLogPage : public StatSummaryPage<SecureLogEntity, CustomerLogPageP
 class ConsumeRechargeGroupStorePresenter : public StatListPresenter<ConsumeRechargeGroupStoreEntity> {
   Q_OBJECT
  public:
+  ConsumeRechargeGroupStorePresenter() : StatListPresenter(QueryPeriod::Form::bounds) {}
   // The first load and the refreshes ask for every row at once.
   void requestData(int page) override;
 
@@ -229,8 +229,7 @@ class ConsumeRechargeGroupStorePage : public StatPeriodPage<ConsumeRechargeGroup
 
  protected:
   BasePresenter* createPresenter() override { return new ConsumeRechargeGroupStorePresenter(); }
-  int periodCallbackType() const override { return 1; }
-  StatPeriod* period() override;
+  QueryPeriod* period() override;
 };
 
 }  // namespace tallora

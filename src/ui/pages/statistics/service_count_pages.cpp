@@ -26,7 +26,7 @@ QCoro::Task<ListLoad> BvServiceCountPagePresenter::load(std::optional<Json> para
 
 BvServiceCountPage::BvServiceCountPage(QWidget* parent) : StatSearchPage<BvServiceCountEntity>(parent) {}
 
-StatPeriod* BvServiceCountPage::period() {
+QueryPeriod* BvServiceCountPage::period() {
   BvServiceCountPagePresenter* p = countPresenter();
   return p ? &p->period : nullptr;
 }
@@ -67,7 +67,7 @@ QWidget* BvServiceCountDetailPage::createBuildItem(int index) {
 
 BvSellPage::BvSellPage(QWidget* parent) : StatSearchPage<BvSellEntity>(parent) {}
 
-StatPeriod* BvSellPage::period() {
+QueryPeriod* BvSellPage::period() {
   BvSellPagePresenter* p = sellPresenter();
   return p ? &p->period : nullptr;
 }

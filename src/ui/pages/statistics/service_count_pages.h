@@ -40,7 +40,7 @@ class BvServiceCountPage : public StatSearchPage<BvServiceCountEntity> {
 
  protected:
   BasePresenter* createPresenter() override { return new BvServiceCountPagePresenter(); }
-  StatPeriod* period() override;
+  QueryPeriod* period() override;
   QString exportEndpoint() const override { return endpoints::kExcelServicecountstat.url(); }
 };
 
@@ -81,7 +81,7 @@ class BvSellPage : public StatSearchPage<BvSellEntity> {
 
  protected:
   BasePresenter* createPresenter() override { return new BvSellPagePresenter(); }
-  StatPeriod* period() override;
+  QueryPeriod* period() override;
   QString exportEndpoint() const override { return endpoints::kExcelSalelog.url(); }
 };
 

@@ -109,7 +109,7 @@ EmployeeFlowPage::EmployeeFlowPage(EmployeeFlowRoute route, QWidget* parent)
       end_(route.end),
       rows_(std::move(route.rows)) {}
 
-StatPeriod* EmployeeFlowPage::period() {
+QueryPeriod* EmployeeFlowPage::period() {
   EmployeeFlowPagePresenter* p = flowPresenter();
   return p ? &p->period : nullptr;
 }
@@ -177,7 +177,7 @@ void EmployeeFlowPage::onTapEdit(const AuditEmployeeEntity& row, int) {
   // The period of the rows on screen: a breakdown's own, else the one last searched.
   qint64 start = start_, end = end_;
   if (start < 1) {
-    const DateEntity shown = period() ? period()->value() : StatPeriod::today().value();
+    const DateEntity shown = period() ? period()->chosen : QueryPeriod::today(QueryPeriod::Form::months).chosen;
     QList<qint64> bounds{shown.start.value_or(0), shown.end.value_or(0)};
     if (shown.month)
       bounds = DateTimeExUtils::monthCriteriaWithDateTimeStamp(DateTimeExUtils::dateTimeWithMonth(*shown.month), true);
@@ -204,7 +204,7 @@ void EmployeeFlowPage::onTapEdit(const AuditEmployeeEntity& row, int) {
 EmployeeFlowCashierPagePresenter::EmployeeFlowCashierPagePresenter(qint64 employeeId_, qint64 start_, qint64 end_,
                                                                    std::optional<QList<EmployeeAuditCashier>> services)
     : StatRowsPresenter(std::move(services)), employeeId(employeeId_), start(start_), end(end_) {
-  const QList<qint64> today = StatPeriod::todayStamps();
+  const QList<qint64> today = QueryPeriod::today(QueryPeriod::Form::bounds).bounds().value_or(QList<qint64>());
   if (start < 1 && today.size() == 2) start = today[0];
   if (end < 1 && today.size() == 2) end = today[1];
   order = CriterionUtils::order(QStringLiteral("cdate"), true);
@@ -284,7 +284,7 @@ QString RankDailyPagePresenter::orderFieldOf(qint64 type) {
 
 void RankDailyPagePresenter::initState() {
   StatListPresenter::initState();
-  period.take({DateTimeExUtils::toMonth(-1)});
+  period.take(QList<qint64>{DateTimeExUtils::toMonth(-1)});
 }
 
 QCoro::Task<ListLoad> RankDailyPagePresenter::load(std::optional<Json> params, int page) {
@@ -316,7 +316,7 @@ ObjectItemEntity RankDailyPage::periodCondition() const {
   return date;
 }
 
-StatPeriod* RankDailyPage::period() {
+QueryPeriod* RankDailyPage::period() {
   RankDailyPagePresenter* p = rankPresenter();
   return p ? &p->period : nullptr;
 }
@@ -365,7 +365,7 @@ QWidget* RankDailyPage::createBuildItem(int index) {
 
 // ---- 员工创收统计
 
-StatPeriod* EmployeeIncomePage::period() {
+QueryPeriod* EmployeeIncomePage::period() {
   EmployeeIncomePagePresenter* p = incomePresenter();
   return p ? &p->period : nullptr;
 }

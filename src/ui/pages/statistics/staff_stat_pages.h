@@ -28,7 +28,7 @@ class EmployeeFlowPagePresenter
   // With rows (a breakdown): they are shown as they are, nothing is asked.
   explicit EmployeeFlowPagePresenter(QList<AuditEmployeeEntity> rows = {});
   bool breakdown() const { return handsRows(); }
-  bool monthMode() const { return period.value().month.has_value(); }
+  bool monthMode() const { return period.chosen.month.has_value(); }
 
   // One row per employee: a row whose `refId` (not 0) an earlier row has joins that row
   // ("所有分店", the sums, both rows kept in its `storeRows`); `currentStore` names the
@@ -65,7 +65,7 @@ class EmployeeFlowPage : public StatSearchPage<AuditEmployeeEntity> {
 
  protected:
   BasePresenter* createPresenter() override { return new EmployeeFlowPagePresenter(rows_); }
-  StatPeriod* period() override;
+  QueryPeriod* period() override;
   QString exportEndpoint() const override;
   // The columns follow the period searched (a month adds the salary parts).
   void onSearched() override;
@@ -165,7 +165,7 @@ class RankDailyPage : public StatSearchPage<RankDailyEntity> {
  protected:
   void initState() override;
   BasePresenter* createPresenter() override { return new RankDailyPagePresenter(); }
-  StatPeriod* period() override;
+  QueryPeriod* period() override;
   ObjectItemEntity periodCondition() const override;
   void takeConditions() override;
   // A failed search puts the presenter's kind back; "rankType" keeps the kind chosen, so
@@ -180,6 +180,9 @@ class RankDailyPage : public StatSearchPage<RankDailyEntity> {
 
 class EmployeeIncomePagePresenter : public StatRegroupPresenter<IncomeCountEntity> {
   Q_OBJECT
+ public:
+  EmployeeIncomePagePresenter() : StatRegroupPresenter(QueryPeriod::Form::bounds) {}
+
  protected:
   QString getBaseRequestUrl() override { return endpoints::kQueryQueryworksummarylist.url(); }
   // `page` without a number: the server answers every row at once.
@@ -204,8 +207,7 @@ class EmployeeIncomePage : public StatPeriodPage<IncomeCountEntity> {
 
  protected:
   BasePresenter* createPresenter() override { return new EmployeeIncomePagePresenter(); }
-  int periodCallbackType() const override { return 1; }
-  StatPeriod* period() override;
+  QueryPeriod* period() override;
 };
 
 }  // namespace tallora

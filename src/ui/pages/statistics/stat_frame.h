@@ -5,8 +5,7 @@
 // it), the export of the confirmed period, and the presenter of a detail page that shows the
 // rows its parent handed over.
 //
-// A period is sent as {month} when a settlement month is set, else as {start, end}, each as
-// decimal text. A search takes the new period at once, asks for page 1 and, when that
+// The period is a QueryPeriod of the bounds or the months form (query_period.h). A search takes the new period at once, asks for page 1 and, when that
 // fails, puts the period it replaced back, so that the next request and the export use the
 // period of the rows on screen (the cashier collections export the period chosen instead).
 
@@ -16,46 +15,27 @@
 #include <functional>
 #include <optional>
 
-#include "core/entity/date_entity.h"
 #include "core/entity/json.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/export_footer.h"
+#include "ui/framework/query_period.h"
 #include "ui/pages/base/base_search_page.h"
 
 namespace tallora {
-
-// The period of a report presenter.
-class StatPeriod {
- public:
-  // Today's business day.
-  static StatPeriod today();
-  static QList<qint64> todayStamps();
-
-  const DateEntity& value() const { return now_; }
-  // {"month": "202403"} when a month is set, else {"start": …, "end": …}.
-  Json fields() const;
-  // Takes [start, end] (the month is cleared) or [month] (start and end are kept, unsent),
-  // remembering the period it replaces; any other shape changes nothing and gives false.
-  bool take(const QList<qint64>& value);
-  // The period before the last take comes back.
-  void restore() { now_ = before_; }
-
- private:
-  DateEntity now_;
-  DateEntity before_;
-};
 
 // The presenter of a report whose request is the list request: its period's fields, the
 // page's own fields after them, today's business day at the start.
 template <class T>
 class StatListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
  public:
-  StatPeriod period;
+  explicit StatListPresenter(QueryPeriod::Form form = QueryPeriod::Form::months) { period.form = form; }
+
+  QueryPeriod period;
 
   void initState() override {
-    period = StatPeriod::today();
+    period = QueryPeriod::today(period.form);
     BaseListPagePresenter<ListIMvpView<T>, T>::initState();
   }
 
@@ -76,6 +56,8 @@ class StatRegroupPresenter : public StatListPresenter<T> {
   using Base = StatListPresenter<T>;
 
  public:
+  using Base::Base;
+
   void loadData(const std::optional<BaseEntity<T>>& envelope) override {
     const bool first =
         !envelope || !envelope->page || ListPagePresenterBase::isFirstPage(envelope->page->page.value_or(1));
@@ -147,7 +129,7 @@ namespace stat_detail {
 // "时间：" + the label.
 QString searchHint(const QString& label);
 // The export of `period` to `endpoint` under `title`: "xls", the period's fields, then `more`.
-void exportPeriod(const QString& endpoint, const QString& title, const StatPeriod& period,
+void exportPeriod(const QString& endpoint, const QString& title, const QueryPeriod& period,
                   BasePagePresenter* presenter, const Json& more = Json::object());
 // A report's phone row: the keyboard reaches it, the screen reader reads both lines, Enter
 // runs `open` (the page's row action, which may do nothing).
@@ -156,8 +138,7 @@ QWidget* textRow(const BaseItemEntity* row, const QString& title, const QString&
 }  // namespace stat_detail
 
 // A report page that keeps the label of its period ("今天" at first) and shows it in the
-// strip under the app bar; pressing it opens "查询菜单". The page answers its presenter's
-// period and, for 2, whether months come as [month].
+// strip under the app bar; pressing it opens "查询菜单" of its presenter's period's form.
 template <class T>
 class StatPeriodPage : public BaseMainPageState<T> {
  public:
@@ -170,8 +151,10 @@ class StatPeriodPage : public BaseMainPageState<T> {
   QString getMenuTitle() override { return {}; }
 
   void onSearch() override {
+    const QueryPeriod* held = period();
+    if (!held) return;
     DateSearchOptions o;
-    o.callbackType = periodCallbackType();
+    o.callbackType = held->callbackType();
     o.withSday = true;
     DateSearchDialog::showSearchDialog(
         this,
@@ -183,12 +166,14 @@ class StatPeriodPage : public BaseMainPageState<T> {
 
   // A chosen period: taken, searched, then the label on success or the old period back.
   void applyPeriod(const QString& label, const QList<qint64>& value) {
-    StatPeriod* held = period();
+    QueryPeriod* held = period();
     ListPagePresenterBase* p = this->listPresenter();
-    if (!held || !p || !acceptsPeriod(value) || !held->take(value)) return;
+    if (!held || !p) return;
+    const QueryPeriod before = *held;
+    if (!held->take(value)) return;
     // The restore runs after a failed load only, which the presenter (and its page) outlived.
-    this->searchThen(p->searchOrRestore([this] {
-                       if (StatPeriod* back = period()) back->restore();
+    this->searchThen(p->searchOrRestore([this, before] {
+                       if (QueryPeriod* back = period()) *back = before;
                      }),
                      [this, label] {
                        periodText = label;
@@ -197,13 +182,7 @@ class StatPeriodPage : public BaseMainPageState<T> {
   }
 
  protected:
-  // 1: every choice as [start, end]; 2: months as [month].
-  virtual int periodCallbackType() const = 0;
-  virtual StatPeriod* period() = 0;
-  // Type 1 pages take only [start, end].
-  virtual bool acceptsPeriod(const QList<qint64>& value) const {
-    return periodCallbackType() == 1 ? value.size() == 2 : (value.size() == 1 || value.size() == 2);
-  }
+  virtual QueryPeriod* period() = 0;
 };
 
 // A report page whose period is its "cdate" condition ("按日期查", "今天" at first); the
@@ -228,21 +207,23 @@ class StatSearchPage : public BaseSearchPage<T> {
   }
   // The presenter's confirmed period, not a choice whose search failed.
   void onExportData() override {
-    StatPeriod* held = period();
+    QueryPeriod* held = period();
     if (held && !exportEndpoint().isEmpty())
       stat_detail::exportPeriod(exportEndpoint(), this->getTitle(), *held, this->listPresenter());
   }
 
   // The "cdate" value (today's business day without one) goes to the presenter; page 1.
   void onConfirmSearch() override {
-    StatPeriod* held = period();
-    if (!held || !held->take(chosenValue())) return;
+    QueryPeriod* held = period();
+    if (!held) return;
+    const QueryPeriod before = *held;
+    if (!held->take(chosenValue())) return;
     takeConditions();
     ListPagePresenterBase* p = this->listPresenter();
     if (!p) return;
     // The restore runs after a failed load only, which the presenter (and its page) outlived.
-    this->searchThen(p->searchOrRestore([this] {
-                       if (StatPeriod* back = period()) back->restore();
+    this->searchThen(p->searchOrRestore([this, before] {
+                       if (QueryPeriod* back = period()) *back = before;
                        restoreConditions();
                      }),
                      [this] { onSearched(); });
@@ -258,14 +239,14 @@ class StatSearchPage : public BaseSearchPage<T> {
     return ObjectItemEntity(0, QStringLiteral("按日期查"), QStringLiteral("今天"));
   }
   // The period of the "cdate" condition as last chosen, whether or not its search answered.
-  StatPeriod chosenPeriod() const {
-    StatPeriod p = StatPeriod::today();
+  QueryPeriod chosenPeriod() const {
+    QueryPeriod p = QueryPeriod::today(QueryPeriod::Form::months);
     p.take(chosenValue());
     return p;
   }
   // A search succeeded; its rows are shown.
   virtual void onSearched() { this->updateMyBar(); }
-  virtual StatPeriod* period() = 0;
+  virtual QueryPeriod* period() = 0;
   // The workbook endpoint; empty: no export.
   virtual QString exportEndpoint() const { return {}; }
   // A page's own conditions beside the period: taken into the presenter with it and put
@@ -278,7 +259,8 @@ class StatSearchPage : public BaseSearchPage<T> {
   QList<qint64> chosenValue() const {
     const ObjectItemEntity* date = this->searchMap.find(QStringLiteral("cdate"));
     const std::optional<QList<qint64>> chosen = date ? payloadAs<QList<qint64>>(date->entity) : std::nullopt;
-    return chosen.value_or(StatPeriod::todayStamps());
+    if (chosen) return *chosen;
+    return QueryPeriod::today(QueryPeriod::Form::months).bounds().value_or(QList<qint64>());
   }
 };
 

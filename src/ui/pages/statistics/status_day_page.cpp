@@ -28,7 +28,7 @@ void StatusDayValuePagePresenter::loadData(const std::optional<BaseEntity<Status
 
 StatusDayPage::StatusDayPage(QWidget* parent) : StatPeriodPage<StatusDayValueEntity>(parent) {}
 
-StatPeriod* StatusDayPage::period() {
+QueryPeriod* StatusDayPage::period() {
   StatusDayValuePagePresenter* p = dayPresenter();
   return p ? &p->period : nullptr;
 }

@@ -13,6 +13,7 @@ namespace tallora {
 class StatusDayValuePagePresenter : public StatListPresenter<StatusDayValueEntity> {
   Q_OBJECT
  public:
+  StatusDayValuePagePresenter() : StatListPresenter(QueryPeriod::Form::bounds) {}
   // The days of the answer under their total; a further page rebuilds the total over all.
   void loadData(const std::optional<BaseEntity<StatusDayValueEntity>>& envelope) override;
 
@@ -34,8 +35,7 @@ class StatusDayPage : public StatPeriodPage<StatusDayValueEntity> {
 
  protected:
   BasePresenter* createPresenter() override { return new StatusDayValuePagePresenter(); }
-  int periodCallbackType() const override { return 1; }
-  StatPeriod* period() override;
+  QueryPeriod* period() override;
 };
 
 }  // namespace tallora

@@ -538,10 +538,10 @@ QCoro::Task<> WxKfMessagePage::load(bool quiet) {
   loading_ = true;
   do {
     again_ = false;
-    auto loading = p->requestData(quiet);
-    const bool loaded = co_await loading;
-    if (!mounted()) co_return;
-    if (loaded && !p->messages.isEmpty()) scrollToNewest();
+    auto loading = pageAwait(this, p->requestData(quiet));
+    const std::optional<bool> loaded = co_await loading;
+    if (!loaded) co_return;  // the page closed
+    if (*loaded && !p->messages.isEmpty()) scrollToNewest();
     // The progress dialog had the keyboard: it goes back to the message.
     if (!quiet && input_) input_->setFocus();
     quiet = true;
@@ -574,11 +574,11 @@ QCoro::Task<> WxKfMessagePage::sendText(QString text) {
   if (!p) co_return;
   // One send at a time: a second Enter while the first is under way posts nothing.
   sending_ = true;
-  auto sending = p->sendMessage(QString(), QString(), text);
-  const bool sent = co_await sending;
-  if (!mounted()) co_return;
+  auto sending = pageAwait(this, p->sendMessage(QString(), QString(), text));
+  const std::optional<bool> sent = co_await sending;
+  if (!sent) co_return;  // the page closed
   sending_ = false;
-  if (!sent) co_return;  // the input keeps its text
+  if (!*sent) co_return;  // the input keeps its text
   Toast::show(kWxkfSent);
   WxKfMessageEntity m;
   m.openId = p->openId;
@@ -606,11 +606,11 @@ QCoro::Task<> WxKfMessagePage::sendPictureFile(QString path) {
   }
   const PickedPicture& picture = std::get<PickedPicture>(checked);
   sending_ = true;
-  auto sending = p->sendMessage(picture.path, picture.format, QString());
-  const bool sent = co_await sending;
-  if (!mounted()) co_return;
+  auto sending = pageAwait(this, p->sendMessage(picture.path, picture.format, QString()));
+  const std::optional<bool> sent = co_await sending;
+  if (!sent) co_return;  // the page closed
   sending_ = false;
-  if (!sent) co_return;
+  if (!*sent) co_return;
   Toast::show(kWxkfSent);
   if (loading_) {
     again_ = true;
@@ -633,36 +633,37 @@ QCoro::Task<> WxKfMessagePage::openMedia(WxKfMessageEntity message) {
   const QString name = wxKfMediaFileName(mediaId);
   const QString suffix = voice ? QStringLiteral(".amr") : QStringLiteral(".png");
   if (fetching_.contains(name)) co_return;
-  auto finding = OutputUtil::findFileByName(name, suffix);
-  QString path = co_await finding;
-  if (!mounted()) co_return;
+  auto finding = pageAwait(this, OutputUtil::findFileByName(name, suffix));
+  const std::optional<QString> found = co_await finding;
+  if (!found) co_return;
+  QString path = *found;
   if (!QFileInfo::exists(path)) {
     WxKfUserMessagePagePresenter* p = kfPresenter();
     if (!p) co_return;
     fetching_.insert(name);
-    auto fetching = p->queryMediaFile(mediaId);
-    const std::optional<QByteArray> bytes = co_await fetching;
-    if (!mounted()) co_return;
+    auto fetching = pageAwait(this, p->queryMediaFile(mediaId));
+    const std::optional<std::optional<QByteArray>> fetched = co_await fetching;
+    if (!fetched) co_return;
     fetching_.remove(name);
+    const std::optional<QByteArray>& bytes = *fetched;
     if (!bytes) co_return;
     if (bytes->isEmpty()) {
       Toast::show(kWxkfExpired);
       co_return;
     }
-    auto saving = OutputUtil::save(QFileInfo(path).absolutePath(), name, *bytes, suffix);
-    const SavedFile saved = co_await saving;
-    if (!mounted()) co_return;
-    if (!saved.ok()) {
-      Toast::show(saved.error);
+    auto saving = pageAwait(this, OutputUtil::save(QFileInfo(path).absolutePath(), name, *bytes, suffix));
+    const std::optional<SavedFile> saved = co_await saving;
+    if (!saved) co_return;
+    if (!saved->ok()) {
+      Toast::show(saved->error);
       co_return;
     }
-    path = saved.path;
+    path = saved->path;
   }
   if (voice) {
-    auto playing = AudioPlayerUtils::getInstance().playVoice(path);
-    const bool started = co_await playing;
-    if (!mounted()) co_return;
-    if (!started) Toast::show(QStringLiteral("语音播放失败"));
+    auto playing = pageAwait(this, AudioPlayerUtils::getInstance().playVoice(path));
+    const std::optional<bool> started = co_await playing;
+    if (started && !*started) Toast::show(QStringLiteral("语音播放失败"));
     co_return;
   }
   // A picture shows only when its content reads as one; a copy that does not is dropped, so

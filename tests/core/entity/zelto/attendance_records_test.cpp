@@ -114,22 +114,18 @@ TEST(LeaveEntity, TypeSurvivesARoundTrip) {
                                       "remark", "id"}));
 }
 
-TEST(LeaveEntity, LengthsOfTitleAndGrid) {
+TEST(LeaveEntity, LengthsOfTheTitle) {
   struct Case {
     qint64 start, end, duration;
     const char* titleLength;
     const char* titleStart;
-    const char* gridLength;
-    const char* gridStart;
   } cases[] = {
-      {at(2024, 3, 15, 9), at(2024, 3, 15, 11, 30), 9000, "2.5小时", "2024年03月15日 09:00", "2小时",
-       "2024年03月15日 09:00"},
-      {at(2024, 3, 15, 9), at(2024, 3, 15, 9, 45), 2700, "45分钟", "2024年03月15日 09:00", "45分钟",
-       "2024年03月15日 09:00"},
-      {at(2024, 3, 15), at(2024, 3, 18), 3600, "3天", "2024年03月15日", "3天", "2024年03月15日"},
-      {at(2024, 3, 15, 9), at(2024, 3, 15, 20), 86400, "2天", "2024年03月15日", "0天", "2024年03月15日"},
-      {at(2024, 3, 15, 9), at(2024, 3, 17, 9), 7200, "2天", "2024年03月15日", "2天", "2024年03月15日"},
-      {at(2024, 3, 15, 9), at(2024, 3, 16, 15), 7200, "1天", "2024年03月15日", "30小时", "2024年03月15日 09:00"},
+      {at(2024, 3, 15, 9), at(2024, 3, 15, 11, 30), 9000, "2.5小时", "2024年03月15日 09:00"},
+      {at(2024, 3, 15, 9), at(2024, 3, 15, 9, 45), 2700, "45分钟", "2024年03月15日 09:00"},
+      {at(2024, 3, 15), at(2024, 3, 18), 3600, "3天", "2024年03月15日"},
+      {at(2024, 3, 15, 9), at(2024, 3, 15, 20), 86400, "2天", "2024年03月15日"},
+      {at(2024, 3, 15, 9), at(2024, 3, 17, 9), 7200, "2天", "2024年03月15日"},
+      {at(2024, 3, 15, 9), at(2024, 3, 16, 15), 7200, "1天", "2024年03月15日"},
   };
   for (const auto& c : cases) {
     LeaveEntity l;
@@ -141,9 +137,6 @@ TEST(LeaveEntity, LengthsOfTitleAndGrid) {
     const QString title = l.getItem();
     EXPECT_TRUE(title.startsWith(u("李四，开始时间：") + u(c.titleStart) + u("，结束时间："))) << title.toStdString();
     EXPECT_TRUE(title.endsWith(u("，请假时长") + u(c.titleLength) + u("，类型：事假"))) << title.toStdString();
-    const auto cells = l.getTableColumns();
-    EXPECT_EQ(cells["duration"], u(c.gridLength)) << c.gridLength;
-    EXPECT_EQ(cells["starttime"], u(c.gridStart)) << c.gridLength;
   }
   LeaveEntity l;
   l.remark = u("病");
@@ -151,22 +144,18 @@ TEST(LeaveEntity, LengthsOfTitleAndGrid) {
   l.cdate = at(2024, 3, 14, 8);
   EXPECT_TRUE(l.getItem().endsWith(u("，备注：病")));
   EXPECT_EQ(l.getDescription(), u("操作员：店长，操作时间：2024年03月14日 08:00:00"));
-  EXPECT_EQ(l.getTableColumns()["applytime"], u("2024年03月14日 08:00:00"));
 }
 
 TEST(AttendanceLogEntity, EmployeeNameAndDefaultAction) {
   FakeSession session;
   auto log = AttendanceLogEntity::fromJson(json(R"({"employeeId":4,"opName":"店长"})"));
   EXPECT_EQ(log.getItem(), u("员工：无，修改工作时段"));
-  EXPECT_EQ(log.getTableColumns()["name"], QString());
-  EXPECT_EQ(log.getTableColumns()["changedmodule"], u("修改工作时段"));
   EXPECT_EQ(log.getDescription(), u("操作员：店长，修改时间：1970年01月01日 08:00:00"));
   session.employeeNames.insert(4, u("8号，李四"));
   log.action = u("班次");
   log.data = u("早班");
   log.remark = u("调班");
   EXPECT_EQ(log.getItem(), u("员工：8号，李四，班次，修改内容：早班，备注：调班"));
-  EXPECT_EQ(log.getTableColumns()["name"], u("8号，李四"));
   EXPECT_EQ(keysOf(log.toJson()),
             (std::vector<std::string>{"opId", "opName", "action", "employeeId", "origin", "params",
                                       "data", "remark", "cdate"}));

@@ -15,9 +15,6 @@ TEST(CasesEntity, EmptyCaseAndDescription) {
   FakeSession session;
   const CasesEntity none = CasesEntity::fromJson(json("{}"));
   EXPECT_EQ(none.getDescription(), QString());
-  const auto cells = none.getTableColumns();
-  EXPECT_EQ(cells.size(), 12);
-  for (const auto& v : cells) EXPECT_EQ(v, QString());
   const auto sections = none.findDetailContents();
   ASSERT_EQ(sections.size(), 10);
   EXPECT_EQ(sections.front().first, u("主诉"));
@@ -33,8 +30,6 @@ TEST(CasesEntity, EmptyCaseAndDescription) {
   c.cdate = stampMs();
   c.modifier = u("医生甲");
   EXPECT_EQ(c.getDescription(), u("女，30岁，汉，教师，未婚，\n就诊日期：2024-03-15 09:30:05，\n最后由医生甲修改于"));
-  EXPECT_EQ(c.getTableColumns()["marriage"], u("未婚"));
-  EXPECT_EQ(c.getTableColumns()["sex"], u("女"));
   c.chiefComplaint = u("腰痛");
   EXPECT_EQ(c.findDetailContents()[0].second, u("腰痛"));
 }
@@ -43,10 +38,8 @@ TEST(CasesEntity, CardAndPhoneFollowTheRights) {
   FakeSession session;
   const auto c = CasesEntity::fromJson(json(R"({"name":"王女士","serial":"88881234","phone":"13800001234"})"));
   EXPECT_EQ(c.getItem(), u("王女士，卡号：888****1234，手机号：138****1234"));
-  EXPECT_EQ(c.getTableColumns()["serial"], u("888****1234"));
   session.rights = {QStringLiteral("c_serial"), QStringLiteral("c_tel")};
   EXPECT_EQ(c.getItem(), u("王女士，卡号：88881234，手机号：13800001234"));
-  EXPECT_EQ(c.getTableColumns()["phone"], u("13800001234"));
   EXPECT_EQ(CasesEntity().getItem(), u("，卡号：，手机号："));
 }
 
@@ -61,8 +54,6 @@ TEST(CasesLogEntity, OperationTextsAndNoStrayCommaBeforeTheTime) {
   log.cdate = stampMs();
   EXPECT_EQ(log.getDescription(), u("操作人：医生甲，\n操作时间：2024-03-15 09:30:05，\n新建"));
   EXPECT_EQ(CasesLogEntity().getDescription(), u("操作人：，\n操作时间：，\n"));
-  EXPECT_EQ(log.getTableColumns()["cdate"], u("2024-03-15 09:30:05"));
-  EXPECT_EQ(CasesLogEntity().getTableColumns()["cdate"], QString());
   EXPECT_EQ(CasesLogEntity().toJson()["type"], 0);
 }
 

@@ -70,3 +70,57 @@ TEST(AttendanceCells, OvertimesShowTheirMinutes) {
   EXPECT_EQ(shownCells(attendance_cells::overtimes(), WorkAddtimeEntity()),
             utf8List({"员工=", "开始时间=", "结束时间=", "备注="}));
 }
+
+TEST(AttendanceCells, LeavesTakeTheirUnitFromTheServersLength) {
+  struct Case {
+    qint64 start, end, duration;
+    QStringList cells;
+  } cases[] = {
+      {at(2024, 3, 15, 9), at(2024, 3, 15, 11, 30), 9000,
+       utf8List({"员工=李四", "开始时间=2024年03月15日 09:00", "结束时间=2024年03月15日 11:30", "实际请假时长=2小时",
+                 "类型=事假", "备注=病", "操作员=店长", "申请时间=2024年03月14日 08:00:00"})},
+      {at(2024, 3, 15, 9), at(2024, 3, 15, 9, 45), 2700,
+       utf8List({"员工=李四", "开始时间=2024年03月15日 09:00", "结束时间=2024年03月15日 09:45", "实际请假时长=45分钟",
+                 "类型=事假", "备注=病", "操作员=店长", "申请时间=2024年03月14日 08:00:00"})},
+      {at(2024, 3, 15), at(2024, 3, 18), 3600,
+       utf8List({"员工=李四", "开始时间=2024年03月15日", "结束时间=2024年03月18日", "实际请假时长=3天", "类型=事假",
+                 "备注=病", "操作员=店长", "申请时间=2024年03月14日 08:00:00"})},
+      {at(2024, 3, 15, 9), at(2024, 3, 15, 20), 86400,
+       utf8List({"员工=李四", "开始时间=2024年03月15日", "结束时间=2024年03月15日", "实际请假时长=0天", "类型=事假",
+                 "备注=病", "操作员=店长", "申请时间=2024年03月14日 08:00:00"})},
+      {at(2024, 3, 15, 9), at(2024, 3, 17, 9), 7200,
+       utf8List({"员工=李四", "开始时间=2024年03月15日", "结束时间=2024年03月17日", "实际请假时长=2天", "类型=事假",
+                 "备注=病", "操作员=店长", "申请时间=2024年03月14日 08:00:00"})},
+      {at(2024, 3, 15, 9), at(2024, 3, 16, 15), 7200,
+       utf8List({"员工=李四", "开始时间=2024年03月15日 09:00", "结束时间=2024年03月16日 15:00", "实际请假时长=30小时",
+                 "类型=事假", "备注=病", "操作员=店长", "申请时间=2024年03月14日 08:00:00"})},
+  };
+  for (const Case& c : cases) {
+    LeaveEntity l;
+    l.employeeName = u("李四");
+    l.startDate = c.start;
+    l.endDate = c.end;
+    l.duration = c.duration;
+    l.reason = u("事假");
+    l.remark = u("病");
+    l.opName = u("店长");
+    l.cdate = at(2024, 3, 14, 8);
+    EXPECT_EQ(shownCells(attendance_cells::leaves(), l), c.cells) << c.duration;
+  }
+}
+
+TEST(AttendanceCells, TheLogNamesItsEmployeeAndTheDefaultAction) {
+  FakeRecordContext session;
+  session.install();
+  auto log = AttendanceLogEntity::fromJson(json(R"({"employeeId":4,"opName":"店长"})"));
+  EXPECT_EQ(shownCells(attendance_cells::attendanceLog(), log),
+            utf8List({"员工=", "修改模块=修改工作时段", "修改内容=", "备注=", "操作员=店长", "修改时间=1970年01月01日 08:00:00"}));
+  session.employeeNames.insert(4, u("8号，李四"));
+  log.action = u("班次");
+  log.data = u("早班");
+  log.remark = u("调班");
+  log.cdate = at(2024, 3, 15, 9, 30);
+  EXPECT_EQ(shownCells(attendance_cells::attendanceLog(), log),
+            utf8List({"员工=8号，李四", "修改模块=班次", "修改内容=早班", "备注=调班", "操作员=店长",
+                      "修改时间=2024年03月15日 09:30:00"}));
+}

@@ -5,6 +5,7 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/date_time_ex_utils.h"
 #include "support/fake_time.h"
+#include "support/ui/grid_texts.h"
 #include "ui/pages/attendance/add_work_pages.h"
 #include "ui/pages/attendance/attendance_record_page.h"
 #include "ui/pages/attendance/leave_pages.h"
@@ -269,8 +270,8 @@ TEST_F(LeaveWorkTest, TheLogNarrowsByEmployeeAndOpensOnlyAChangeText) {
             DateTimeExUtils::monthCriteria(0, QStringLiteral("cdate"), false));
   EXPECT_EQ(list->getSubTitle(), "全部");
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 2; }));
-  EXPECT_EQ(list->tableCells(*list->rowAt(0)).value(QStringLiteral("changedmodule")), "修改工作时段");
-  EXPECT_EQ(list->tableCells(*list->rowAt(0)).value(QStringLiteral("name")), "刘芳");
+  EXPECT_EQ(gridCell(list, 0, u("修改模块")), "修改工作时段");
+  EXPECT_EQ(gridCell(list, 0, u("员工")), "刘芳");
 
   PageRecorder recorder({QStringLiteral("ContentPage")});
   list->onTapEdit(*list->rowAt(1), 1);
@@ -288,6 +289,30 @@ TEST_F(LeaveWorkTest, TheLogNarrowsByEmployeeAndOpensOnlyAChangeText) {
   chooseFromMenu(u("全部"));
   EXPECT_EQ(posted("api/attendance/queryloglist.do", 3).value(2).field("criteria"),
             DateTimeExUtils::monthCriteria(0, QStringLiteral("cdate"), false));
+}
+
+TEST_F(LeaveWorkTest, TheLogsMonthAndEmployeeReachTheRequestAndAFailedSearchKeepsTheLast) {
+  server.on("api/attendance/queryloglist.do", Reply::json(rowsAnswer(Json::array())));
+  auto* list = open(AttendanceRecordRoute{});
+  ASSERT_TRUE(list);
+  const QString lastMonth = DateTimeExUtils::monthCriteria(-1, QStringLiteral("cdate"), false);
+  const QString lastMonthOf4 = "(" + lastMonth + " and ({alias}.employeeId = 4))";
+  list->searchMap.set(QStringLiteral("cdate"), u("上月"), lastMonth);
+  list->searchMap.set(QStringLiteral("employeeId"), u("刘芳"), qint64(4));
+  list->onConfirmSearch();
+  EXPECT_EQ(posted("api/attendance/queryloglist.do", 2).value(1).field("criteria"), lastMonthOf4);
+  EXPECT_TRUE(waitFor([&] { return list->appBar()->subTitle() == u("刘芳"); }));
+
+  server.on("api/attendance/queryloglist.do", Reply::json(failAnswer(500, u("查询失败"))));
+  list->searchMap.set(QStringLiteral("employeeId"), u("全部"), qint64(0));
+  list->onConfirmSearch();
+  EXPECT_EQ(posted("api/attendance/queryloglist.do", 3).value(2).field("criteria"), lastMonth);
+  EXPECT_EQ(toast(), "查询失败");
+  EXPECT_EQ(list->listPresenter()->criteria.value_or(QString()), lastMonthOf4);
+  // The next load asks for the search in force.
+  server.on("api/attendance/queryloglist.do", Reply::json(rowsAnswer(Json::array())));
+  list->listPresenter()->onRefresh();
+  EXPECT_EQ(posted("api/attendance/queryloglist.do", 4).value(3).field("criteria"), lastMonthOf4);
 }
 
 }  // namespace

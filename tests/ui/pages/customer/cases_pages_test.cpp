@@ -12,6 +12,7 @@
 #include "support/recording_devices.h"
 #include "support/recording_voice.h"
 #include "support/store_session.h"
+#include "support/ui/grid_texts.h"
 #include "support/ui/page_kit.h"
 #include "ui/pages/customer/cases_pages.h"
 #include "ui/widgets/check_box_button.h"
@@ -84,6 +85,21 @@ TEST_F(CasesPagesTest, TheListIsAMembersByPhoneElseByCardAndASearchMatchesThreeF
   ASSERT_TRUE(input(""));
   ASSERT_TRUE(waitFor([&] { return server.requestsTo(kCases).size() > asked; }));
   EXPECT_EQ(lastList().field("criteria"), "");
+}
+
+TEST_F(CasesPagesTest, AFailedSearchKeepsTheSearchInForce) {
+  server.on(kCases, Reply::json(rowsAnswer(json(kTwoCases))));
+  auto* page = openList();
+  page->onSearch();
+  ASSERT_TRUE(input("张"));
+  ASSERT_TRUE(waitFor([&] { return lastList().field("criteria").contains("张"); }));
+  const QString byZhang = lastList().field("criteria");
+  server.on(kCases, Reply::json(failAnswer(500, "查询失败")));
+  page->onSearch();
+  ASSERT_TRUE(input("李"));
+  EXPECT_EQ(toast(), "查询失败");
+  EXPECT_EQ(page->queryPresenter()->criteria.value_or(QString()), byZhang);
+  EXPECT_EQ(page->provider.size(), 3);
 }
 
 TEST_F(CasesPagesTest, TheMenusOfferTheirActionsAndCopyReadsTheFilledParts) {
@@ -276,7 +292,7 @@ TEST_F(CasesPagesTest, TheLogStartsTodayForAllAndSendsOnlyChosenConditions) {
   EXPECT_FALSE(asked.fieldNames().contains("operatorId"));
   EXPECT_FALSE(asked.field("criteria").isEmpty());
   EXPECT_EQ(all->getSubTitle(), "全部操作-全部员工");
-  EXPECT_EQ(all->tableCells(*all->rowAt(0)).value("type"), "修改病历");
+  EXPECT_EQ(gridCell(all, 0, u("操作类型")), "修改病历");
 
   all->onTapAdd();
   EXPECT_EQ(menuRows(), (QStringList{"操作类型", "操作人"}));

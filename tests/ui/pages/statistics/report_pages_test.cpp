@@ -232,7 +232,7 @@ TEST_F(ReportPageTest, MoneyFlowSendsMonthsAsTheirBoundsAndKeepsThePeriodOfAFail
   chooseFromMenu(u("昨天"));
   EXPECT_EQ(toast(), u("服务器忙"));
   EXPECT_EQ(page->appBar()->searchHint(), u("时间：上月"));
-  const DateEntity kept = page->dayPresenter()->period.value();
+  const DateEntity kept = page->dayPresenter()->period.chosen;
   EXPECT_EQ(kept.start, at(2024, 2, 1, 3));
   EXPECT_EQ(kept.end, at(2024, 3, 1, 3));
 }
@@ -259,8 +259,7 @@ class FixturePage : public StatPeriodPage<ObjectItemEntity> {
 
  protected:
   BasePresenter* createPresenter() override { return new FixturePresenter(); }
-  int periodCallbackType() const override { return 2; }
-  StatPeriod* period() override { return p() ? &p()->period : nullptr; }
+  QueryPeriod* period() override { return p() ? &p()->period : nullptr; }
 };
 
 class FixtureSearchPage : public StatSearchPage<ObjectItemEntity> {
@@ -270,7 +269,7 @@ class FixtureSearchPage : public StatSearchPage<ObjectItemEntity> {
 
  protected:
   BasePresenter* createPresenter() override { return new FixturePresenter(); }
-  StatPeriod* period() override { return p() ? &p()->period : nullptr; }
+  QueryPeriod* period() override { return p() ? &p()->period : nullptr; }
 };
 
 class FixtureRowsPage : public BaseMainPageState<ObjectItemEntity> {
@@ -330,7 +329,7 @@ TEST_F(ReportPageTest, ASearchMapPageTakesMonthsAsOneValueAndPutsThePeriodBackOn
   EXPECT_EQ(toast(), u("x"));
   // The condition keeps the new choice, the presenter the month of the rows shown.
   EXPECT_EQ(page->searchMap.find("cdate")->description, u("昨天"));
-  EXPECT_EQ(page->p()->period.value().month, 202402);
+  EXPECT_EQ(page->p()->period.chosen.month, 202402);
   EXPECT_EQ(page->p()->period.fields(), (Json{{"month", "202402"}}));
 }
 

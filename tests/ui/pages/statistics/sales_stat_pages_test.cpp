@@ -231,8 +231,8 @@ TEST_F(SalesStatPageTest, CashierCountsGroupEveryPageLoadedAndOpenACashiersServi
   chooseFromMenu(QStringLiteral("昨天"));
   EXPECT_EQ(toast(), QStringLiteral("x"));
   EXPECT_EQ(page->appBar()->searchHint(), QStringLiteral("时间：本月"));
-  EXPECT_EQ(page->cashierPresenter()->period.value().start, at(2024, 3, 1, 3));
-  EXPECT_EQ(page->cashierPresenter()->period.value().month, std::nullopt);
+  EXPECT_EQ(page->cashierPresenter()->period.chosen.start, at(2024, 3, 1, 3));
+  EXPECT_EQ(page->cashierPresenter()->period.chosen.month, std::nullopt);
 }
 
 Json paid(int cashier, const char* payment, double money) {

@@ -177,7 +177,7 @@ TEST_F(StaffStatPageTest, FlowColumnsFollowTheViewerAndTheMonth) {
   page->onSearch();
   chooseFromMenu(QStringLiteral("昨天"));
   EXPECT_EQ(toast(), QStringLiteral("服务器忙"));
-  EXPECT_EQ(page->flowPresenter()->period.value().month, 202403);
+  EXPECT_EQ(page->flowPresenter()->period.chosen.month, 202403);
   EXPECT_EQ(gridTitles(page).size(), 20);
 
   ScopedTempFolders folders;

@@ -291,6 +291,35 @@ TEST_F(WxKfTest, AVoiceTappedTwiceIsFetchedOnceAndAFailedPlaySaysSo) {
   EXPECT_EQ(server.requestsTo(kWxktMedia).size(), 1);
 }
 
+// The page may go outright while an answer is on its way (its window closed): nothing of it
+// runs when the answer comes, and nothing is said for it (a freed page here fails under ASan).
+TEST_F(WxKfTest, AConversationGoneWhileItWaitsRunsNothingWhenTheAnswerComes) {
+  enum class Wait { reload, send, voice };
+  for (const Wait wait : {Wait::reload, Wait::send, Wait::voice}) {
+    SCOPED_TRACE(static_cast<int>(wait));
+    QPointer<WxKfMessagePage> chat = openChat(rowsAnswer(Json::parse(kWxktVoice)));
+    ASSERT_TRUE(chat && waitFor([&] { return chat->model()->rowCount() == 1; }));
+    const QString url = wait == Wait::reload ? kWxktMessages : wait == Wait::send ? kWxktSend : kWxktMedia;
+    const QByteArray answer = wait == Wait::reload ? rowsAnswer(Json::parse(kWxktVoice))
+                              : wait == Wait::send ? okAnswer()
+                                                   : bytesAnswer(QByteArray("#!AMR\n", 6));
+    server.on(url, Reply::json(answer).delayed(300));
+    const qsizetype before = server.requestsTo(url).size();
+    if (wait == Wait::reload) chat->reloadForMessage();
+    if (wait == Wait::send) {
+      chat->input()->setText(u("再见"));
+      chat->onSend();
+    }
+    if (wait == Wait::voice) chat->openMessage(0);
+    ASSERT_TRUE(waitFor([&] { return server.requestsTo(url).size() == before + 1; }));
+    delete chat.data();
+    QTest::qWait(600);
+    drainEvents();
+    EXPECT_TRUE(toast().isEmpty());
+    EXPECT_TRUE(audio.played.isEmpty());
+  }
+}
+
 TEST_F(WxKfTest, MediaFilesAreNamedSafelyAndAPictureShowsOnlyWhenItDecodes) {
   EXPECT_EQ(wxKfMediaFileName(u("Ab_9-x")), u("Ab_9-x"));
   const QString hashed =
