@@ -30,11 +30,6 @@ TALLORA_RECORD_CODEC(ObjectItemEntity,
    .field("show", &ObjectItemEntity::show);
 )
 
-QHash<QString, QString> ObjectItemEntity::getTableColumns() const {
-  return {{QStringLiteral("item"), item.value_or(QString())},
-          {QStringLiteral("description"), description.value_or(QString())}};
-}
-
 bool ObjectItemEntity::isPair(const QString& query) const {
   if (query.isEmpty()) return true;
   if (!item) return false;

@@ -23,7 +23,6 @@ struct ObjectItemEntity : BaseItemEntity {
   std::any entity;
   std::optional<bool> show;
 
-  QHash<QString, QString> getTableColumns() const override;
 
   // Whether the row matches a search text: the caption, its pinyin initials or its full
   // toneless pinyin contain the query (case-sensitive; an empty query matches every row).

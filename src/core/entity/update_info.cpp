@@ -22,9 +22,4 @@ QString UpdateInfo::getItem() const {
 
 QString UpdateInfo::getDescription() const { return QStringLiteral("点击查看更新内容"); }
 
-QHash<QString, QString> UpdateInfo::getTableColumns() const {
-  return {{QStringLiteral("version"), version.value_or(QString())},
-          {QStringLiteral("content"), note.value_or(QString())}};
-}
-
 }  // namespace tallora

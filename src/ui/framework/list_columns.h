@@ -4,10 +4,10 @@
 // the record, not a key matched elsewhere) and the right that shows it.
 //
 //   const QList<ListColumn<ServiceItemEntity>> kColumns = {
-//       column<ServiceItemEntity>("名称", [](const ServiceItemEntity& s) { return s.name.value_or(QString()); }),
+//       column<ServiceItemEntity>("名称", [](const ServiceItemEntity& s) -> QString { return s.name.value_or(QString()); }),
 //       column<ServiceItemEntity>("提成", commissionText, AllAuth::s_service_commission),
-//       keyColumn<ServiceItemEntity>("价格", "price"),  // a key of the record's getTableColumns()
 //   };
+//   keyColumn<CustomerEntity>("卡号", "serial")  // a key of a record's getTableColumns(), where it still has one
 //
 // A column whose right the session lacks is not shown (nor one whose shownIf condition fails). The grid reads the cells through
 // the page's tableCells (base_list_page.h); a list page of declared columns is a

@@ -93,7 +93,6 @@ TEST(LoginRecords, AccountTextsAndServer) {
       json(R"({"id":3,"token":"t","server":{"id":9,"vs":"1","url":"https://s/zelto/"},"description":"PC"})"));
   EXPECT_EQ(a.getItem(), QStringLiteral("1970年01月01日 08时00分00秒：登录成功"));
   EXPECT_EQ(a.getDescription(), QStringLiteral("PC"));
-  EXPECT_EQ(a.getTableColumns()["name"], a.getItem());
   ASSERT_TRUE(a.server);
   EXPECT_EQ(a.server->id, 9);
   EXPECT_EQ(a.server->vs, true);

@@ -93,9 +93,9 @@ TEST(Notices, DisplayTexts) {
     Texts want;
   } cases[] = {
       {"update", textsOf<UpdateInfo>(R"({"version":"3.1.0","note":"修复"})"),
-       {"版本号：3.1.0", "点击查看更新内容", H{{"version", "3.1.0"}, {"content", "修复"}}}},
+       {"版本号：3.1.0", "点击查看更新内容", H{}}},
       {"update without texts", textsOf<UpdateInfo>("{}"),
-       {"版本号：", "点击查看更新内容", H{{"version", ""}, {"content", ""}}}},
+       {"版本号：", "点击查看更新内容", H{}}},
       {"sys notice", textsOf<SysNoticeEntity>(("{\"title\":\"升级通知\",\"cdate\":" + cd.toStdString() + "}").c_str()),
        {"升级通知", "发布时间：2024年05月06日", H{}}},
       {"sys notice without date", textsOf<SysNoticeEntity>("{}"), {"", "发布时间：1970年01月01日", H{}}},

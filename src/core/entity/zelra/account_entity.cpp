@@ -40,10 +40,6 @@ QString AccountEntity::getItem() const {
 
 QString AccountEntity::getDescription() const { return description.value_or(QString()); }
 
-QHash<QString, QString> AccountEntity::getTableColumns() const {
-  return {{QStringLiteral("name"), getItem()}, {QStringLiteral("content"), getDescription()}};
-}
-
 bool AccountEntity::setByName(const QString& key, const Json& value) {
   if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
   if (key == QLatin1String("description")) return setOptionalField(description, value);

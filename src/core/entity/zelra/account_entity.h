@@ -35,7 +35,6 @@ struct AccountEntity : BaseItemEntity {
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 
   // Sets `cdate`, `description` or `name` from generic page code; false for another key
   // or a value of another type.

@@ -34,15 +34,6 @@ QString ApplicationEntity::getDescription() const {
          intEx::toTime(cdate.value_or(0));
 }
 
-QHash<QString, QString> ApplicationEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), name.value_or(QString())},
-      {QStringLiteral("tel"), tel.value_or(QString())},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-      {QStringLiteral("state"), getDescription()},
-  };
-}
-
 bool ApplicationEntity::setByName(const QString& key, const Json& value) {
   if (key == QLatin1String("remark")) return setOptionalField(remark, value);
   if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);

@@ -29,7 +29,6 @@ struct ApplicationEntity : BaseItemEntity {
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 // The store a person wants to join; passed between the join pages, never sent as JSON.

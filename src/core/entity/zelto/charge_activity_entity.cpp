@@ -55,19 +55,4 @@ QString ChargeActivityEntity::getDescription() const {
   return out;
 }
 
-QHash<QString, QString> ChargeActivityEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), name.value_or(QString())},
-      {QStringLiteral("chargeValue"), doubleEx::toMoney(chargeValue)},
-      {QStringLiteral("addValue"), doubleEx::toMoney(addValue)},
-      {QStringLiteral("addOnceCardInfos"), OnceCardInfoEntity::getOnceInfoDesc(addOnceCardInfos)},
-      {QStringLiteral("termDesc"), termText(*this)},
-      {QStringLiteral("commissionMoney"), doubleEx::toMoney(commission_money)},
-      {QStringLiteral("cardCommissionMoney"), doubleEx::toMoney(card_commission_money)},
-      {QStringLiteral("gradeName"),
-       gradeId.value_or(0) != 0 ? gradeName.value_or(QString()) : QStringLiteral("全部")},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-  };
-}
-
 }  // namespace tallora

@@ -30,7 +30,6 @@ struct ChargeActivityEntity : BaseItemEntity {
   std::optional<qint64> storeId;
 
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

@@ -95,15 +95,6 @@ QString ReservationLogEntity::getDescription() const {
          (operator_ ? orEmpty(operator_->name) : QString()) + kComma + consoleText(*this);
 }
 
-QHash<QString, QString> ReservationLogEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("time"), logTime(*this)},
-      {QStringLiteral("content"), findContent()},
-      {QStringLiteral("operator"), operator_ ? orEmpty(operator_->name) : QString()},
-      {QStringLiteral("console"), consoleText(*this)},
-  };
-}
-
 QString ReservationRecordEntity::getDescription() const {
   return orEmpty(note) + kComma + intEx::toTime(cdate.value_or(0));
 }

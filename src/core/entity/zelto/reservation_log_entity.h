@@ -25,7 +25,6 @@ struct ReservationLogEntity : BaseItemEntity {
   QString findContent() const;
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 struct ReservationRecordEntity : BaseItemEntity {

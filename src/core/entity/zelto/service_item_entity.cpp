@@ -12,12 +12,9 @@ std::optional<DeductEntity>& slot() {
   return rules;
 }
 
-// The order of the short keys in the maps ...
+// The order of the short keys in the maps.
 constexpr AssignType kMapOrder[] = {AssignType::QUEUE, AssignType::APPOINT, AssignType::TEMP,
                                     AssignType::CONDITION, AssignType::ADD, AssignType::ADDWORK};
-// ... and of the commission cells of a title's service list.
-constexpr AssignType kCellOrder[] = {AssignType::QUEUE, AssignType::APPOINT, AssignType::CONDITION,
-                                     AssignType::TEMP, AssignType::ADD, AssignType::ADDWORK};
 
 template <class V, class Read>
 KeyedMap<V> walk(const std::optional<qint64>& id, V initial, Read read) {
@@ -99,44 +96,6 @@ KeyedMap<QString> ServiceItemEntity::rationMoneyService() const {
                              doubleEx::toStrWithSuffix(p->value.value_or(0.0)) +
                              (p->ratio.value_or(false) ? QStringLiteral("%") : QStringLiteral("元")));
                        });
-}
-
-QHash<QString, QString> ServiceItemEntity::getTableColumns() const {
-  QHash<QString, QString> cells;
-  const int layout = type ? static_cast<int>(*type) : -1;
-  if (layout == 0 || layout == 2 || layout == 4 || layout == 6) {
-    cells.insert(QStringLiteral("sname"), item.value_or(QString()));
-    if (layout == 2) {
-      const auto& rules = slot();
-      cells.insert(QStringLiteral("case"),
-                   id ? DeductEntity::showLadderDeductPerServiceObjectEntityDescription(
-                            rules ? &*rules : nullptr, *id)
-                      : DeductEntity::showLadderDeductPerServiceObjectEntityDescription(nullptr, 0));
-      return cells;
-    }
-    const auto fixed = layout == 0 ? perService() : KeyedMap<Money>();
-    const auto ratio = layout == 4 ? ratioService() : KeyedMap<double>();
-    const auto pair = layout == 6 ? rationMoneyService() : KeyedMap<QString>();
-    for (AssignType t : kCellOrder) {
-      const QString k = assignShortKey(t);
-      QString text;
-      if (layout == 0) text = doubleEx::toMoney(*fixed.find(k));
-      else if (layout == 4) text = doubleEx::toStrWithSuffix(*ratio.find(k));
-      else text = *pair.find(k);
-      cells.insert(k + QStringLiteral("tc"), text);
-    }
-    return cells;
-  }
-  cells.insert(QStringLiteral("name"), name.value_or(QString()));
-  cells.insert(QStringLiteral("inStore"), checked ? QStringLiteral("true") : QStringLiteral("false"));
-  cells.insert(QStringLiteral("hour"), doubleEx::toStrWithSuffix(hours));
-  cells.insert(QStringLiteral("isOneRound"),
-               turnCount.value_or(0) < 1 ? QStringLiteral("否") : QStringLiteral("是"));
-  cells.insert(QStringLiteral("type"), flag == 0 ? QStringLiteral("主项") : QStringLiteral("副项"));
-  cells.insert(QStringLiteral("remark"), remark.value_or(QString()));
-  cells.insert(QStringLiteral("ddate"), intEx::toTime(ddate.value_or(0)));
-  cells.insert(QStringLiteral("dop"), dop.value_or(QString()));
-  return cells;
 }
 
 QString ServiceItemEntity::getDescription() const { return remark.value_or(QString()); }

@@ -1,7 +1,7 @@
 #pragma once
 
-// A service of the store's catalogue, with the cells of the catalogue lists and of a title's
-// service list (the commission of the service under the title's scheme).
+// A service of the store's catalogue, with its commission under a title's scheme (what a
+// title's service list shows).
 
 #include <optional>
 
@@ -43,7 +43,6 @@ struct ServiceItemEntity : BaseItemEntity {
   KeyedMap<double> ratioService() const;
   KeyedMap<QString> rationMoneyService() const;
 
-  QHash<QString, QString> getTableColumns() const override;
   QString getDescription() const override;
   QString findEmployeeBindDescription() const;
   QString findStoreDescription() const;

@@ -132,18 +132,6 @@ QString StoreActionLogEntity::getItem() const {
   return action ? op + QLatin1Char(' ') + enumTitle(*action) : op;
 }
 
-QHash<QString, QString> StoreActionLogEntity::getTableColumns() const {
-  QString content = withoutNull(info);
-  content.remove(QLatin1Char('\n'));
-  content.remove(QLatin1Char('\r'));
-  return {
-      {QStringLiteral("type"), getItem()},
-      {QStringLiteral("content"), content},
-      {QStringLiteral("operator"), adminTextOr(opName)},
-      {QStringLiteral("time"), intEx::toTime(cdate.value_or(0), QStringLiteral("yyyy-MM-dd HH:mm"))},
-  };
-}
-
 QString StoreActionLogEntity::getDescription() const {
   return withoutNull(info) + QStringLiteral("操作时间：") + intEx::toTime(cdate.value_or(0), kSeconds) +
          QStringLiteral("，\n操作员：") + adminTextOr(opName);
@@ -185,17 +173,6 @@ QString OperationLog::getContent() const {
 }
 
 QString OperationLog::getItem() const { return action ? enumTitle(*action) : QStringLiteral("未知操作"); }
-
-QHash<QString, QString> OperationLog::getTableColumns() const {
-  QString content = getContent();
-  if (content.endsWith(QStringLiteral("，"))) content.chop(1);
-  return {
-      {QStringLiteral("action"), action ? enumTitle(*action) : QString()},
-      {QStringLiteral("value"), content},
-      {QStringLiteral("remark"), remark},
-      {QStringLiteral("time"), intEx::toTime(cdate, kSeconds)},
-  };
-}
 
 QString OperationLog::getDescription() const {
   QString out = getContent();
@@ -244,19 +221,6 @@ QString examineTitle(const std::optional<ExamineState>& s) { return s ? enumTitl
 
 QString SMSExamineLogEntity::getItem() const {
   return examineTitle(examineStatus) + QStringLiteral("，") + QString::number(getRealSmsCount()) + QStringLiteral("条");
-}
-
-QHash<QString, QString> SMSExamineLogEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("cdate"), intEx::toTime(cdate.value_or(0), kSeconds)},
-      {QStringLiteral("count"), QString::number(getRealSmsCount())},
-      {QStringLiteral("content"), adminTextOr(content)},
-      {QStringLiteral("status"), adminTextOr(status)},
-      {QStringLiteral("examineStatus"), examineTitle(examineStatus)},
-      {QStringLiteral("examineTime"), examineTime.value_or(0) > 0 ? intEx::toTime(*examineTime, kSeconds) : QString()},
-      {QStringLiteral("failReason"), adminTextOr(remark)},
-      {QStringLiteral("backCount"), QString::number(backSmsCount.value_or(0))},
-  };
 }
 
 QString SMSExamineLogEntity::getDescription() const {

@@ -78,7 +78,6 @@ struct StoreActionLogEntity : BaseItemEntity {
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
   // Sets `cdate`, `type` or `description`.
   bool setByName(const QString& key, const Json& value);
 };
@@ -100,7 +99,6 @@ struct OperationLog : BaseItemEntity {
   QString getContent() const;
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
   // Sets `remark`, `value`, `cdate` or `description`; null is refused for the first three.
   bool setByName(const QString& key, const Json& value);
 };
@@ -129,7 +127,6 @@ struct SMSExamineLogEntity : BaseItemEntity {
   qint64 getRealSmsCount() const;
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
   // Sets `remark`, `cdate` or `content`.
   bool setByName(const QString& key, const Json& value);
 };

@@ -31,8 +31,4 @@ QString StoreLogLine::getItem() const { return entry ? entry->getItem() : QStrin
 
 QString StoreLogLine::getDescription() const { return entry ? entry->getDescription() : QString(); }
 
-QHash<QString, QString> StoreLogLine::getTableColumns() const {
-  return entry ? entry->getTableColumns() : QHash<QString, QString>();
-}
-
 }  // namespace tallora

@@ -2,8 +2,8 @@
 
 // One entry of any of the store's three logs as one list row: the management log
 // (`StoreActionLogEntity`), the work-order log (`WorkOrderLogEntity`) or the turn-queue log
-// (`WorkQueueLogEntity`). The row shows its entry's own cells and texts; it is made on the
-// client from a decoded entry and is never sent.
+// (`WorkQueueLogEntity`). The row shows its entry's own texts (and a page its entry's
+// columns); it is made on the client from a decoded entry and is never sent.
 
 #include <memory>
 
@@ -28,7 +28,6 @@ struct StoreLogLine : BaseItemEntity {
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

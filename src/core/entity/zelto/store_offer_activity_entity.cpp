@@ -85,14 +85,6 @@ QString minuteText(const std::optional<qint64>& minutes) {
 
 }  // namespace
 
-QHash<QString, QString> StoreOfferActivityEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), name.value_or(QString())},
-      {QStringLiteral("status"), enable ? QStringLiteral("已启用") : QStringLiteral("未启用")},
-      {QStringLiteral("description"), description.value_or(QString())},
-  };
-}
-
 QString StoreOfferActivityEntity::getItem() const {
   return name.value_or(QString()) + (enable ? QStringLiteral("，已启用") : QString());
 }
@@ -283,14 +275,6 @@ QString StoreOfferRuleItemEntity::findOfferInfo() const {
 
 QString StoreOfferRuleItemEntity::getDescription() const {
   return findCardTypeDesc() + QStringLiteral("，") + findOfferInfo();
-}
-
-QHash<QString, QString> StoreOfferRuleItemEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), getItem()},
-      {QStringLiteral("type"), findCardTypeDesc()},
-      {QStringLiteral("offer"), findOfferInfo()},
-  };
 }
 
 qint64 StoreOfferRuleItemEntity::nonMemberGradeId() {

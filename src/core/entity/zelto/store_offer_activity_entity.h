@@ -27,7 +27,6 @@ struct StoreOfferRuleItemEntity : BaseItemEntity {
   QString findCardTypeDesc() const;
   QString findOfferInfo() const;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 
   // Whether the rule covers a customer of the grade (0 for one without a card) and the
   // service; the second test wants a rule for that very service.
@@ -53,7 +52,6 @@ struct StoreOfferActivityEntity : BaseItemEntity {
   OptionalText rules;      // JSON list of StoreOfferRuleItemEntity
   std::optional<qint64> storeId;
 
-  QHash<QString, QString> getTableColumns() const override;
   QString getItem() const override;
 
   // Whether the offer applies at `time` (epoch ms) or, without one, now.

@@ -222,28 +222,6 @@ QString WorkOrderDetailEntity::getViewItem(int format, qint64 addTime) const {
   }
 }
 
-QHash<QString, QString> WorkOrderDetailEntity::getTableColumns() const {
-  const QString start = intEx::toTime(cdate.value_or(0), kDateTime);
-  const QString end = intEx::toTime(fdate.value_or(0), kDateTime);
-  return {
-      {QStringLiteral("sn"), employee ? employee->sn.value_or(QString()) : QString()},
-      {QStringLiteral("name"), employeeName(*this)},
-      {QStringLiteral("type"), assignTitle(*this)},
-      {QStringLiteral("project"),
-       QStringLiteral("[") + countText(serviceCount) + QStringLiteral("次]") + serviceName(*this)},
-      {QStringLiteral("start"), start},
-      {QStringLiteral("end"), end},
-      {QStringLiteral("room"), place(*this)},
-      {QStringLiteral("bed"), bed ? bed->name.value_or(QString()) : QString()},
-      {QStringLiteral("id"), orderId ? num(*orderId) : QString()},
-      {QStringLiteral("proinfo"), snText(*this) + serviceName(*this) + assignTitle(*this) +
-                                      json_detail::textForm(Json(serviceCount)) + QStringLiteral("次，上钟时间：") +
-                                      start + QStringLiteral("，下钟时间：") + end},
-      {QStringLiteral("remark"), QString()},
-      {QStringLiteral("duration"), getPcDuration()},
-  };
-}
-
 bool WorkOrderDetailEntity::setByName(const QString& key, const Json& value) {
   if (key == QLatin1String("remark")) return setOptionalField(remark, value);
   if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);

@@ -67,7 +67,6 @@ struct WorkOrderDetailEntity : BaseItemEntity {
   QString getViewDesc() const;
   QString getWorkDetailItem() const;
   QString getWorkDetailDescrition() const;
-  QHash<QString, QString> getTableColumns() const override;
 
   // Minutes this employee still waits in the session's open orders (format 6).
   qint64 queueWaitMinutes() const;

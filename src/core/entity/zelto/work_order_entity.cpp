@@ -160,16 +160,6 @@ QString WorkOrderLogEntity::getDescription() const {
   return text;
 }
 
-QHash<QString, QString> WorkOrderLogEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("type"), actionTitle(*this)},
-      {QStringLiteral("content"),
-       content.value_or(QString()).replace(QLatin1Char('\n'), kComma).remove(QStringLiteral("null"))},
-      {QStringLiteral("operator"), op ? op->name.value_or(QString()) : QString()},
-      {QStringLiteral("time"), logTime(*this)},
-  };
-}
-
 bool WorkOrderEntity::setByName(const QString& key, const Json& value) {
   if (key == QLatin1String("remark")) return setOptionalField(remark, value);
   if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);

@@ -73,18 +73,6 @@ QString WorkQueueLogEntity::getDescription() const {
          QStringLiteral("】\n操作时间：") + logTime(*this) + tail;
 }
 
-QHash<QString, QString> WorkQueueLogEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("type"), type ? enumTitle(*type) : QString()},
-      {QStringLiteral("content"), description.value_or(QString())},
-      {QStringLiteral("queue"), getQueue()},
-      {QStringLiteral("lastQueue"), getLastQueue()},
-      {QStringLiteral("operator"), operatorName.value_or(QString())},
-      {QStringLiteral("console"), console.value_or(QString())},
-      {QStringLiteral("time"), logTime(*this)},
-  };
-}
-
 bool WorkQueueLogEntity::setByName(const QString& key, const Json& value) {
   if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);
   if (key == QLatin1String("type")) {

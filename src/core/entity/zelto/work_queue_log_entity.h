@@ -43,7 +43,6 @@ struct WorkQueueLogEntity : BaseItemEntity {
   // The same without the suspension marks; "空，" without a queue.
   QString getLastQueue() const;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

@@ -14,8 +14,6 @@ namespace {
 QString textOr(const std::optional<QString>& t) { return t.value_or(QString()); }
 using recordText::present;
 QString timeText(qint64 ms) { return intEx::toTime(ms, QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-QString timeOrEmpty(const std::optional<qint64>& ms) { return ms ? timeText(*ms) : QString(); }
-QString moneyOrEmpty(const std::optional<Money>& m) { return m ? doubleEx::toMoney(m) : QString(); }
 
 }  // namespace
 
@@ -108,18 +106,6 @@ QString WxhActivityEntity::getDescription() const {
          QStringLiteral("。") + textOr(remark);
 }
 
-QHash<QString, QString> WxhActivityEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), textOr(name)},
-      {QStringLiteral("chargeValue"), moneyOrEmpty(chargeValue)},
-      {QStringLiteral("addValue"), moneyOrEmpty(addValue)},
-      {QStringLiteral("gradeName"), findGradeNameDesc()},
-      {QStringLiteral("termDesc"), termText(*this)},
-      {QStringLiteral("remark"), textOr(remark)},
-      {QStringLiteral("cdate"), timeOrEmpty(cdate)},
-  };
-}
-
 bool WxhActivityEntity::setByName(const QString& key, const Json& value) {
   if (key == QLatin1String("name")) return setOptionalField(name, value);
   if (key == QLatin1String("remark")) return setOptionalField(remark, value);
@@ -170,18 +156,6 @@ QString WxhOrderPayEntity::getTitle() const {
 
 QString WxhOrderPayEntity::getDescription() const {
   return intEx::toTime(cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm:ss"));
-}
-
-QHash<QString, QString> WxhOrderPayEntity::getTableColumns() const {
-  QString info = textOr(customerName);
-  if (present(gradeName)) info += QStringLiteral("，") + *gradeName;
-  if (present(customerSerial)) info += QStringLiteral("，") + *maskedSerial(customerSerial);
-  return {
-      {QStringLiteral("c-info"), info},
-      {QStringLiteral("money"), doubleEx::toMoney(payMoney)},
-      {QStringLiteral("content"), textOr(summary)},
-      {QStringLiteral("time"), cdate ? getDescription() : QString()},
-  };
 }
 
 bool WxhOrderPayEntity::setByName(const QString& key, const Json& value) {

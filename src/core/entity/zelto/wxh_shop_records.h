@@ -68,7 +68,6 @@ struct WxhActivityEntity : BaseItemEntity {
   QString findGradeNameDesc() const;
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
   // Sets `name`, `remark`, `cdate`, `term` or `termType`.
   bool setByName(const QString& key, const Json& value);
 };
@@ -96,7 +95,6 @@ struct WxhOrderPayEntity : BaseItemEntity {
 
   QString getTitle() const;
   QString getDescription() const override;  // the payment time
-  QHash<QString, QString> getTableColumns() const override;
   // Sets `type`, `cdate` or `description`.
   bool setByName(const QString& key, const Json& value);
 };

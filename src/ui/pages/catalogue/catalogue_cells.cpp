@@ -123,4 +123,32 @@ QList<ListColumn<CustomerEntity>> pointsExchangeMembers() {
   };
 }
 
+QList<ListColumn<ServiceItemEntity>> services(bool withInStore, bool withKind) {
+  using S = ServiceItemEntity;
+  QList<ListColumn<S>> c{column<S>("名称", [](const S& s) -> QString { return s.name.value_or(QString()); })};
+  if (withInStore)
+    c << column<S>("本店服务", [](const S& s) -> QString { return s.checked ? QStringLiteral("true") : QStringLiteral("false"); });
+  c << column<S>("折合钟数", [](const S& s) -> QString { return doubleEx::toStrWithSuffix(s.hours); })
+    << column<S>("是否算一轮",
+                 [](const S& s) -> QString { return s.turnCount.value_or(0) < 1 ? QStringLiteral("否") : QStringLiteral("是"); });
+  if (withKind)
+    c << column<S>("类型", [](const S& s) -> QString { return s.flag == 0 ? QStringLiteral("主项") : QStringLiteral("副项"); });
+  c << column<S>("备注", [](const S& s) -> QString { return s.remark.value_or(QString()); });
+  return c;
+}
+
+namespace {
+
+QString captionOf(const ObjectItemEntity& r) { return r.item.value_or(QString()); }
+
+}  // namespace
+
+QList<ListColumn<ObjectItemEntity>> cardTypeOrder() {
+  using O = ObjectItemEntity;
+  return {column<O>("卡类型", captionOf),
+          column<O>("状态", [](const O& r) -> QString { return r.description.value_or(QString()); })};
+}
+
+QList<ListColumn<ObjectItemEntity>> refusedPayments() { return {column<ObjectItemEntity>("名称", captionOf)}; }
+
 }  // namespace tallora::catalogue_cells

@@ -5,6 +5,7 @@
 
 #include <QList>
 
+#include "core/entity/object_item.h"
 #include "core/entity/zelto/customer_entity.h"
 #include "core/entity/zelto/customer_grade_entity.h"
 #include "core/entity/zelto/grade_good_price_entity.h"
@@ -12,6 +13,7 @@
 #include "core/entity/zelto/price_edit_all_entity.h"
 #include "core/entity/zelto/room_entity.h"
 #include "core/entity/zelto/service_count_entity.h"
+#include "core/entity/zelto/service_item_entity.h"
 #include "core/entity/zelto/service_price_entity.h"
 #include "core/entity/zelto/supply_good_entity.h"
 #include "ui/framework/list_columns.h"
@@ -39,5 +41,13 @@ QList<ListColumn<RoomEntity>> rooms();
 // 积分兑换's 会员管理: a member, the balance alone as the finance text, the points and both
 // debts in their own columns.
 QList<ListColumn<CustomerEntity>> pointsExchangeMembers();
+// 服务项目管理, 本店服务 and a partner store's services: a service, whether this store gives it
+// (`withInStore`), its hours, whether it counts as a round, main or sub-item (`withKind`) and
+// its remark.
+QList<ListColumn<ServiceItemEntity>> services(bool withInStore, bool withKind);
+// 调整顺序和隐藏: a card type's name and whether it is shown.
+QList<ListColumn<ObjectItemEntity>> cardTypeOrder();
+// 设置不支持的支付方式: a payment type the card type does not take.
+QList<ListColumn<ObjectItemEntity>> refusedPayments();
 
 }  // namespace tallora::catalogue_cells

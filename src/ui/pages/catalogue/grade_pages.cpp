@@ -803,11 +803,6 @@ CustomerSortPage::CustomerSortPage(QWidget* parent) : BaseMainPageState(parent) 
   setObjectName(QStringLiteral("CustomerSortPage"));
 }
 
-std::optional<QList<ColumnEntity>> CustomerSortPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("卡类型"), QStringLiteral("item")),
-                             ColumnEntity(QStringLiteral("状态"), QStringLiteral("description"))};
-}
-
 QWidget* CustomerSortPage::buildHeader() {
   return smallPrint(QStringLiteral(
       "会员卡类型顺序调整和显示调整，您可以在此调整本店的会员卡类型顺序，并且可以指定显示和隐藏不同的会员卡类型，"

@@ -234,7 +234,11 @@ class CustomerSortPage : public BaseMainPageState<ObjectItemEntity> {
 
   QString getTitle() override { return QStringLiteral("调整顺序和隐藏"); }
   QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<ObjectItemEntity>> cells_ = list_columns::shown(catalogue_cells::cardTypeOrder());
   QWidget* buildHeader() override;
   QWidget* buildFooter() override;
   QWidget* createBuildItem(int index) override;

@@ -314,10 +314,6 @@ BasePresenter* CustomerGradePayTypePage::createPresenter() {
   return new GradePayTypeRowsPresenter(grade_.id.value_or(0));
 }
 
-std::optional<QList<ColumnEntity>> CustomerGradePayTypePage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("item"))};
-}
-
 QWidget* CustomerGradePayTypePage::buildHeader() {
   return smallPrint(
       QStringLiteral("您可以在下面列表中会员卡<") + grade_.name.value_or(QString()) +

@@ -148,7 +148,11 @@ class CustomerGradePayTypePage : public BaseMainPageState<ObjectItemEntity> {
   explicit CustomerGradePayTypePage(CustomerGradePaytypeListRoute route, QWidget* parent = nullptr);
 
   QString getTitle() override { return QStringLiteral("设置不支持的支付方式"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<ObjectItemEntity>> cells_ = list_columns::shown(catalogue_cells::refusedPayments());
   QWidget* buildHeader() override;
   QWidget* createBuildItem(int index) override;
   void onTapAdd() override { addUnSupportPayType(0); }

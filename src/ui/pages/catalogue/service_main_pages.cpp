@@ -162,14 +162,9 @@ void ServicePresenter::requestData(int page) {
 ServiceListPage::ServiceListPage(QWidget* parent) : BaseMainPageState(parent) {}
 
 QList<ColumnEntity> ServiceListPage::serviceColumns(bool withInStore) {
-  QList<ColumnEntity> c{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name"))};
-  if (withInStore) c << ColumnEntity(QStringLiteral("本店服务"), QStringLiteral("inStore"));
-  c << ColumnEntity(QStringLiteral("折合钟数"), QStringLiteral("hour"))
-    << ColumnEntity(QStringLiteral("是否算一轮"), QStringLiteral("isOneRound"));
-  if (StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_SERVICE_FALG).toBool())
-    c << ColumnEntity(QStringLiteral("类型"), QStringLiteral("type"));
-  c << ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"));
-  return c;
+  cells_ = list_columns::shown(catalogue_cells::services(
+      withInStore, StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_SERVICE_FALG).toBool()));
+  return list_columns::entities(cells_);
 }
 
 QWidget* ServiceListPage::buildHeader() {

@@ -12,6 +12,7 @@
 
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/catalogue/catalogue_cells.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
@@ -93,9 +94,12 @@ class ServiceListPage : public BaseMainPageState<ServiceItemEntity> {
   QWidget* createBuildItem(int index) override;
   bool isRefreshEnabled() override { return false; }
   TextEditController* searchField() const { return search_; }
-  // The columns; "本店服务" only on the store's list, "类型" only when the store marks main and
-  // sub items.
-  static QList<ColumnEntity> serviceColumns(bool withInStore);
+  // The columns, kept for the rows' cells; "本店服务" only on the store's list, "类型" only when
+  // the store marks main and sub items.
+  QList<ColumnEntity> serviceColumns(bool withInStore);
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
 
  protected:
   // The rows under the new search text.
@@ -107,6 +111,7 @@ class ServiceListPage : public BaseMainPageState<ServiceItemEntity> {
  private:
   TextEditController* search_ = nullptr;
   QPointer<TextFieldItem> searchRow_;
+  QList<ListColumn<ServiceItemEntity>> cells_;
 };
 
 class ServiceMainPage : public ServiceListPage {

@@ -1,5 +1,6 @@
 #include "ui/pages/data_search/data_search_cells.h"
 
+#include "core/entity/json_convert.h"
 #include "core/entity/zelto/display_mask.h"
 #include "core/entity/zelto/record_text.h"
 #include "core/global/global_info.h"
@@ -179,6 +180,149 @@ QList<ListColumn<WorkEntity>> serviceWorks() {
               &DisplayMask::commissionVisible),
       column<W>("客户姓名", [](const W& w) -> QString { return w.cname.value_or(QString()); }),
       column<W>("时间", [](const W& w) -> QString { return intEx::toTime(w.cdate.value_or(0), recordText::kFullTime); }),
+  };
+}
+
+namespace {
+
+// The server writes "null" into texts where a value was missing.
+QString withoutNull(const std::optional<QString>& t) { return t.value_or(QString()).remove(QStringLiteral("null")); }
+
+// The entry's cells under the line's columns: none for a line of another entry.
+template <class R>
+QList<ListColumn<StoreLogLine>> forwarded(const QList<ListColumn<R>>& own) {
+  QList<ListColumn<StoreLogLine>> out;
+  for (const ListColumn<R>& c : own) {
+    ListColumn<StoreLogLine> line{c.title, [text = c.text](const StoreLogLine& l) -> QString {
+                                    const auto* entry = dynamic_cast<const R*>(l.entry.get());
+                                    return entry ? text(*entry) : QString();
+                                  }};
+    line.right = c.right;
+    out.append(std::move(line));
+  }
+  return out;
+}
+
+}  // namespace
+
+QList<ListColumn<StoreActionLogEntity>> storeActions() {
+  using A = StoreActionLogEntity;
+  return {
+      column<A>("操作类型", [](const A& a) -> QString { return a.getItem(); }),
+      column<A>("操作内容",
+                [](const A& a) -> QString {
+                  return withoutNull(a.info).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+                }),
+      column<A>("操作员", [](const A& a) -> QString { return a.opName.value_or(QString()); }),
+      column<A>("操作时间",
+                [](const A& a) -> QString { return intEx::toTime(a.cdate.value_or(0), QStringLiteral("yyyy-MM-dd HH:mm")); }),
+  };
+}
+
+QList<ListColumn<WorkOrderLogEntity>> workOrderLogs() {
+  using W = WorkOrderLogEntity;
+  return {
+      column<W>("操作类型", [](const W& w) -> QString { return w.action ? enumTitle(*w.action) : QString(); }),
+      column<W>("操作内容",
+                [](const W& w) -> QString {
+                  return withoutNull(w.content).replace(QLatin1Char('\n'), QStringLiteral("，"));
+                }),
+      column<W>("操作员", [](const W& w) -> QString { return w.op ? w.op->name.value_or(QString()) : QString(); }),
+      column<W>("操作时间", [](const W& w) -> QString { return intEx::toTime(w.cdate.value_or(0)); }),
+  };
+}
+
+QList<ListColumn<WorkQueueLogEntity>> queueLogs() {
+  using Q = WorkQueueLogEntity;
+  return {
+      column<Q>("操作类型", [](const Q& q) -> QString { return q.type ? enumTitle(*q.type) : QString(); }),
+      column<Q>("操作内容", [](const Q& q) -> QString { return q.description.value_or(QString()); }),
+      column<Q>("变更前排钟状态", [](const Q& q) -> QString { return q.getLastQueue(); }),
+      column<Q>("变更后排钟状态", [](const Q& q) -> QString { return q.getQueue(); }),
+      column<Q>("操作员", [](const Q& q) -> QString { return q.operatorName.value_or(QString()); }),
+      column<Q>("设备", [](const Q& q) -> QString { return q.console.value_or(QString()); }),
+      column<Q>("操作时间", [](const Q& q) -> QString { return intEx::toTime(q.cdate.value_or(0)); }),
+  };
+}
+
+QList<ListColumn<StoreLogLine>> storeLog(StoreLogLine::Kind kind) {
+  switch (kind) {
+    case StoreLogLine::Kind::workOrder: return forwarded(workOrderLogs());
+    case StoreLogLine::Kind::queue: return forwarded(queueLogs());
+    case StoreLogLine::Kind::management: break;
+  }
+  return forwarded(storeActions());
+}
+
+QList<ListColumn<ReservationLogEntity>> reservationLogs() {
+  using L = ReservationLogEntity;
+  return {
+      column<L>("操作时间", [](const L& l) -> QString { return l.getItem(); }),
+      column<L>("修改内容", [](const L& l) -> QString { return l.findContent(); }),
+      column<L>("操作员", [](const L& l) -> QString { return l.operator_ ? l.operator_->name.value_or(QString()) : QString(); }),
+      column<L>("操作平台", [](const L& l) -> QString { return l.console.value_or(QStringLiteral("苹果端")); }),
+  };
+}
+
+QList<ListColumn<WxhOrderPayEntity>> wechatPayments(bool recharge) {
+  using P = WxhOrderPayEntity;
+  return {
+      column<P>("会员信息",
+                [](const P& p) -> QString {
+                  QString info = p.customerName.value_or(QString());
+                  if (recordText::present(p.gradeName)) info += QStringLiteral("，") + *p.gradeName;
+                  if (recordText::present(p.customerSerial))
+                    info += QStringLiteral("，") + DisplayMask::cardNumber(*p.customerSerial);
+                  return info;
+                }),
+      column<P>(recharge ? "充值金额" : "消费金额", [](const P& p) -> QString { return doubleEx::toMoney(p.payMoney); }),
+      column<P>(recharge ? "充值内容" : "消费消费", [](const P& p) -> QString { return p.summary.value_or(QString()); }),
+      column<P>("日期", [](const P& p) -> QString { return p.cdate ? p.getDescription() : QString(); }),
+  };
+}
+
+namespace {
+
+using Line = WorkOrderDetailEntity;
+
+QString lineTime(const std::optional<qint64>& ms) { return intEx::toTime(ms.value_or(0), QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString lineService(const Line& l) { return l.service ? l.service->name.value_or(QString()) : QString(); }
+QString lineAssign(const Line& l) { return l.assignType ? enumTitle(*l.assignType) : QString(); }
+QString lineRoom(const Line& l) { return l.room ? l.room->getItem() : QString(); }
+
+}  // namespace
+
+QList<ListColumn<WorkOrderDetailEntity>> clockRecords() {
+  return {
+      column<Line>("工号", [](const Line& l) -> QString { return l.employee ? l.employee->sn.value_or(QString()) : QString(); }),
+      column<Line>("姓名", [](const Line& l) -> QString { return l.employee ? l.employee->name.value_or(QString()) : QString(); }),
+      column<Line>("排钟类型", lineAssign),
+      column<Line>("服务项目",
+                   [](const Line& l) -> QString {
+                     return QStringLiteral("[") + doubleEx::toStrWithSuffix(l.serviceCount) + QStringLiteral("次]") +
+                            lineService(l);
+                   }),
+      column<Line>("开始时间", [](const Line& l) -> QString { return lineTime(l.cdate); }),
+      column<Line>("结束时间", [](const Line& l) -> QString { return lineTime(l.fdate); }),
+      column<Line>("实际服务时长", [](const Line& l) -> QString { return l.getPcDuration(); }),
+      column<Line>("房间", lineRoom),
+      column<Line>("床位", [](const Line& l) -> QString { return l.bed ? l.bed->name.value_or(QString()) : QString(); }),
+  };
+}
+
+QList<ListColumn<WorkOrderDetailEntity>> finishedLines() {
+  return {
+      column<Line>("单号", [](const Line& l) -> QString { return l.orderId ? QString::number(*l.orderId) : QString(); }),
+      column<Line>("房间", lineRoom),
+      // The count in its decimal form, "1.0次".
+      column<Line>("项目信息",
+                   [](const Line& l) -> QString {
+                     const QString sn = l.employee ? l.employee->sn.value_or(QString()) : QString();
+                     return (sn.isEmpty() ? QString() : sn + QStringLiteral("号")) + lineService(l) + lineAssign(l) +
+                            json_detail::textForm(Json(l.serviceCount)) + QStringLiteral("次，上钟时间：") +
+                            lineTime(l.cdate) + QStringLiteral("，下钟时间：") + lineTime(l.fdate);
+                   }),
+      column<Line>("备注", [](const Line&) -> QString { return {}; }),
   };
 }
 

@@ -7,8 +7,15 @@
 
 #include "core/entity/zelto/consume_detail_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
+#include "core/entity/zelto/reservation_log_entity.h"
 #include "core/entity/zelto/secure_log_entity.h"
+#include "core/entity/zelto/store_admin_records.h"
+#include "core/entity/zelto/store_log_line.h"
 #include "core/entity/zelto/work_entity.h"
+#include "core/entity/zelto/work_order_detail_entity.h"
+#include "core/entity/zelto/work_order_entity.h"
+#include "core/entity/zelto/work_queue_log_entity.h"
+#include "core/entity/zelto/wxh_shop_records.h"
 #include "ui/framework/list_columns.h"
 
 namespace tallora::data_search_cells {
@@ -35,5 +42,22 @@ QString takingsRole(const EmployeeItemEntity& e);
 QList<ListColumn<ConsumeDetailEntity>> billLines();
 // 服务详情信息: one service given.
 QList<ListColumn<WorkEntity>> serviceWorks();
+
+// 店内操作日志 of the management log: its operation on one line, without the server's "null".
+QList<ListColumn<StoreActionLogEntity>> storeActions();
+// 店内操作日志 of the work-order log.
+QList<ListColumn<WorkOrderLogEntity>> workOrderLogs();
+// 店内操作日志 of the turn-queue log: the queue before and after the change.
+QList<ListColumn<WorkQueueLogEntity>> queueLogs();
+// The store log's rows of one kind: each cell its entry's, none for an entry of another kind.
+QList<ListColumn<StoreLogLine>> storeLog(StoreLogLine::Kind kind);
+// 预约变更日志: the change, who made it and where ("苹果端" without a device).
+QList<ListColumn<ReservationLogEntity>> reservationLogs();
+// 会员微信充值记录 (`recharge`) or 会员微信消费记录.
+QList<ListColumn<WxhOrderPayEntity>> wechatPayments(bool recharge);
+// 员工上钟下钟记录: a line's employee, service, times, how long it took, room and bed.
+QList<ListColumn<WorkOrderDetailEntity>> clockRecords();
+// 等待结账工单列表: a finished line's order, room and what was given.
+QList<ListColumn<WorkOrderDetailEntity>> finishedLines();
 
 }  // namespace tallora::data_search_cells

@@ -106,10 +106,7 @@ QueryList<PayRow> wxhDeclaration(const QString& kind, PayTotals totals) {
     const bool first = !answer.page || ListPagePresenterBase::isFirstPage(answer.page->page.value_or(1));
     if (first && *totals) answer.items->prepend(**totals);
   };
-  d.columns = {keyColumn<PayRow>("会员信息", "c-info"),
-               keyColumn<PayRow>(recharge ? "充值金额" : "消费金额", "money"),
-               keyColumn<PayRow>(recharge ? "充值内容" : "消费消费", "content"),
-               keyColumn<PayRow>("日期", "time")};
+  d.columns = data_search_cells::wechatPayments(recharge);
   d.phoneRow = [word](const PayRow& r) {
     if (wxhIsTotals(r)) return std::pair<QString, QString>(r.item.value_or(QString()), QString());
     return std::pair<QString, QString>(r.getTitle(), word + doubleEx::toMoney(r.payMoney) + QStringLiteral("，\n") +

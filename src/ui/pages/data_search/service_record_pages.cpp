@@ -115,11 +115,7 @@ QueryList<WorkOrderDetailEntity> svcClockList() {
     if (employee == 0) return day;
     return CriterionUtils::and_({day, CriterionUtils::eq(QStringLiteral("employeeId"), employee)});
   };
-  d.columns = {keyColumn<L>("工号", "sn"),           keyColumn<L>("姓名", "name"),
-               keyColumn<L>("排钟类型", "type"),     keyColumn<L>("服务项目", "project"),
-               keyColumn<L>("开始时间", "start"),    keyColumn<L>("结束时间", "end"),
-               keyColumn<L>("实际服务时长", "duration"), keyColumn<L>("房间", "room"),
-               keyColumn<L>("床位", "bed")};
+  d.columns = data_search_cells::clockRecords();
   d.phoneRow = [](const L& l) { return std::pair<QString, QString>(l.getWorkDetailItem(), l.getWorkDetailDescrition()); };
   d.onOpen = [](QueryListPage<L>&, const L&, int) {};
   return d;
@@ -131,8 +127,7 @@ QueryList<WorkOrderDetailEntity> svcFinishedList() {
   using L = WorkOrderDetailEntity;
   QueryList<L> d;
   d.title = QStringLiteral("等待结账工单列表");
-  d.columns = {keyColumn<L>("单号", "id"), keyColumn<L>("房间", "room"), keyColumn<L>("项目信息", "proinfo"),
-               keyColumn<L>("备注", "remark")};
+  d.columns = data_search_cells::finishedLines();
   d.phoneRow = [](const L& l) { return std::pair<QString, QString>(l.item.value_or(QString()), QString()); };
   d.onOpen = [](QueryListPage<L>&, const L&, int) {};
   return d;

@@ -14,6 +14,7 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/widgets/elastic_dialog.h"
 #include "ui/widgets/list_select_dialog.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -242,18 +243,11 @@ void StoreActionLogPage::onRequestDate() {
 }
 
 std::optional<QList<ColumnEntity>> StoreActionLogPage::findColumnEntity() {
-  if (StoreActionLogPresenter::kindOf(shownLog_) == StoreLogLine::Kind::queue)
-    return QList<ColumnEntity>{ColumnEntity(QStringLiteral("操作类型"), QStringLiteral("type")),
-                               ColumnEntity(QStringLiteral("操作内容"), QStringLiteral("content")),
-                               ColumnEntity(QStringLiteral("变更前排钟状态"), QStringLiteral("lastQueue")),
-                               ColumnEntity(QStringLiteral("变更后排钟状态"), QStringLiteral("queue")),
-                               ColumnEntity(QStringLiteral("操作员"), QStringLiteral("operator")),
-                               ColumnEntity(QStringLiteral("设备"), QStringLiteral("console")),
-                               ColumnEntity(QStringLiteral("操作时间"), QStringLiteral("time"))};
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("操作类型"), QStringLiteral("type")),
-                             ColumnEntity(QStringLiteral("操作内容"), QStringLiteral("content")),
-                             ColumnEntity(QStringLiteral("操作员"), QStringLiteral("operator")),
-                             ColumnEntity(QStringLiteral("操作时间"), QStringLiteral("time"))};
+  return list_columns::entities(data_search_cells::storeLog(StoreActionLogPresenter::kindOf(shownLog_)));
+}
+
+QHash<QString, QString> StoreActionLogPage::tableCells(const BaseItemEntity& row) const {
+  return list_columns::cellsOf(data_search_cells::storeLog(StoreActionLogPresenter::kindOf(shownLog_)), row);
 }
 
 QWidget* StoreActionLogPage::createBuildItem(int index) {
@@ -283,8 +277,7 @@ QueryList<ReservationLogEntity> reservationLogList() {
   d.title = QStringLiteral("预约变更日志");
   d.url = endpoints::kReservationQueryrecordlist.url();
   d.period = QueryPeriod{};
-  d.columns = {keyColumn<L>("操作时间", "time"), keyColumn<L>("修改内容", "content"),
-               keyColumn<L>("操作员", "operator"), keyColumn<L>("操作平台", "console")};
+  d.columns = data_search_cells::reservationLogs();
   d.phoneRow = [](const L& l) { return std::pair<QString, QString>(l.getItem(), l.getDescription()); };
   // Every entry opens, also one without texts.
   d.onOpen = [](QueryListPage<L>& page, const L& l, int) {

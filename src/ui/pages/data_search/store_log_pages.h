@@ -66,6 +66,7 @@ class StoreActionLogPage : public BaseMainPageState<StoreLogLine> {
   void chooseLogType(const QString& label, qint64 value);
   void chooseActionType(const QString& label, qint64 value);
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override;
   QWidget* createBuildItem(int index) override;
   void onTapEdit(const StoreLogLine& row, int index) override;
 

@@ -59,12 +59,6 @@ QString OfferActivityMainPage::getMenuTitle() {
   return GlobalInfo::role == RoleEnum::ACCOUNTING ? QString() : QStringLiteral("菜单");
 }
 
-std::optional<QList<ColumnEntity>> OfferActivityMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("状态"), QStringLiteral("status")),
-                             ColumnEntity(QStringLiteral("描述"), QStringLiteral("description"))};
-}
-
 EditRoute OfferActivityMainPage::getEditRoute() { return OfferActivityEditRoute{}; }
 
 QWidget* OfferActivityMainPage::createBuildItem(int index) {

@@ -9,6 +9,7 @@
 
 #include "core/entity/zelto/store_offer_activity_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/offer/offer_cells.h"
 
 namespace tallora {
 
@@ -36,7 +37,11 @@ class OfferActivityMainPage : public BaseMainPageState<StoreOfferActivityEntity>
 
   QString getTitle() override;
   QString getMenuTitle() override;
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<StoreOfferActivityEntity>> cells_ = list_columns::shown(offer_cells::activities());
   EditRoute getEditRoute() override;
   QWidget* createBuildItem(int index) override;
   void initEventBus() override;

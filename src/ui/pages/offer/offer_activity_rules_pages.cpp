@@ -84,12 +84,6 @@ QString OfferActivityRulesMainPage::getMenuTitle() {
   return QStringLiteral("菜单");
 }
 
-std::optional<QList<ColumnEntity>> OfferActivityRulesMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("项目"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("会员卡类型"), QStringLiteral("type")),
-                             ColumnEntity(QStringLiteral("折扣信息"), QStringLiteral("offer"))};
-}
-
 QWidget* OfferActivityRulesMainPage::createBuildItem(int index) {
   const StoreOfferRuleItemEntity* row = rowAt(index);
   if (!row) return nullptr;

@@ -14,6 +14,7 @@
 #include "ui/pages/offer/offer_routes.h"
 #include "ui/pages/base/base_update_change_state.h"
 #include "ui/pages/offer/offer_activity_data.h"
+#include "ui/pages/offer/offer_cells.h"
 
 namespace tallora {
 
@@ -41,7 +42,11 @@ class OfferActivityRulesMainPage : public BaseMainPageState<StoreOfferRuleItemEn
   QString getTitle() override { return QStringLiteral("优惠规则"); }
   QString getMenuTitle() override;
   EditRoute getEditRoute() override { return OfferActivityRulesEditRoute{}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<StoreOfferRuleItemEntity>> cells_ = list_columns::shown(offer_cells::rules());
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;
   bool isRefreshEnabled() override { return false; }

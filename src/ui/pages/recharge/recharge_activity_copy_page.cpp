@@ -30,13 +30,6 @@ void RechargeActivityCopyPage::updateElementFrame() {
   if (!mayCopy()) NavigatorUtils::goBack(this);
 }
 
-std::optional<QList<ColumnEntity>> RechargeActivityCopyPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("充值金额"), QStringLiteral("chargeValue")),
-                             ColumnEntity(QStringLiteral("赠送金额"), QStringLiteral("addValue")),
-                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
-}
-
 void RechargeActivityCopyPage::takeList(QList<ChargeActivityEntity> rows) {
   GlobalInfo::chargeActivities = std::move(rows);
   RechargeActivityPagePresenter::sortCache();

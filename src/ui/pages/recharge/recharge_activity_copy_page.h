@@ -6,6 +6,7 @@
 
 #include "core/entity/zelto/charge_activity_entity.h"
 #include "ui/pages/base/store_copy_page.h"
+#include "ui/pages/recharge/recharge_cells.h"
 
 namespace tallora {
 
@@ -16,7 +17,11 @@ class RechargeActivityCopyPage : public StoreCopyPage<ChargeActivityEntity> {
 
   QString getTitle() override { return QStringLiteral("充值活动拷贝"); }
   QString getMenuTitle() override { return QStringLiteral("店铺选择"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<ChargeActivityEntity>> cells_ = list_columns::shown(recharge_cells::copiedActivities());
 
  protected:
   BasePresenter* createPresenter() override;

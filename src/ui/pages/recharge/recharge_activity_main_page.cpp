@@ -87,18 +87,6 @@ QString RechargeActivityMainPage::getMenuTitle() {
   return sort_ ? QStringLiteral("保存位置") : QStringLiteral("菜单");
 }
 
-std::optional<QList<ColumnEntity>> RechargeActivityMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("充值金额"), QStringLiteral("chargeValue")),
-                             ColumnEntity(QStringLiteral("赠送金额"), QStringLiteral("addValue")),
-                             ColumnEntity(QStringLiteral("购买服务次数"), QStringLiteral("addOnceCardInfos")),
-                             ColumnEntity(QStringLiteral("充值后有效期"), QStringLiteral("termDesc")),
-                             ColumnEntity(QStringLiteral("充值提成"), QStringLiteral("commissionMoney")),
-                             ColumnEntity(QStringLiteral("充值办卡提成"), QStringLiteral("cardCommissionMoney")),
-                             ColumnEntity(QStringLiteral("支持会员卡类型"), QStringLiteral("gradeName")),
-                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
-}
-
 EditRoute RechargeActivityMainPage::getEditRoute() { return RechargeActivityEditRoute{}; }
 
 void RechargeActivityMainPage::onTapAdd() {

@@ -9,6 +9,7 @@
 
 #include "core/entity/zelto/charge_activity_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/recharge/recharge_cells.h"
 #include "ui/pages/recharge/recharge_routes.h"
 
 namespace tallora {
@@ -36,7 +37,11 @@ class RechargeActivityMainPage : public BaseMainPageState<ChargeActivityEntity> 
   bool saving() const { return saving_; }
   QString getTitle() override;
   QString getMenuTitle() override;
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<ChargeActivityEntity>> cells_ = list_columns::shown(recharge_cells::activities());
   EditRoute getEditRoute() override;
   // Normal mode: the menu "操作菜单"; sort mode: saves the order.
   void onTapAdd() override;

@@ -10,6 +10,7 @@
 #include "ui/framework/page_request.h"
 #include "ui/framework/page_wait.h"
 #include "ui/pages/setting/account_security_pages.h"
+#include "ui/pages/setting/setting_cells.h"
 
 namespace tallora {
 
@@ -59,11 +60,6 @@ AccountLogPage::AccountLogPage(QWidget* parent) : BaseMainPageState<AccountEntit
   setObjectName(QStringLiteral("AccountLogPage"));
 }
 
-std::optional<QList<ColumnEntity>> AccountLogPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("描述"), QStringLiteral("content"))};
-}
-
 QWidget* AccountLogPage::createBuildItem(int index) {
   const AccountEntity* row = rowAt(index);
   return row ? logRow(row->getItem(), row->getDescription()) : nullptr;
@@ -77,8 +73,7 @@ QueryList<OperationLog> storeFinance() {
   QueryList<OperationLog> d;
   d.title = QStringLiteral("店铺财务记录");
   d.url = endpoints::kOpQuerylist.url();
-  d.columns = {keyColumn<OperationLog>("操作", "action"), keyColumn<OperationLog>("描述", "value"),
-               keyColumn<OperationLog>("备注", "remark"), keyColumn<OperationLog>("时间", "time")};
+  d.columns = setting_cells::storeFinance();
   return d;
 }
 

@@ -10,6 +10,7 @@
 #include "core/entity/zelto/store_admin_records.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/query_list_page.h"
+#include "ui/pages/setting/setting_cells.h"
 
 namespace tallora {
 
@@ -31,7 +32,11 @@ class AccountLogPage : public BaseMainPageState<AccountEntity> {
   explicit AccountLogPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("账户日志"); }
   QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<AccountEntity>> cells_ = list_columns::shown(setting_cells::accountLog());
   QWidget* createBuildItem(int index) override;
   void onTapEdit(const AccountEntity&, int) override {}
 

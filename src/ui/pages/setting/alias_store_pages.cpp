@@ -103,12 +103,8 @@ void AliasStoreServicePricePage::initState() {
 }
 
 std::optional<QList<ColumnEntity>> AliasStoreServicePricePage::findColumnEntity() {
-  QList<ColumnEntity> c{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                        ColumnEntity(QStringLiteral("折合钟数"), QStringLiteral("hour")),
-                        ColumnEntity(QStringLiteral("是否算一轮"), QStringLiteral("isOneRound"))};
-  if (serviceFlag_) c << ColumnEntity(QStringLiteral("类型"), QStringLiteral("type"));
-  c << ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"));
-  return c;
+  cells_ = list_columns::shown(catalogue_cells::services(false, serviceFlag_));
+  return list_columns::entities(cells_);
 }
 
 QWidget* AliasStoreServicePricePage::createBuildItem(int index) {

@@ -18,6 +18,7 @@
 #include "core/utils/money.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/query_list_page.h"
+#include "ui/pages/catalogue/catalogue_cells.h"
 #include "ui/pages/catalogue/price_fields_page.h"
 #include "ui/pages/setting/setting_routes.h"
 
@@ -51,6 +52,9 @@ class AliasStoreServicePricePage : public BaseMainPageState<ServiceItemEntity> {
   QString getTitle() override { return QStringLiteral("我店服务"); }
   QString getMenuTitle() override { return {}; }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
   QWidget* createBuildItem(int index) override;
   void onTapEdit(const ServiceItemEntity& item, int index) override;
 
@@ -67,6 +71,7 @@ class AliasStoreServicePricePage : public BaseMainPageState<ServiceItemEntity> {
   qint64 aliasId_;
   QString partnerName_;
   bool serviceFlag_ = false;
+  QList<ListColumn<ServiceItemEntity>> cells_;
 };
 
 class AliasPriceEditPage : public PriceFieldsPage {

@@ -21,6 +21,7 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/common_view/web_view_windows_page.h"
+#include "ui/pages/setting/setting_cells.h"
 #include "ui/pages/setting/setting_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
@@ -197,7 +198,7 @@ QueryList<UpdateInfo> updateLogList() {
       {QStringLiteral("({alias}.deployed = 1)"),
        CriterionUtils::eq(QStringLiteral("ut"), static_cast<qint64>(enumIndex(kOwnUpdateType)))});
   d.order = QStringLiteral(R"({"direction":1,"field":"vc"})");
-  d.columns = {keyColumn<UpdateInfo>("版本", "version"), keyColumn<UpdateInfo>("更新内容", "content")};
+  d.columns = setting_cells::updateLog();
   d.icon = ListItemIcon::circle;
   d.onOpen = [](QueryListPage<UpdateInfo>& page, const UpdateInfo& row, int) {
     NavigatorUtils::goContentPage(&page, row.version.value_or(QString()) + QStringLiteral("升级日志"),

@@ -63,6 +63,37 @@ QList<ListColumn<FeedbackEntity>> feedback(bool messages) {
   return out;
 }
 
+QList<ListColumn<AccountEntity>> accountLog() {
+  using A = AccountEntity;
+  return {
+      column<A>("名称", [](const A& a) -> QString { return a.getItem(); }),
+      column<A>("描述", [](const A& a) -> QString { return a.getDescription(); }),
+  };
+}
+
+QList<ListColumn<OperationLog>> storeFinance() {
+  using L = OperationLog;
+  return {
+      column<L>("操作", [](const L& l) -> QString { return l.action ? enumTitle(*l.action) : QString(); }),
+      column<L>("描述",
+                [](const L& l) -> QString {
+                  QString content = l.getContent();
+                  if (content.endsWith(QStringLiteral("，"))) content.chop(1);
+                  return content;
+                }),
+      column<L>("备注", [](const L& l) -> QString { return l.remark; }),
+      column<L>("时间", [](const L& l) -> QString { return intEx::toTime(l.cdate, QStringLiteral("yyyy-MM-dd HH:mm:ss")); }),
+  };
+}
+
+QList<ListColumn<UpdateInfo>> updateLog() {
+  using U = UpdateInfo;
+  return {
+      column<U>("版本", [](const U& u) -> QString { return u.version.value_or(QString()); }),
+      column<U>("更新内容", [](const U& u) -> QString { return u.note.value_or(QString()); }),
+  };
+}
+
 namespace {
 
 // The deletion's time and operator, the last two columns of every kind.

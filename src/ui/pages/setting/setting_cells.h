@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include "core/entity/update_info.h"
+#include "core/entity/zelra/account_entity.h"
 #include "core/entity/zelra/feedback_entity.h"
 #include "core/entity/zelto/announcement_entity.h"
 #include "core/entity/zelto/customer_entity.h"
@@ -29,6 +31,14 @@ QList<ListColumn<Store>> sessionStores();
 QList<ListColumn<Store>> partnerStores();
 // 问题反馈: a topic, or with `messages` one message of a topic and who wrote it.
 QList<ListColumn<FeedbackEntity>> feedback(bool messages);
+
+// 账户日志: a sign-in of the account, as its phone row reads.
+QList<ListColumn<AccountEntity>> accountLog();
+// 店铺财务记录: what an operator booked on the store's account, its content without the
+// closing comma.
+QList<ListColumn<OperationLog>> storeFinance();
+// 软件更新日志: a version and what it changed.
+QList<ListColumn<UpdateInfo>> updateLog();
 
 // 数据恢复: a deleted record of one kind, its deletion time and who deleted it last.
 template <class T>

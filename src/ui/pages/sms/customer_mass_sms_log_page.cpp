@@ -2,6 +2,7 @@
 
 #include "core/endpoints/account/service_endpoints.h"
 #include "core/global/global_info.h"
+#include "ui/pages/sms/sms_cells.h"
 #include "ui/pages/sms/sms_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
@@ -17,10 +18,7 @@ QueryList<Log> broadcastLog() {
   d.url = endpoints::account::kInnerQuerysmsbroadcastlog.url();
   d.accountServer = true;
   d.fields = [](const Json&) { return Json{{"cloudId", GlobalInfo::store ? GlobalInfo::store->cloudId.value_or(0) : 0}}; };
-  d.columns = {keyColumn<Log>("创建时间", "cdate"),        keyColumn<Log>("发送短信条数", "count"),
-               keyColumn<Log>("短信内容", "content"),      keyColumn<Log>("发送结果", "status"),
-               keyColumn<Log>("审批状态", "examineStatus"), keyColumn<Log>("审核时间", "examineTime"),
-               keyColumn<Log>("备注", "failReason"),       keyColumn<Log>("退还短信条数", "backCount")};
+  d.columns = sms_cells::broadcasts();
   d.icon = ListItemIcon::circle;
   d.onOpen = [](QueryListPage<Log>& page, const Log& row, int) {
     if (!CustomerMassSmsLogPage::canResend(row)) return;

@@ -64,13 +64,6 @@ EmployeeApplicationMainPage::EmployeeApplicationMainPage(QWidget* parent) : Base
   setObjectName(QStringLiteral("EmployeeApplicationMainPage"));
 }
 
-std::optional<QList<ColumnEntity>> EmployeeApplicationMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("姓名"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("电话号码"), QStringLiteral("tel")),
-                             ColumnEntity(QStringLiteral("验证信息"), QStringLiteral("remark")),
-                             ColumnEntity(QStringLiteral("状态及申请时间"), QStringLiteral("state"))};
-}
-
 QWidget* EmployeeApplicationMainPage::createBuildItem(int index) {
   const ApplicationEntity* r = rowAt(index);
   if (!r) return nullptr;

@@ -11,6 +11,7 @@
 #include "core/entity/zelto/application_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/staff/staff_cells.h"
 
 namespace tallora {
 
@@ -35,7 +36,11 @@ class EmployeeApplicationMainPage : public BaseMainPageState<ApplicationEntity> 
  public:
   explicit EmployeeApplicationMainPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("员工加入申请"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<ApplicationEntity>> cells_ = list_columns::shown(staff_cells::applications());
   QWidget* createBuildItem(int index) override;
   // The menu of an open application.
   void onTapEdit(const ApplicationEntity& item, int index) override;

@@ -20,13 +20,6 @@ namespace tallora {
 
 namespace {
 
-QList<ColumnEntity> commissionColumns(const QString& unitWord) {
-  QList<ColumnEntity> c{ColumnEntity(QStringLiteral("服务名称"), QStringLiteral("sname"))};
-  for (AssignType t : enumValues<AssignType>())
-    c << ColumnEntity(deductAssignLabel(t) + unitWord, assignShortKey(t) + QStringLiteral("tc"));
-  return c;
-}
-
 // The way of paying of one service: its 轮钟 pair's, a percentage unless it says otherwise.
 int pairWayOf(const DeductRules& rules, const QString& serviceId) {
   if (!rules) return 0;
@@ -55,15 +48,8 @@ BasePresenter* ServicePage::createPresenter() {
 }
 
 std::optional<QList<ColumnEntity>> ServicePage::findColumnEntity() {
-  switch (type_) {
-    case 0:
-    case 6: return commissionColumns(QStringLiteral("提成"));
-    case 2:
-      return QList<ColumnEntity>{ColumnEntity(QStringLiteral("服务名称"), QStringLiteral("sname")),
-                                 ColumnEntity(QStringLiteral("阶梯方案"), QStringLiteral("case"))};
-    case 4: return commissionColumns(QStringLiteral("比例"));
-    default: return std::nullopt;
-  }
+  if (cells_.isEmpty()) return std::nullopt;
+  return list_columns::entities(cells_);
 }
 
 QWidget* ServicePage::buildFooter() {

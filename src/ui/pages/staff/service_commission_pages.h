@@ -13,6 +13,7 @@
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/staff/deduct_rules_page.h"
+#include "ui/pages/staff/staff_cells.h"
 #include "ui/pages/staff/staff_routes.h"
 
 namespace tallora {
@@ -26,6 +27,9 @@ class ServicePage : public BaseMainPageState<ServiceItemEntity> {
   QString getTitle() override { return QStringLiteral("服务所对应提成"); }
   QString getMenuTitle() override { return QString(); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
   QWidget* buildFooter() override;
   QWidget* createBuildItem(int index) override;
   void onTapEdit(const ServiceItemEntity& item, int index) override;
@@ -50,6 +54,7 @@ class ServicePage : public BaseMainPageState<ServiceItemEntity> {
   int action_;
   int type_;
   DeductRules rules_;
+  const QList<ListColumn<ServiceItemEntity>> cells_ = list_columns::shown(staff_cells::serviceCommissions(type_));
 };
 
 // A service's six values of the fixed or the ratio scheme.

@@ -15,6 +15,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/setting/setting_routes.h"
+#include "ui/pages/wechat/wechat_cells.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -51,17 +52,7 @@ QueryList<WxhActivityEntity> chargeActivities() {
   QueryList<E> d;
   d.title = QStringLiteral("充值活动设置");
   d.url = endpoints::kWxhactivityQuerylist.url();
-  const auto money = [](const std::optional<Money>& m) { return m ? doubleEx::toMoney(m) : QString(); };
-  d.columns = {column<E>("名称", [](const E& a) { return a.name.value_or(QString()); }),
-               column<E>("充值金额", [money](const E& a) { return money(a.chargeValue); }),
-               column<E>("赠送金额", [money](const E& a) { return money(a.addValue); }),
-               column<E>("可用会员卡类型", [](const E& a) { return a.findGradeNameDesc(); }),
-               column<E>("充值后有效期",
-                         [](const E& a) { return getTermDesc(a.termType, a.term.value_or(0), QStringLiteral("延期")); }),
-               column<E>("备注", [](const E& a) { return a.remark.value_or(QString()); }),
-               column<E>("创建时间", [](const E& a) {
-                 return a.cdate ? intEx::toTime(*a.cdate, QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
-               })};
+  d.columns = wechat_cells::chargeActivities();
   d.editPage = routeText(WechatChargeActivityEditRoute{});
   d.rowTag = false;
   return d;

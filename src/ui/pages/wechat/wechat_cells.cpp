@@ -81,4 +81,22 @@ QList<ListColumn<WxReplyEntity>> autoReplies() {
   };
 }
 
+QList<ListColumn<WxhActivityEntity>> chargeActivities() {
+  using E = WxhActivityEntity;
+  const auto money = [](const std::optional<Money>& m) -> QString { return m ? doubleEx::toMoney(m) : QString(); };
+  return {
+      column<E>("名称", [](const E& a) -> QString { return a.name.value_or(QString()); }),
+      column<E>("充值金额", [money](const E& a) -> QString { return money(a.chargeValue); }),
+      column<E>("赠送金额", [money](const E& a) -> QString { return money(a.addValue); }),
+      column<E>("可用会员卡类型", [](const E& a) -> QString { return a.findGradeNameDesc(); }),
+      column<E>("充值后有效期",
+                [](const E& a) -> QString { return getTermDesc(a.termType, a.term.value_or(0), QStringLiteral("延期")); }),
+      column<E>("备注", [](const E& a) -> QString { return a.remark.value_or(QString()); }),
+      column<E>("创建时间",
+                [](const E& a) -> QString {
+                  return a.cdate ? intEx::toTime(*a.cdate, QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+                }),
+  };
+}
+
 }  // namespace tallora::wechat_cells

@@ -20,5 +20,7 @@ QList<ListColumn<WxhCouponEntity>> coupons();
 QList<ListColumn<WxhStoreCommentEntity>> comments();
 // 自动回复: a reply's keyword ("万能回复" without one) and its text.
 QList<ListColumn<WxReplyEntity>> autoReplies();
+// 充值活动设置: a recharge offer, what it gives, for which card types and how long.
+QList<ListColumn<WxhActivityEntity>> chargeActivities();
 
 }  // namespace tallora::wechat_cells

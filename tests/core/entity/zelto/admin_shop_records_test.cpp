@@ -25,14 +25,11 @@ TEST(OperationLog, ContentFollowsTheActionAndTheSignOfTheValue) {
       {R"({})", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(OperationLog::fromJson(json(c.json)).getContent(), u(c.content)) << c.json;
-  const auto sms = OperationLog::fromJson(json(R"({"action":"CHARGESMS","money":12.5,"value":100})"));
-  EXPECT_EQ(sms.getTableColumns()["value"], u("花费12.5元购买100条短信"));
 }
 
 TEST(OperationLog, EmptyObjectKeepsDefaultsAndHasNoTitle) {
   const auto log = OperationLog::fromJson(json(R"({"storeId":null,"remark":null})"));
   EXPECT_EQ(log.getItem(), u("未知操作"));
-  EXPECT_EQ(log.getTableColumns()["action"], QString());
   EXPECT_EQ(dumpJson(log.toJson()),
             R"({"id":null,"storeId":0,"opId":0,"opName":"","action":null,"value":0,"money":0.0,"remark":"","cdate":0,"item":null,"description":null})");
   OperationLog edited = log;
@@ -53,11 +50,8 @@ TEST(StoreActionLog, TitleNamesTheOperationAndTheKind) {
 TEST(StoreActionLog, TextsDropNullWordsAndNeverChangeTheRecord) {
   const auto e = StoreActionLogEntity::fromJson(
       json(R"({"info":"房间null\n改名","opName":"王五","cdate":0})"));
-  EXPECT_EQ(e.getTableColumns()["content"], u("房间改名"));
   EXPECT_EQ(e.getDescription(), u("房间\n改名操作时间：1970-01-01 08:00:00，\n操作员：王五"));
-  const StoreActionLogEntity bare;
-  EXPECT_EQ(bare.getTableColumns()["content"], QString());
-  EXPECT_TRUE(bare.toJson()["info"].is_null());
+  EXPECT_TRUE(StoreActionLogEntity().toJson()["info"].is_null());
 }
 
 TEST(SmsExamineLog, CountsMessagesAndShowsTheReview) {
@@ -69,7 +63,6 @@ TEST(SmsExamineLog, CountsMessagesAndShowsTheReview) {
   for (const auto& c : cases) EXPECT_EQ(SMSExamineLogEntity::fromJson(json(c.json)).getRealSmsCount(), c.count) << c.json;
 
   const auto pending = SMSExamineLogEntity::fromJson(json(R"({"content":"周末八折","examineStatus":"status_0","cdate":0})"));
-  EXPECT_EQ(pending.getTableColumns()["examineTime"], QString());
   EXPECT_EQ(pending.getDescription(),
             u("周末八折\n发送时间：1970-01-01 08:00:00\n审核状态：未审核，\n审核时间：无"));
   EXPECT_EQ(pending.getItem(), u("未审核，0条"));
@@ -152,9 +145,6 @@ TEST(WxhOrderPay, TitleAndMoney) {
   const auto p = WxhOrderPayEntity::fromJson(
       json(R"({"customerName":"张三","gradeName":"金卡","customerSerial":"8001"})"));
   EXPECT_EQ(p.getTitle(), u("张三，8001，金卡"));
-  EXPECT_EQ(p.getTableColumns()["c-info"], u("张三，金卡，8001"));
-  EXPECT_EQ(p.getTableColumns()["money"], u("0元"));
-  EXPECT_EQ(p.getTableColumns()["time"], QString());
 }
 
 TEST(WxhUserAgreement, CreationTimeStaysText) {

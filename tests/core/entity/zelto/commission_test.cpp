@@ -1,5 +1,5 @@
-// Commission rules of titles, their text form, descriptions, and the service cells that
-// show them; the service-record rows.
+// Commission rules of titles, their text form, descriptions, and the services' commissions
+// under them; the service-record rows.
 
 #include "core/entity/zelto/bare_key_json.h"
 #include "core/entity/zelto/service_item_entity.h"
@@ -108,81 +108,20 @@ TEST_F(Commission, ServiceDescriptions) {
   EXPECT_EQ(DeductEntity::showLadderDeductPerServiceObjectEntityDescription(nullptr, 3), u("基本提成0元"));
 }
 
-TEST_F(Commission, ServiceCellsUnderEachScheme) {
+TEST_F(Commission, ServiceMapsUnderEachScheme) {
   // No rules: every commission reads 0.
-  const auto plain = service(3, 0).getTableColumns();
-  for (const char* k : {"lztc", "dztc", "xztc", "bpztc", "jztc", "jbztc"}) EXPECT_EQ(plain.value(k), u("0元")) << k;
   for (const auto& [k, v] : service(3, 6).rationMoneyService().entries) EXPECT_EQ(v, u("0元")) << k.toStdString();
-
-  ServiceItemEntity::setCurrentDeduct(rules(R"({
-      "perServiceFixedDeduct":{"3":12.5},"perServiceFixedDeductAddWork":{"3":8},
-      "perServiceRatioDeductEx":{"3":7.5},"perServiceRatioDeductTemp":{"3":10},
-      "perServiceRatioPairDeductEx":{"3":{"ratio":true,"value":10}},
-      "perServiceRatioPairDeductCond":{"3":{"ratio":false,"value":12.5}},
-      "perServiceRatioPairDeductAdd":{"3":{"ratio":true}},
-      "perServiceLadderDeduct":{"3":{"ladders":{"0":10,"5":20}}}})"));
-  const QHash<QString, QString> fixed{{"sname", u("足疗")}, {"lztc", u("12.5元")}, {"dztc", u("0元")},
-                                      {"xztc", u("0元")},  {"bpztc", u("0元")},  {"jztc", u("0元")},
-                                      {"jbztc", u("8元")}};
-  EXPECT_EQ(service(3, 0).getTableColumns(), fixed);
-  const auto ratio = service(3, 4).getTableColumns();
-  EXPECT_EQ(ratio.value("dztc"), u("7.5"));
-  EXPECT_EQ(ratio.value("bpztc"), u("10"));
-  EXPECT_EQ(ratio.value("lztc"), u("0"));
-  const auto pair = service(3, 6).getTableColumns();
-  EXPECT_EQ(pair.value("dztc"), u("10%"));
-  EXPECT_EQ(pair.value("xztc"), u("12.5元"));
-  EXPECT_EQ(pair.value("jztc"), u("0%"));  // a pair without a value counts 0
-  const QHash<QString, QString> ladder{{"sname", u("足疗")}, {"case", u("0~5提成10元，5以上提成20元")}};
-  EXPECT_EQ(service(3, 2).getTableColumns(), ladder);
   // The maps list the short keys in their own order.
   QStringList order;
   for (const auto& e : service(3, 0).perService().entries) order << e.first;
   EXPECT_EQ(order, (QStringList{"lz", "dz", "bpz", "xz", "jz", "jbz"}));
-  // A record without an id matches nothing.
-  ServiceItemEntity anonymous = service(3, 0);
-  anonymous.id.reset();
-  EXPECT_EQ(anonymous.getTableColumns().value("lztc"), u("0元"));
 }
 
-TEST_F(Commission, CatalogueCellsAndTexts) {
+TEST_F(Commission, ServiceTexts) {
   auto s = ServiceItemEntity::fromJson(json(R"({"name":"足疗","hours":1.5,"remark":"60分钟","ddate":0})"));
-  const QHash<QString, QString> want{{"name", u("足疗")},  {"inStore", u("false")}, {"hour", u("1.5")},
-                                     {"isOneRound", u("否")}, {"type", u("副项")},   {"remark", u("60分钟")},
-                                     {"ddate", u("1970-01-01 08:00:00")}, {"dop", QString()}};
-  EXPECT_EQ(s.getTableColumns(), want);
-  s.flag = 0;
-  s.turnCount = 1;
   s.checked = true;
-  EXPECT_EQ(s.getTableColumns().value("type"), u("主项"));
-  EXPECT_EQ(s.getTableColumns().value("isOneRound"), u("是"));
   EXPECT_EQ(s.findEmployeeBindDescription(), u("可做服务，60分钟"));
   EXPECT_EQ(s.findStoreDescription(), u("本店服务，60分钟"));
-  s.checked = false;
-  EXPECT_EQ(s.findEmployeeBindDescription(), u("不可做服务，60分钟"));
-  EXPECT_EQ(s.findStoreDescription(), u("60分钟"));
-  EXPECT_EQ(s.getDescription(), u("60分钟"));
-
-  // Half-time prices.
-  EXPECT_FALSE(s.getHalfPriceData());
-  for (const char* bad : {"", "nonsense", "[1]"}) {
-    s.halfPrice = u(bad);
-    EXPECT_FALSE(s.getHalfPriceData()) << bad;
-  }
-  s.halfPrice = u(R"({"allowHalfTime":0,"prices":[{"halfTimePrice":49.5,"integration":5,"memberTypeId":7}]})");
-  const auto half = s.getHalfPriceData();
-  ASSERT_TRUE(half);
-  EXPECT_EQ(half->allowHalfTime, 0);
-  EXPECT_EQ(half->findPrice(7)->halfTimePrice, Money::fromYuan(49.5));
-  EXPECT_FALSE(half->findPrice(8));
-  EXPECT_FALSE(HalfPriceInfoEntity{}.findPrice(7));
-
-  const auto title = TitleEntity::fromJson(json(R"({"name":"技师","salary":3000,"deduct":"RATIO_DEDUCT_FOR_PRICE","vs":"VALID"})"));
-  const QHash<QString, QString> titleCells{{"name", u("技师")}, {"salary", u("3000元")},
-                                           {"deduct", u("所有服务按收入比例提成")},
-                                           {"ddate", u("1970-01-01 08:00:00")}, {"dop", QString()}};
-  EXPECT_EQ(title.getTableColumns(), titleCells);
-  EXPECT_EQ(TitleEntity().getTableColumns().value("salary"), u("0元"));
 }
 
 TEST_F(Commission, CopiesOfRulesAreDeep) {

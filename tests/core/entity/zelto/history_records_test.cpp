@@ -27,12 +27,6 @@ TEST(WorkQueueLogEntity, QueueStatesAndDetail) {
   log.operatorName = u("王五");
   log.console = u("PC");
   EXPECT_TRUE(log.getDescription().endsWith(u("09:30:05，\n操作员：王五，\n设备：PC")));
-  const auto cells = log.getTableColumns();
-  EXPECT_EQ(cells["type"], u("上下钟"));
-  EXPECT_EQ(cells["content"], u("上钟"));
-  EXPECT_EQ(cells["operator"], u("王五"));
-  EXPECT_EQ(cells["console"], u("PC"));
-  EXPECT_EQ(cells["time"], u("2024-03-15 09:30:05"));
 
   auto empty = WorkQueueLogEntity::fromJson(json(R"({"queue":"[]"})"));
   EXPECT_EQ(empty.getLastQueue(), u("空，"));
@@ -69,12 +63,6 @@ TEST(ReservationLogEntity, DeletionAndChangeTexts) {
   change.cdate = stampMs();
   EXPECT_EQ(change.getItem(), u("2024年03月15日 09:30:05"));
   EXPECT_EQ(change.getDescription(), u("原预约：王女士，138，无修改\n操作员：，苹果端"));
-  change.operator_.emplace().name = u("前台");
-  change.console = u("PC");
-  const auto cells = change.getTableColumns();
-  EXPECT_EQ(cells["operator"], u("前台"));
-  EXPECT_EQ(cells["console"], u("PC"));
-  EXPECT_EQ(cells["time"], u("2024年03月15日 09:30:05"));
   EXPECT_EQ(keysOf(change.toJson()),
             (std::vector<std::string>{"old_date", "new_date", "type", "cdate", "console", "id",
                                       "storeId", "item", "description", "operator"}));
@@ -97,11 +85,6 @@ TEST(ApplicationEntity, TextsAndCodec) {
   a.cdate = stampMs();
   a.remark = u("我是小王");
   a.tel = u("139");
-  const auto cells = a.getTableColumns();
-  EXPECT_EQ(cells["name"], u("小王"));
-  EXPECT_EQ(cells["tel"], u("139"));
-  EXPECT_EQ(cells["remark"], u("我是小王"));
-  EXPECT_EQ(cells["state"], u("尚未处理，申请时间：2024-03-15 09:30:05"));
   const auto keys = keysOf(a.toJson());
   ASSERT_EQ(keys.size(), 15u);
   EXPECT_EQ(keys.front(), "id");

@@ -163,8 +163,6 @@ TEST_F(Offer, RulesTextAndList) {
   r.serviceId = 3;
   r.gradeId = 7;
   r.value = 85;
-  const QHash<QString, QString> want{{"name", u("指定足疗")}, {"type", u("金卡会员")}, {"offer", u("享受8.5折优惠")}};
-  EXPECT_EQ(r.getTableColumns(), want);
   EXPECT_EQ(r.getDescription(), u("金卡会员，享受8.5折优惠"));
   r.value = 80;
   EXPECT_EQ(r.findOfferInfo(), u("享受8折优惠"));
@@ -190,7 +188,6 @@ TEST_F(Offer, RulesTextAndList) {
   EXPECT_EQ(o.getItem(), u("午间特惠"));
   o.enable = true;
   EXPECT_EQ(o.getItem(), u("午间特惠，已启用"));
-  EXPECT_EQ(o.getTableColumns().value("status"), u("已启用"));
 }
 
 TEST_F(Offer, TimeDateAndWeekDayTexts) {

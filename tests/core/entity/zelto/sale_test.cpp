@@ -222,14 +222,6 @@ TEST_F(Sale, RechargeActivities) {
       "termType":"BAD","gradeId":0,"commission_money":12.5,"addOnceCardInfos":"[]"})"));
   EXPECT_EQ(a.termType, CustomerTerm::NONE);
   EXPECT_EQ(a.toJson()["termType"], "NONE");
-  const QHash<QString, QString> want{
-      {"name", u("充300送50")}, {"chargeValue", u("300元")}, {"addValue", u("50元")},
-      {"addOnceCardInfos", u("无")}, {"termDesc", u("不延期")}, {"commissionMoney", u("12.5元")},
-      {"cardCommissionMoney", u("0元")}, {"gradeName", u("全部")}, {"remark", QString()}};
-  EXPECT_EQ(a.getTableColumns(), want);
-  EXPECT_EQ(ChargeActivityEntity().getTableColumns().value("chargeValue"), u("0元"));
-  EXPECT_EQ(ChargeActivityEntity::fromJson(json(R"({"gradeId":7,"gradeName":"金卡"})")).getTableColumns().value("gradeName"),
-            u("金卡"));
 }
 
 TEST_F(Sale, GradePriceUpdates) {

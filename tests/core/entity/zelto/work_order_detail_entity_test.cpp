@@ -54,9 +54,9 @@ TEST_F(WorkLineTest, TimingTextOfARunningLine) {
 
   d.pauseDate = nowMs() + kMin;
   EXPECT_EQ(d.getSubDesc(QString(), 0), u("09:50开始，已服务10分钟，剩余50分钟，服务暂停中"));
-  EXPECT_EQ(d.getTableColumns()["duration"], u("服务暂停中"));
+  EXPECT_EQ(d.getPcDuration(), u("服务暂停中"));
   d.pauseDate = nowMs();
-  EXPECT_EQ(d.getTableColumns()["duration"], u("0分钟"));
+  EXPECT_EQ(d.getPcDuration(), u("0分钟"));
 
   // A negative planned time counts by its size.
   d.duration = -60;
@@ -162,29 +162,15 @@ TEST_F(WorkLineTest, ViewTextsOfServiceAndGoodsLines) {
   EXPECT_EQ(g.getViewDesc(), u("2个"));
 }
 
-TEST_F(WorkLineTest, GridCellsAndWorkRecordTexts) {
+TEST_F(WorkLineTest, WorkRecordTexts) {
   auto d = serviceLine();
   d.cdate = QDateTime(QDate(2024, 3, 15), QTime(9, 0)).toMSecsSinceEpoch();
   d.fdate = d.cdate.value() + 65 * kMin + 59000;
   d.room.emplace().item = u("A101");
   d.bed.emplace().name = u("1号床");
-  const auto cells = d.getTableColumns();
-  EXPECT_EQ(cells["sn"], u("8"));
-  EXPECT_EQ(cells["name"], u("李四"));
-  EXPECT_EQ(cells["type"], u("点钟"));
-  EXPECT_EQ(cells["project"], u("[1次]足疗"));
-  EXPECT_EQ(cells["start"], u("2024-03-15 09:00:00"));
-  EXPECT_EQ(cells["end"], u("2024-03-15 10:05:59"));
-  EXPECT_EQ(cells["room"], u("A101"));
-  EXPECT_EQ(cells["bed"], u("1号床"));
-  EXPECT_EQ(cells["id"], u("77"));
-  EXPECT_EQ(cells["proinfo"],
-            u("8号足疗点钟1.0次，上钟时间：2024-03-15 09:00:00，下钟时间：2024-03-15 10:05:59"));
-  EXPECT_EQ(cells["remark"], QString());
-  EXPECT_EQ(cells["duration"], u("1小时5分钟"));
+  EXPECT_EQ(d.getPcDuration(), u("1小时5分钟"));
   EXPECT_EQ(d.getWorkDetailItem(), u("8，李四"));
   EXPECT_EQ(d.getWorkDetailDescrition(),
             u("点钟，足疗1次，65分钟，\n开始时间：2024-03-15 09:00:00，结束时间：2024-03-15 10:05:59"
               "，\n房间：A101，\n床位：1号床"));
-  EXPECT_EQ(WorkOrderDetailEntity().getTableColumns()["start"], u("1970-01-01 08:00:00"));
 }

@@ -79,14 +79,13 @@ TEST_F(WorkOrderTest, DescriptionShowsServicesFirstWithoutReorderingTheOrder) {
   EXPECT_EQ((*o.orderDetail)[0].id, 2);
 }
 
-TEST(WorkOrderLogEntity, TextsAndCells) {
+TEST(WorkOrderLogEntity, Texts) {
   const auto empty = WorkOrderLogEntity::fromJson(json("{}"));
   EXPECT_EQ(keysOf(empty.toJson()),
             (std::vector<std::string>{"id", "storeId", "cdate", "remark", "content", "action",
                                       "refId", "item", "description", "op"}));
   EXPECT_EQ(empty.getItem(), u("，工单ID:"));
   EXPECT_EQ(empty.getDescription(), QString());
-  EXPECT_EQ(empty.getTableColumns()["time"], u("1970-01-01 08:00:00"));
 
   const qint64 t = QDateTime(QDate(2024, 3, 15), QTime(9, 30)).toMSecsSinceEpoch();
   auto log = WorkOrderLogEntity::fromJson(json(R"({"action":"up_assign","refId":42,
@@ -101,13 +100,6 @@ TEST(WorkOrderLogEntity, TextsAndCells) {
   EXPECT_EQ(log.getDescription(), u("足疗"));
   EXPECT_EQ(WorkOrderLogEntity::fromJson(json(R"({"action":"delete"})")).getItem(), u("删除工单，工单ID:"));
   EXPECT_FALSE(WorkOrderLogEntity::fromJson(json(R"({"action":"nope"})")).action);
-
-  log.content = u("a\nnullb");
-  const auto cells = log.getTableColumns();
-  EXPECT_EQ(cells["type"], u("上钟"));
-  EXPECT_EQ(cells["content"], u("a，b"));
-  EXPECT_EQ(cells["operator"], QString());
-  EXPECT_EQ(cells["time"], u("2024-03-15 09:30:00"));
 }
 
 TEST(WorkOrderEntity, CopiesAreDeepDownToTheTitleRules) {

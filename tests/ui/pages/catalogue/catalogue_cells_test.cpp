@@ -138,3 +138,31 @@ TEST(CatalogueCells, PointsExchangeMembersShowTheBalanceAloneAndTheirPoints) {
     EXPECT_EQ(shownCells(catalogue_cells::pointsExchangeMembers(), k.member), k.cells);
   }
 }
+
+TEST(CatalogueCellsOfServices, AServiceShowsItsHoursRoundAndKindWhereTheListAsks) {
+  auto s = ServiceItemEntity::fromJson(json(R"({"name":"足疗","hours":1.5,"remark":"60分钟"})"));
+  struct Case {
+    bool withInStore;
+    bool withKind;
+    QStringList cells;
+  } cases[] = {
+      {false, false, utf8List({"名称=足疗", "折合钟数=1.5", "是否算一轮=否", "备注=60分钟"})},
+      {true, true, utf8List({"名称=足疗", "本店服务=false", "折合钟数=1.5", "是否算一轮=否", "类型=副项", "备注=60分钟"})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.cells.size());
+    EXPECT_EQ(shownCells(catalogue_cells::services(k.withInStore, k.withKind), s), k.cells);
+  }
+  s.flag = 0;
+  s.turnCount = 1;
+  s.checked = true;
+  EXPECT_EQ(shownCells(catalogue_cells::services(true, true), s),
+            utf8List({"名称=足疗", "本店服务=true", "折合钟数=1.5", "是否算一轮=是", "类型=主项", "备注=60分钟"}));
+}
+
+TEST(CatalogueCellsOfChoices, ACardTypeOrPaymentRowShowsItsCaptionAndState) {
+  const ObjectItemEntity shown(3, u("金卡"), u("显示"));
+  EXPECT_EQ(shownCells(catalogue_cells::cardTypeOrder(), shown), utf8List({"卡类型=金卡", "状态=显示"}));
+  EXPECT_EQ(shownCells(catalogue_cells::cardTypeOrder(), ObjectItemEntity(4, std::nullopt)), utf8List({"卡类型=", "状态="}));
+  EXPECT_EQ(shownCells(catalogue_cells::refusedPayments(), ObjectItemEntity(1, u("现金支付"))), utf8List({"名称=现金支付"}));
+}

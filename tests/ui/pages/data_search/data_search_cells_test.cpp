@@ -153,3 +153,75 @@ TEST_F(DataSearchCellsTest, TakingsNameTheManagerShopLeader) {
   e.cash = Money::fromYuan(300);
   EXPECT_EQ(shownCells(data_search_cells::takings(), e).mid(1, 2), utf8List({"角色=收银员", "剩余营业款=300元"}));
 }
+
+TEST_F(DataSearchCellsTest, StoreLogLinesShowTheirEntrysCellsOfTheirKind) {
+  const auto action = std::make_shared<const StoreActionLogEntity>(StoreActionLogEntity::fromJson(
+      json(R"({"type":1,"action":"RoomEnum","info":"房间null\n改名\r","opName":"王五","cdate":1710466205000})")));
+  const auto order = std::make_shared<const WorkOrderLogEntity>(WorkOrderLogEntity::fromJson(
+      json(R"({"action":"up_assign","refId":42,"content":"a\nnullb","cdate":1710466205000})")));
+  const auto queue = std::make_shared<const WorkQueueLogEntity>(WorkQueueLogEntity::fromJson(json(
+      R"({"type":"CLOCK","description":"上钟","operatorName":"王五","console":"PC","cdate":1710466205000,
+          "queue":"[{\"sn\":\"12\",\"name\":\"张三\",\"turnCount\":3,\"leaved\":true}]"})")));
+  using K = StoreLogLine::Kind;
+  struct Case {
+    const char* what;
+    K kind;
+    StoreLogLine line;
+    QStringList cells;
+  } cases[] = {
+      {"a management entry on one line, without the server's null", K::management, StoreLogLine(K::management, action),
+       utf8List({"操作类型=修改 房间", "操作内容=房间改名", "操作员=王五", "操作时间=2024-03-15 09:30"})},
+      {"a bare management entry", K::management,
+       StoreLogLine(K::management, std::make_shared<const StoreActionLogEntity>()),
+       utf8List({"操作类型=其他", "操作内容=", "操作员=", "操作时间=1970-01-01 08:00"})},
+      {"a work-order entry's lines joined by commas", K::workOrder, StoreLogLine(K::workOrder, order),
+       utf8List({"操作类型=上钟", "操作内容=a，b", "操作员=", "操作时间=2024-03-15 09:30:05"})},
+      {"a queue change with the queue before and after", K::queue, StoreLogLine(K::queue, queue),
+       utf8List({"操作类型=上下钟", "操作内容=上钟", "变更前排钟状态=空，", "变更后排钟状态=12号张三(3圈)(停牌)，",
+                 "操作员=王五", "设备=PC", "操作时间=2024-03-15 09:30:05"})},
+      {"a line of another kind shows nothing", K::workOrder, StoreLogLine(K::workOrder, action),
+       utf8List({"操作类型=", "操作内容=", "操作员=", "操作时间="})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(shownCells(data_search_cells::storeLog(k.kind), k.line), k.cells);
+  }
+}
+
+TEST_F(DataSearchCellsTest, ReservationLogsShowTheChangeAndWhereItWasMade) {
+  auto change = ReservationLogEntity::fromJson(json(R"({"type":1,"cdate":1710466205000,"operator":{"name":"前台"}})"));
+  EXPECT_EQ(shownCells(data_search_cells::reservationLogs(), change),
+            utf8List({"操作时间=2024年03月15日 09:30:05", "修改内容=删除预约", "操作员=前台", "操作平台=苹果端"}));
+  change.console = u("PC");
+  EXPECT_EQ(cellUnder(data_search_cells::reservationLogs(), change, u("操作平台")), u("PC"));
+}
+
+TEST_F(DataSearchCellsTest, WechatPaymentsNameTheMemberAndTheirKind) {
+  const auto paid = WxhOrderPayEntity::fromJson(json(
+      R"({"customerName":"张三","gradeName":"金卡","customerSerial":"88881234","payMoney":25.5,"summary":"足疗",
+          "cdate":1710466205000})"));
+  EXPECT_EQ(shownCells(data_search_cells::wechatPayments(true), paid),
+            utf8List({"会员信息=张三，金卡，888****1234", "充值金额=25.5元", "充值内容=足疗",
+                      "日期=2024年03月15日 09:30:05"}));
+  EXPECT_EQ(shownCells(data_search_cells::wechatPayments(false), WxhOrderPayEntity()),
+            utf8List({"会员信息=", "消费金额=0元", "消费消费=", "日期="}));
+}
+
+TEST_F(DataSearchCellsTest, WorkLinesShowTheirEmployeeServiceTimesAndPlace) {
+  auto line = WorkOrderDetailEntity::fromJson(json(R"({"id":1,"orderId":77,"serviceCount":1,"assignType":"APPOINT",
+      "duration":60,"service":{"name":"足疗"},"employee":{"id":5,"sn":"8","name":"李四"},"room":{"item":"A101"},
+      "bed":{"name":"1号床"}})"));
+  line.cdate = 1710464400000;                // 2024-03-15 09:00:00 in Shanghai
+  line.fdate = *line.cdate + 65 * 60000 + 59000;
+  EXPECT_EQ(shownCells(data_search_cells::clockRecords(), line),
+            utf8List({"工号=8", "姓名=李四", "排钟类型=点钟", "服务项目=[1次]足疗", "开始时间=2024-03-15 09:00:00",
+                      "结束时间=2024-03-15 10:05:59", "实际服务时长=1小时5分钟", "房间=A101", "床位=1号床"}));
+  EXPECT_EQ(shownCells(data_search_cells::finishedLines(), line),
+            utf8List({"单号=77",
+                      "房间=A101",
+                      "项目信息=8号足疗点钟1.0次，上钟时间：2024-03-15 09:00:00，下钟时间：2024-03-15 10:05:59",
+                      "备注="}));
+  EXPECT_EQ(shownCells(data_search_cells::finishedLines(), WorkOrderDetailEntity()),
+            utf8List({"单号=", "房间=", "项目信息=0.0次，上钟时间：1970-01-01 08:00:00，下钟时间：1970-01-01 08:00:00",
+                      "备注="}));
+}

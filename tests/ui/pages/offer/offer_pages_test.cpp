@@ -10,6 +10,7 @@
 #include "ui/pages/offer/offer_activity_edit_page.h"
 #include "ui/pages/offer/offer_activity_main_page.h"
 #include "ui/pages/offer/offer_activity_rules_pages.h"
+#include "support/ui/grid_texts.h"
 #include "ui/pages/store_page_fixture.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/base_dialog.h"
@@ -128,7 +129,7 @@ TEST_F(OfferPagesTest, EnablingFromTheEditorMenuChangesTheListRowWithoutAReload)
   EXPECT_EQ(server.last().field("enable"), "true");
   EXPECT_EQ(server.last().field("ids"), "[12,18,15]");
   EXPECT_EQ(toast(), "启用成功");
-  ASSERT_TRUE(waitFor([&] { return list->rowAt(2)->getTableColumns().value("status") == "已启用"; }));
+  ASSERT_TRUE(waitFor([&] { return gridCell(list, 2, QStringLiteral("状态")) == "已启用"; }));
   EXPECT_EQ(cachedFlags(), (QStringList{"午市特惠+", "夜宵+", "店庆日+"}));
   // Disabling sends the offer alone.
   editor->onTapMenu();
@@ -245,7 +246,7 @@ TEST_F(OfferPagesTest, ARuleEditReachesTheOfferAtOnceButAnAddedRuleOnlyBySave) {
   auto* list = opened<OfferActivityRulesMainPage>();
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 1; }));
-  EXPECT_EQ(list->rowAt(0)->getTableColumns().value("offer"), "享受8.5折优惠");
+  EXPECT_EQ(gridCell(list, 0, QStringLiteral("折扣信息")), "享受8.5折优惠");
   StoreOfferRuleItemEntity changed = *list->rowAt(0);
   changed.value = 90;
   list->onTapEditCallback(0, changed);

@@ -11,6 +11,7 @@
 #include "core/utils/prefs/session_prefs.h"
 #include "core/utils/sp_util.h"
 #include "core/utils/string_ex.h"
+#include "support/ui/grid_texts.h"
 #include "support/ui/page_kit.h"
 #include "ui/pages/setting/account_log_pages.h"
 #include "ui/pages/setting/account_security_pages.h"
@@ -434,7 +435,7 @@ TEST_F(AccountSecurityTest, EveryPageOfTheAccountLogCarriesTheLoginAndTheDigest)
   ASSERT_TRUE(p);
   ASSERT_TRUE(waitFor([p] { return p->provider.size() >= 1; }));
   EXPECT_EQ(p->getTitle(), "账户日志");
-  EXPECT_EQ(p->rowAt(0)->getTableColumns().value("name"), "2024年03月01日 09时05分00秒：登录成功");
+  EXPECT_EQ(gridCell(p, 0, QStringLiteral("名称")), "2024年03月01日 09时05分00秒：登录成功");
   // The list asks for the further page itself.
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 2; }));
   drainEvents();
@@ -460,9 +461,9 @@ TEST_F(AccountSecurityTest, FinanceRowsSayWhatWasBookedAndAnUnknownActionAsSuch)
   const OperationLog& sms = *p->rowAt(0);
   EXPECT_EQ(sms.getItem(), "短信充值");
   EXPECT_EQ(sms.getDescription(), "花费12.5元购买100条短信，\n2024-03-01 09:05:00");
-  EXPECT_EQ(sms.getTableColumns().value("value"), "花费12.5元购买100条短信");
+  EXPECT_EQ(gridCell(p, 0, QStringLiteral("描述")), "花费12.5元购买100条短信");
   const OperationLog& unknown = *p->rowAt(1);
   EXPECT_EQ(unknown.getItem(), "未知操作");
-  EXPECT_EQ(unknown.getTableColumns().value("action"), "");
+  EXPECT_EQ(gridCell(p, 1, QStringLiteral("操作")), "");
   EXPECT_TRUE(unknown.getDescription().startsWith(QStringLiteral("备注：补记，")));
 }

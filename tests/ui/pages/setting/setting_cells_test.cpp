@@ -84,3 +84,30 @@ TEST(SettingCells, FeedbackTopicsAndMessages) {
   EXPECT_EQ(shownCells(setting_cells::feedback(true), topic),
             utf8List({"内容=打印机不出纸", "时间=1970-01-01 08:00:00", "人员="}));
 }
+
+TEST(SettingCells, AccountLogShowsTheSignInAsItsPhoneRowDoes) {
+  const auto a = AccountEntity::fromJson(json(R"({"id":3,"cdate":0,"description":"PC"})"));
+  EXPECT_EQ(shownCells(setting_cells::accountLog(), a),
+            utf8List({"名称=1970年01月01日 08时00分00秒：登录成功", "描述=PC"}));
+}
+
+TEST(SettingCells, StoreFinanceShowsTheBookingWithoutItsClosingComma) {
+  struct Case {
+    const char* json;
+    QStringList cells;
+  } cases[] = {
+      {R"({"action":"CHARGESMS","money":12.5,"value":100,"remark":"线上","cdate":1714954150000})",
+       utf8List({"操作=短信充值", "描述=花费12.5元购买100条短信", "备注=线上", "时间=2024-05-06 08:09:10"})},
+      {R"({"action":"SOMETHINGNEW","money":0})", utf8List({"操作=", "描述=", "备注=", "时间=1970-01-01 08:00:00"})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.json);
+    EXPECT_EQ(shownCells(setting_cells::storeFinance(), OperationLog::fromJson(json(k.json))), k.cells);
+  }
+}
+
+TEST(SettingCells, UpdateLogShowsTheVersionAndItsNote) {
+  const auto u1 = UpdateInfo::fromJson(json(R"({"version":"3.2.1","note":"修复打印"})"));
+  EXPECT_EQ(shownCells(setting_cells::updateLog(), u1), utf8List({"版本=3.2.1", "更新内容=修复打印"}));
+  EXPECT_EQ(shownCells(setting_cells::updateLog(), UpdateInfo()), utf8List({"版本=", "更新内容="}));
+}

@@ -2,6 +2,7 @@
 // rows show, the checks of "保存", and what each page writes into the shared rules.
 
 #include "staff_fixture.h"
+#include "support/ui/grid_texts.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/pages/staff/ladder_pages.h"
 #include "ui/pages/staff/service_commission_pages.h"
@@ -55,7 +56,7 @@ TEST_F(ServiceCommissionTest, AViewedFixedSchemeShowsEveryServiceAndOpensItsPage
             (QStringList{"服务名称", "轮钟提成", "点钟提成", "选钟提成", "不排钟提成", "加钟提成", "加班钟提成"}));
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 2; }));
   QStringList cells;
-  const auto row = p->rowAt(0)->getTableColumns();
+  const auto row = p->tableCells(*p->rowAt(0));
   for (const ColumnEntity& c : p->columns) cells << row.value(c.column);
   EXPECT_EQ(cells, (QStringList{"足疗", "40元", "50元", "0元", "0元", "0元", "0元"}));
   EXPECT_FALSE(saveButton(p));
@@ -98,7 +99,7 @@ TEST_F(ServiceCommissionTest, TheFixedListAsksForTheServicesWithoutACommission) 
     ASSERT_TRUE(rules->perServiceFixed(t).find("1")) << enumName(t);
     EXPECT_EQ(*rules->perServiceFixed(t).find("1"), Money()) << enumName(t);
   }
-  ASSERT_TRUE(waitFor([p] { return p->rowAt(0) && p->rowAt(0)->getTableColumns().value("lztc") == "0元"; }));
+  ASSERT_TRUE(waitFor([p] { return p->rowAt(0) && gridCell(p, 0, QStringLiteral("轮钟提成")) == "0元"; }));
 
   p->keyCtrlS2SaveData();
   EXPECT_EQ(confirm(), "对服务项目推拿，设置提成，如果不设置系统将默认服务提成为0，确定提交服务项目设置吗？");
@@ -134,7 +135,7 @@ TEST_F(ServiceCommissionTest, ARatioTypedForOneServiceReachesTheCellsAndTheTitle
   ratio->keyCtrlS2SaveData();
   ASSERT_TRUE(closed<RatioDeductPerServicePage>());
   EXPECT_EQ(*rules->perServiceRatioDeductEx.find("1"), 12.5);
-  ASSERT_TRUE(waitFor([p] { return p->rowAt(0) && p->rowAt(0)->getTableColumns().value("dztc") == "12.5"; }));
+  ASSERT_TRUE(waitFor([p] { return p->rowAt(0) && gridCell(p, 0, QStringLiteral("点钟比例")) == "12.5"; }));
   title_save::RulesInput in;
   in.scheme = DeductType::RATIO_DEDUCT_PER_SERVICE;
   in.storeServiceIds = {1, 2};
@@ -201,7 +202,7 @@ TEST_F(ServiceCommissionTest, ALadderServiceOpensItsLadderAndTheListReturnsAtOnc
   ASSERT_TRUE(p);
   EXPECT_EQ(p->columns.value(1).name, "阶梯方案");
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 2; }));
-  EXPECT_EQ(p->rowAt(0)->getTableColumns().value("case"), "基本提成0元");
+  EXPECT_EQ(gridCell(p, 0, QStringLiteral("阶梯方案")), "基本提成0元");
   p->onTapMenu(*p->rowAt(0), 0);
   auto* ladder = opened<LadderDeductPerServiceEditPage>();
   ASSERT_TRUE(ladder);

@@ -125,12 +125,13 @@ TEST_F(WechatActivityTest, TheListsCellsSayWhatTheRecordsOwnTextsSay) {
   auto* page = open(WechatChargeActivityMainRoute{});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return page->rowAt(0) != nullptr; }));
-  const QHash<QString, QString> own = page->rowAt(0)->getTableColumns();
-  const QHash<QString, QString> cells = page->tableCells(*page->rowAt(0));
-  const char* keys[] = {"name", "chargeValue", "addValue", "gradeName", "termDesc", "remark", "cdate"};
+  const WxhActivityEntity& row = *page->rowAt(0);
+  const QString own[] = {u("充值300送30"), u("300元"),   u("30.5元"),           u("通用"),
+                         u("延期半年"),     u("春节"),    u("2023-11-15 06:13:20")};
+  const QHash<QString, QString> cells = page->tableCells(row);
   ASSERT_EQ(page->columns.size(), 7);
   for (int i = 0; i < 7; ++i) {
-    EXPECT_FALSE(own.value(u(keys[i])).isEmpty()) << keys[i];
-    EXPECT_EQ(cells.value(page->columns.at(i).column), own.value(u(keys[i]))) << keys[i];
+    EXPECT_FALSE(own[i].isEmpty()) << i;
+    EXPECT_EQ(cells.value(page->columns.at(i).column), own[i]) << i;
   }
 }

@@ -83,3 +83,25 @@ TEST(WechatCells, AutoRepliesShowTheirKeywordOrTheUniversalOne) {
     EXPECT_EQ(shownCells(wechat_cells::autoReplies(), WxReplyEntity::fromJson(json(k.json))), k.cells);
   }
 }
+
+TEST(WechatCells, ChargeActivitiesShowWhatTheyGiveForWhichCardsAndHowLong) {
+  FakeRecordContext ctx;
+  ctx.gradeNames[3] = u("金卡");
+  ctx.install();
+  struct Case {
+    const char* json;
+    QStringList cells;
+  } cases[] = {
+      // 2023-11-15 06:13:20 in Shanghai.
+      {R"({"name":"充值300送30","chargeValue":300,"addValue":30.5,"allGrade":true,"termType":"MONTH","term":6,
+           "remark":"春节","cdate":1700000000000})",
+       utf8List({"名称=充值300送30", "充值金额=300元", "赠送金额=30.5元", "可用会员卡类型=通用", "充值后有效期=延期半年",
+                 "备注=春节", "创建时间=2023-11-15 06:13:20"})},
+      {R"({"gradeIds":"[3]"})",
+       utf8List({"名称=", "充值金额=", "赠送金额=", "可用会员卡类型=金卡", "充值后有效期=不延期", "备注=", "创建时间="})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.json);
+    EXPECT_EQ(shownCells(wechat_cells::chargeActivities(), WxhActivityEntity::fromJson(json(k.json))), k.cells);
+  }
+}

@@ -1,0 +1,55 @@
+#include "ui/pages/staff/staff_cells.h"
+
+#include "core/utils/number_ex.h"
+
+namespace tallora::staff_cells {
+
+QList<ListColumn<ApplicationEntity>> applications() {
+  using A = ApplicationEntity;
+  return {
+      column<A>("姓名", [](const A& a) -> QString { return a.name.value_or(QString()); }),
+      column<A>("电话号码", [](const A& a) -> QString { return a.tel.value_or(QString()); }),
+      column<A>("验证信息", [](const A& a) -> QString { return a.remark.value_or(QString()); }),
+      column<A>("状态及申请时间", [](const A& a) -> QString { return a.getDescription(); }),
+  };
+}
+
+QList<ListColumn<ServiceItemEntity>> serviceCommissions(qint64 layout) {
+  using S = ServiceItemEntity;
+  QList<ListColumn<S>> c{column<S>("服务名称", [](const S& s) -> QString { return s.item.value_or(QString()); })};
+  if (layout == 2) {
+    c << column<S>("阶梯方案", [](const S& s) -> QString {
+      const auto& rules = ServiceItemEntity::currentDeduct();
+      return DeductEntity::showLadderDeductPerServiceObjectEntityDescription(rules ? &*rules : nullptr, s.id.value_or(0));
+    });
+    return c;
+  }
+  if (layout != 0 && layout != 4 && layout != 6) return {};
+  const QString unit = layout == 4 ? QStringLiteral("比例") : QStringLiteral("提成");
+  for (AssignType t : enumValues<AssignType>()) {
+    const QString key = assignShortKey(t);
+    std::function<QString(const S&)> text;
+    if (layout == 0)
+      text = [key](const S& s) -> QString {
+        const KeyedMap<Money> amounts = s.perService();
+        const Money* v = amounts.find(key);
+        return v ? doubleEx::toMoney(*v) : QString();
+      };
+    else if (layout == 4)
+      text = [key](const S& s) -> QString {
+        const KeyedMap<double> ratios = s.ratioService();
+        const double* v = ratios.find(key);
+        return v ? doubleEx::toStrWithSuffix(*v) : QString();
+      };
+    else
+      text = [key](const S& s) -> QString {
+        const KeyedMap<QString> pairs = s.rationMoneyService();
+        const QString* v = pairs.find(key);
+        return v ? *v : QString();
+      };
+    c << ListColumn<S>{deductAssignLabel(t) + unit, std::move(text)};
+  }
+  return c;
+}
+
+}  // namespace tallora::staff_cells

@@ -1,0 +1,74 @@
+// The staff area's grid cells: a record's columns as "title=text" in the grid's order, so a
+// changed text, title or order fails.
+
+#include <gtest/gtest.h>
+
+#include "support/test_util.h"
+#include "support/ui/grid_texts.h"
+#include "ui/pages/staff/staff_cells.h"
+
+using namespace tallora;
+using namespace tallora::test;
+
+TEST(StaffCells, ApplicationsShowTheApplicantAndTheStateWithItsTime) {
+  struct Case {
+    const char* json;
+    QStringList cells;
+  } cases[] = {
+      // 2024-03-15 09:30:05 in Shanghai.
+      {R"({"name":"小王","tel":"139","remark":"我是小王","state":"NOT_HANDLED","cdate":1710466205000})",
+       utf8List({"姓名=小王", "电话号码=139", "验证信息=我是小王", "状态及申请时间=尚未处理，申请时间：2024-03-15 09:30:05"})},
+      {R"({"name":"小李","state":"UNKNOWN"})",
+       utf8List({"姓名=小李", "电话号码=", "验证信息=", "状态及申请时间=，申请时间：1970-01-01 08:00:00"})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.json);
+    EXPECT_EQ(shownCells(staff_cells::applications(), ApplicationEntity::fromJson(json(k.json))), k.cells);
+  }
+}
+
+class StaffCommissionCells : public ::testing::Test {
+ protected:
+  ~StaffCommissionCells() override { ServiceItemEntity::setCurrentDeduct(std::nullopt); }
+  static ServiceItemEntity service(std::optional<qint64> id) {
+    ServiceItemEntity s;
+    s.id = id;
+    s.item = u("足疗");
+    return s;
+  }
+};
+
+TEST_F(StaffCommissionCells, EachLayoutShowsTheServicesCommissionUnderTheOpenedScheme) {
+  const QStringList none = utf8List({"服务名称=足疗", "轮钟提成=0元", "点钟提成=0元", "选钟提成=0元", "不排钟提成=0元",
+                                     "加钟提成=0元", "加班钟提成=0元"});
+  // No scheme yet: every commission reads 0.
+  EXPECT_EQ(shownCells(staff_cells::serviceCommissions(0), service(3)), none);
+
+  ServiceItemEntity::setCurrentDeduct(DeductEntity::fromJson(json(R"({
+      "perServiceFixedDeduct":{"3":12.5},"perServiceFixedDeductAddWork":{"3":8},
+      "perServiceRatioDeductEx":{"3":7.5},"perServiceRatioDeductTemp":{"3":10},
+      "perServiceRatioPairDeductEx":{"3":{"ratio":true,"value":10}},
+      "perServiceRatioPairDeductCond":{"3":{"ratio":false,"value":12.5}},
+      "perServiceRatioPairDeductAdd":{"3":{"ratio":true}},
+      "perServiceLadderDeduct":{"3":{"ladders":{"0":10,"5":20}}}})")));
+  struct Case {
+    qint64 layout;
+    QStringList cells;
+  } cases[] = {
+      {0, utf8List({"服务名称=足疗", "轮钟提成=12.5元", "点钟提成=0元", "选钟提成=0元", "不排钟提成=0元", "加钟提成=0元",
+                    "加班钟提成=8元"})},
+      {2, utf8List({"服务名称=足疗", "阶梯方案=0~5提成10元，5以上提成20元"})},
+      {4, utf8List({"服务名称=足疗", "轮钟比例=0", "点钟比例=7.5", "选钟比例=0", "不排钟比例=10", "加钟比例=0",
+                    "加班钟比例=0"})},
+      // A pair without a value counts 0.
+      {6, utf8List({"服务名称=足疗", "轮钟提成=0元", "点钟提成=10%", "选钟提成=12.5元", "不排钟提成=0元", "加钟提成=0%",
+                    "加班钟提成=0元"})},
+      {1, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.layout);
+    EXPECT_EQ(shownCells(staff_cells::serviceCommissions(k.layout), service(3)), k.cells);
+  }
+  // A service without an id matches nothing.
+  EXPECT_EQ(shownCells(staff_cells::serviceCommissions(0), service(std::nullopt)), none);
+}
