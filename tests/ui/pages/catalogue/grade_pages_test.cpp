@@ -116,6 +116,10 @@ TEST_F(GradePagesTest, TheSaveChecksRefuseByKindAndPostNothing) {
 
 TEST_F(GradePagesTest, AOnceCardSendsItsServicesInCentsAndTenthsAndEveryServicesPrice) {
   server.on("api/grade/create.do", Reply::json(kGradeCreated));
+  // What follows the save (the order, the prices read again) is answered too: an unanswered
+  // one would say so over the tip.
+  server.on("api/store/setoption.do", Reply::json(kOptionSaved));
+  server.on("api/grade/queryallpriceswithsname.do", Reply::json(rowsAnswer(Json::array())));
   auto* p = openEditor(0);
   p->textField(QStringLiteral("name"))->setText(QStringLiteral("推拿卡"));
   p->chooseKind(CardType::ONCE_CARD);
