@@ -12,6 +12,7 @@
 #include "core/entity/zelto/room_entity.h"
 #include "core/entity/zelto/service_count_entity.h"
 #include "core/entity/zelto/service_price_entity.h"
+#include "core/entity/zelto/supply_entity.h"
 #include "core/entity/zelto/supply_good_entity.h"
 #include "ui/framework/list_columns.h"
 
@@ -35,5 +36,8 @@ QList<ListColumn<ServiceCountEntity>> cardServices();
 QList<ListColumn<CustomerGradeEntity>> cardTypes();
 // 房间管理: a room and its remark.
 QList<ListColumn<RoomEntity>> rooms();
+
+// 本店商品管理: a goods item's stock in the store, its average purchase price and commission.
+QList<ListColumn<SupplyExpenseEntity>> storeGoods();
 
 }  // namespace tallora::catalogue_cells

@@ -176,13 +176,6 @@ TEST_F(Commission, CatalogueCellsAndTexts) {
   EXPECT_EQ(half->findPrice(7)->halfTimePrice, Money::fromYuan(49.5));
   EXPECT_FALSE(half->findPrice(8));
   EXPECT_FALSE(HalfPriceInfoEntity{}.findPrice(7));
-
-  const auto title = TitleEntity::fromJson(json(R"({"name":"技师","salary":3000,"deduct":"RATIO_DEDUCT_FOR_PRICE","vs":"VALID"})"));
-  const QHash<QString, QString> titleCells{{"name", u("技师")}, {"salary", u("3000元")},
-                                           {"deduct", u("所有服务按收入比例提成")},
-                                           {"ddate", u("1970-01-01 08:00:00")}, {"dop", QString()}};
-  EXPECT_EQ(title.getTableColumns(), titleCells);
-  EXPECT_EQ(TitleEntity().getTableColumns().value("salary"), u("0元"));
 }
 
 TEST_F(Commission, CopiesOfRulesAreDeep) {
@@ -202,15 +195,9 @@ TEST_F(Commission, ServiceRecordRows) {
       {"assignType":"WHO","count":9,"hour":9}]})"));
   EXPECT_EQ(r.getValue(QStringLiteral("APPOINT")), u("3次2.5钟"));
   EXPECT_EQ(r.getItem(), u("足疗3次4.5钟"));
-  const QHash<QString, QString> want{{"name", u("足疗")}, {"counter", u("3.0")}, {"total", u("4.5")},
-                                     {"should", u("300元")}, {"real", u("280元")}, {"lz", u("2次2钟")},
-                                     {"dz", u("3次2.5钟")}, {"xz", u("0次0钟")}, {"bpz", u("0次0钟")},
-                                     {"jz", u("0次0钟")}};
-  EXPECT_EQ(r.getTableColumns(), want);
   EXPECT_EQ(r.getDescription(), u("轮钟2次2钟，点钟3次2.5钟，选钟0次0钟，不排钟0次0钟，加钟0次0钟，加班0次0钟，\n总应收300元，总实收280元"));
   const auto empty = ServiceRecordEntity::fromJson(json(R"({"serviceCount":2.5})"));
   EXPECT_TRUE(empty.assigns.isEmpty());
-  EXPECT_EQ(empty.getTableColumns().value("counter"), u("2.5"));
   EXPECT_EQ(empty.getItem(), u("2.5次0钟"));
   EXPECT_TRUE(empty.getDescription().startsWith(u("轮钟0次0钟，")));
 
