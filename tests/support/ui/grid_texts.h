@@ -43,6 +43,17 @@ QString gridCell(const P* page, int index, const QString& title) {
   return row ? page->tableCells(*row).value(gridKeyOf(page, title)) : QString();
 }
 
+// The row at `index` as the grid shows it: "title=text" in the columns' order.
+template <class P>
+QStringList gridRow(const P* page, int index) {
+  QStringList out;
+  const auto* row = page->rowAt(index);
+  if (!row) return out;
+  const QHash<QString, QString> cells = page->tableCells(*row);
+  for (const ColumnEntity& c : page->columns) out << c.name + "=" + cells.value(c.column);
+  return out;
+}
+
 // A record's cells under the columns the session may see, as "title=text" in the grid's order.
 template <class T>
 QStringList shownCells(const QList<ListColumn<T>>& all, const T& row) {

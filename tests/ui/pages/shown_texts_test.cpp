@@ -217,7 +217,7 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
        },
        "我|张收银|李收银"},
       {"the average purchase price of goods never bought, beside the bought ones",
-       [] { return SupplyExpenseEntity().getTableColumns().value(u("averagePrice")); }, "0元"},
+       [] { return cellUnder(catalogue_cells::storeGoods(), SupplyExpenseEntity(), u("平均采购价")); }, "0元"},
       {"a new service's switches while half services are off",
        [this] {
          QStringList shown;

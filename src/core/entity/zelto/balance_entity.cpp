@@ -60,18 +60,9 @@ TALLORA_RECORD_CODEC(BalanceSummaryEntity,
 
 namespace {
 
-using recordText::orEmpty;
 QString typeTitle(const std::optional<BalanceType>& t) { return t ? enumTitle(*t) : QString(); }
 
 }  // namespace
-
-QHash<QString, QString> BalanceItemEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), orEmpty(name)},
-      {QStringLiteral("type"), typeTitle(type)},
-      {QStringLiteral("remark"), orEmpty(remark)},
-  };
-}
 
 QString BalanceItemEntity::getDescription() const {
   QString out = typeTitle(type);
@@ -82,20 +73,6 @@ QString BalanceItemEntity::getDescription() const {
 QString BalanceEntity::payName() const {
   const auto payment = RecordContext::instance().findPayment(paymentId.value_or(0));
   return payment ? payment->name.value_or(QString()) : QString();
-}
-
-QHash<QString, QString> BalanceEntity::getTableColumns() const {
-  const bool expense = balanceItem && balanceItem->type == BalanceType::EXPENSE;
-  return {
-      {QStringLiteral("name"), balanceItem ? orEmpty(balanceItem->name) : QString()},
-      {QStringLiteral("type"), expense ? QStringLiteral("支出") : QStringLiteral("收入")},
-      {QStringLiteral("money"), doubleEx::toMoney(money)},
-      {QStringLiteral("pay"), payName()},
-      {QStringLiteral("operator"), operator_ ? orEmpty(operator_->name) : QString()},
-      {QStringLiteral("time"),
-       cdate ? intEx::toTime(*cdate, QStringLiteral("yyyy年MM月dd日 HH:mm:ss")) : QString()},
-      {QStringLiteral("remark"), orEmpty(remark)},
-  };
 }
 
 QString BalanceEntity::getItem() const {
@@ -119,19 +96,6 @@ QString BalanceEntity::getDescription() const {
   return out;
 }
 
-QHash<QString, QString> BalanceSummaryEntity::getTableColumns() const {
-  QString kind = QStringLiteral("总收入减总支出");
-  if (type == QStringLiteral("RECEIPT")) kind = QStringLiteral("收入");
-  else if (type == QStringLiteral("EXPENSE")) kind = QStringLiteral("支出");
-  return {
-      {QStringLiteral("name"), type == QStringLiteral("ALL")
-                                   ? QStringLiteral("总计")
-                                   : (balanceItem ? orEmpty(balanceItem->name) : QString())},
-      {QStringLiteral("type"), kind},
-      {QStringLiteral("money"), doubleEx::toMoney(money)},
-  };
-}
-
 QString BalanceSummaryEntity::getItem() const {
   const QString m = doubleEx::toMoney(money);
   const bool total = index == 0;
@@ -142,7 +106,6 @@ QString BalanceSummaryEntity::getItem() const {
   if (type == QStringLiteral("EXPENSE"))
     return total ? QString(QStringLiteral("总支出，") + m)
                  : QString(StringEx::toStrWithComma(itemName) + QStringLiteral("支出") + m);
-  if (type == QStringLiteral("ALL")) return QStringLiteral("总收入减总支出，") + m;
   return {};
 }
 

@@ -17,7 +17,6 @@ struct BalanceItemEntity : BaseItemEntity {
   std::optional<Money> money;
   std::optional<BalanceType> type;
 
-  QHash<QString, QString> getTableColumns() const override;
   QString getDescription() const override;
 };
 
@@ -34,7 +33,6 @@ struct BalanceEntity : BalanceItemEntity {
 
   // The name of the payment method of paymentId; empty when there is none.
   QString payName() const;
-  QHash<QString, QString> getTableColumns() const override;
   QString getItem() const override;
   QString getDescription() const override;
 };
@@ -53,13 +51,12 @@ struct BalanceSummaryEntity : BaseItemEntity {
   TALLORA_ITEM_RECORD(BalanceSummaryEntity)
   std::optional<qint64> storeId;
   Box<BalanceSummaryBalanceItem> balanceItem;
-  OptionalText type;  // "RECEIPT", "EXPENSE" or "ALL"
+  OptionalText type;  // "RECEIPT" or "EXPENSE"
   std::optional<Money> money;
   std::optional<qint64> paymentId;
   std::optional<qint64> index;  // 0: the total of all income or expenses
   OptionalText criteria;
 
-  QHash<QString, QString> getTableColumns() const override;
   QString getItem() const override;
 };
 

@@ -67,16 +67,4 @@ QString CashierLogEntity::getDescription() const {
          QStringLiteral(" ") + device + QStringLiteral(" ") + logTime(*this);
 }
 
-QHash<QString, QString> CashierLogEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("jb-name"), orEmpty(name)},
-      {QStringLiteral("db-name"), operatorName(*this)},
-      {QStringLiteral("db-money"), money(cash1)},
-      {QStringLiteral("jb-money"), money(cash)},
-      {QStringLiteral("jbs-money"), money(cash2)},
-      {QStringLiteral("time"), logTime(*this)},
-      {QStringLiteral("remark"), orEmpty(remark)},
-  };
-}
-
 }  // namespace tallora

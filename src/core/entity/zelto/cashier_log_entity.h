@@ -24,7 +24,6 @@ struct CashierLogEntity : BaseItemEntity {
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

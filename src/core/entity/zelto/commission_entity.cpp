@@ -91,21 +91,6 @@ QString CommissionEntity::getEmpItem() const {
   return out;
 }
 
-QHash<QString, QString> CommissionEntity::getTableColumns() const {
-  const QString operatorName =
-      secure && secure->operator_ ? secure->operator_->name.value_or(QString()) : QString();
-  return {
-      {QStringLiteral("name"), memberName(*this)},
-      {QStringLiteral("number"), memberSerial(*this)},
-      {QStringLiteral("remark"), secure ? findPayInfo() : QString()},
-      {QStringLiteral("refer"), referName(*this)},
-      {QStringLiteral("dedect"), DisplayMask::commissionVisible() ? moneyText(money) : QString()},
-      {QStringLiteral("operator"), QStringLiteral("操作员：") + operatorName},
-      {QStringLiteral("time"), commissionTime(*this)},
-      {QStringLiteral("shopname"), storeName(*this)},
-  };
-}
-
 QString SellCommisionEntity::getItem() const {
   return StringEx::toStrWithComma(ename) + sn.value_or(QString());
 }
@@ -114,14 +99,6 @@ QString SellCommisionEntity::getDescription() const {
   QString out = QStringLiteral("累积销售商品数量：") + QString::number(goodCount.value_or(0));
   if (DisplayMask::commissionVisible()) out += QStringLiteral("\n销售提成总额：") + doubleEx::toMoney(commission);
   return out;
-}
-
-QHash<QString, QString> SellCommisionEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("s-name"), ename.value_or(QString())},
-      {QStringLiteral("s-count"), QString::number(goodCount.value_or(0))},
-      {QStringLiteral("s-money"), DisplayMask::commissionVisible() ? doubleEx::toMoney(commission) : QString()},
-  };
 }
 
 }  // namespace tallora

@@ -27,7 +27,6 @@ struct CommissionEntity : BaseItemEntity {
   QString getItem() const override;
   QString getDescription() const override;
   QString getEmpItem() const;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 // One seller's goods sold and sale commission in a period.
@@ -41,7 +40,6 @@ struct SellCommisionEntity : BaseItemEntity {
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

@@ -82,10 +82,6 @@ QString ConsumeDetailEntity::getDescription() const {
   return out;
 }
 
-QHash<QString, QString> ConsumeDetailEntity::getTableColumns() const {
-  return {{QStringLiteral("name"), item.value_or(QString())}, {QStringLiteral("content"), getDescription()}};
-}
-
 QList<OnceCardInfoEntity> ConsumeDetailEntity::findOnceCardInfo() const {
   return OnceCardInfoEntity::findOnceInfos(onceCardInfos);
 }

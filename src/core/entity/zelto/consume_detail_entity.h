@@ -59,7 +59,6 @@ struct ConsumeDetailEntity : BaseItemEntity {
   QMap<qint64, Money> settleInfo;        // service id → settle amount per time
 
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
   QList<OnceCardInfoEntity> findOnceCardInfo() const;
   QString findConsumeItem() const;
   QString findConsumeDescriptionWithPayRemark(int type) const;

@@ -225,26 +225,6 @@ QString ConsumeEntity::getSerSeviceInfo() const {
   return parts.join(kComma);
 }
 
-QHash<QString, QString> ConsumeEntity::getTableColumns() const {
-  QString op;
-  if (notEmpty(oname)) op += *oname + kComma;
-  if (notEmpty(console)) op += *console + kComma;
-  if (!op.isEmpty()) op.chop(1);
-  return {
-      {QStringLiteral("name"),
-       id == 0 ? item.value_or(QString()) : cname.value_or(QStringLiteral("匿名"))},
-      {QStringLiteral("type"), gradeName},
-      {QStringLiteral("serial"), serial},
-      {QStringLiteral("content"), getDs()},
-      {QStringLiteral("serviceInfo"), getSerSeviceInfo()},
-      {QStringLiteral("settled"), settled ? QStringLiteral("已结算") : QStringLiteral("未结算")},
-      {QStringLiteral("operator"), op},
-      {QStringLiteral("time"), cdate ? intEx::toTime(*cdate, kFullTime) : QString()},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-      {QStringLiteral("shopName"), RecordContext::instance().findStoreNameById(storeId)},
-  };
-}
-
 QString ConsumeEntity::findOnceCardInfos() const {
   QString out;
   for (const auto& line : consumeDetail) {

@@ -67,7 +67,6 @@ struct ConsumeEntity : BaseItemEntity {
   std::optional<Money> reservationBonus;
   std::optional<qint64> entryCount;  // bills summed by a totals row (id 0)
 
-  QHash<QString, QString> getTableColumns() const override;
   QString getDs() const;
   QString getSerSeviceInfo() const;
   QString getFirstLineTitle(const std::optional<QString>& paymentName) const;

@@ -89,21 +89,6 @@ QString AddMinusItemEntity::getEmpDescription() const {
   return amountOf(*this) + QStringLiteral("，创建时间") + intEx::toTime(cdate.value_or(0), kFull);
 }
 
-QHash<QString, QString> AddMinusItemEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), name.value_or(QString())},
-      {QStringLiteral("type"), kindText()},
-      {QStringLiteral("month"),
-       everyMonth() ? QStringLiteral("每月") : intEx::toTime(cdate.value_or(0), kDay)},
-      {QStringLiteral("money"), amountOf(*this)},
-      {QStringLiteral("value"), value ? amountOf(*this) : QStringLiteral("0")},
-      {QStringLiteral("employee"),
-       employee ? employee->name.value_or(QString()) : QStringLiteral("所有员工")},
-      {QStringLiteral("time"), recordTime(*this)},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-  };
-}
-
 QDateTime LoanEntity::findDateByMonthDate() const {
   if (const auto ym = yearMonth(month)) {
     const QDate first(ym->first, ym->second, 1);
@@ -146,17 +131,6 @@ QString LoanEntity::paymentText() const {
 
 QString LoanEntity::getEmpDescription() const {
   return paymentText() + QStringLiteral("，支出时间：") + findDateByMonthText();
-}
-
-QHash<QString, QString> LoanEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), employee ? employee->name.value_or(QString()) : QString()},
-      {QStringLiteral("month"), findDateByMonthText()},
-      {QStringLiteral("money"), doubleEx::toMoney(money)},
-      {QStringLiteral("pay"), paymentNameOf(paymentId)},
-      {QStringLiteral("time"), intEx::toTime(cdate.value_or(0), QStringLiteral("yyyy-MM-dd HH:mm"))},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-  };
 }
 
 }  // namespace tallora

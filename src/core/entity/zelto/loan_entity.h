@@ -29,7 +29,6 @@ struct AddMinusItemEntity : BaseItemEntity {
   QString getItem() const override;
   QString getDescription() const override;
   QString getEmpDescription() const;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 struct LoanEntity : BaseItemEntity {
@@ -57,7 +56,6 @@ struct LoanEntity : BaseItemEntity {
   // How it was paid: the session's name of `paymentId` ("现金支付"), else the record's own
   // `paymentName`, else "其他支付方式支付".
   QString paymentText() const;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

@@ -86,16 +86,6 @@ QString OnceCardInfoEntity::getItem() const {
   return currentServiceName() + QStringLiteral("，") + times(num) + QStringLiteral("次");
 }
 
-QHash<QString, QString> OnceCardInfoEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), currentServiceName()},
-      {QStringLiteral("num"), times(num)},
-      {QStringLiteral("newPrice"), newPrice ? intEx::toStrWithDigits(newPrice->fen(), 2) : QString()},
-      {QStringLiteral("allPrice"), findAllPrice()},
-      {QStringLiteral("vDuration"), QString::number(vDuration) + QStringLiteral("天")},
-  };
-}
-
 QList<OnceCardInfoEntity> OnceCardInfoEntity::findOnceInfos(const std::optional<QString>& infos) {
   return StringEx::json2List<OnceCardInfoEntity>(infos).value_or(QList<OnceCardInfoEntity>());
 }

@@ -42,7 +42,6 @@ struct OnceCardInfoEntity : BaseItemEntity {
   QString findAllPrice() const;
   QString findViewDesc(bool showPrice) const;
   QString getItem() const override;
-  QHash<QString, QString> getTableColumns() const override;
 
   // The items of an items text; an empty list for a missing, empty or broken text.
   static QList<OnceCardInfoEntity> findOnceInfos(const std::optional<QString>& infos);

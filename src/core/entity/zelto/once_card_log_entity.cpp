@@ -72,17 +72,6 @@ QString OnceCardLogEntity::getDescription() const {
   return out + QStringLiteral(" ") + logTime(*this);
 }
 
-QHash<QString, QString> OnceCardLogEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("type"), action == QStringLiteral("RECHARGE") ? QStringLiteral("次卡充值日志")
-                                                                    : QStringLiteral("次卡创建日志")},
-      {QStringLiteral("c-info"), getItem()},
-      {QStringLiteral("time"), logTime(*this)},
-      {QStringLiteral("operator"), operatorName(*this)},
-      {QStringLiteral("console"), console.value_or(QString())},
-  };
-}
-
 bool OnceCardLogEntity::setByName(const QString& key, const Json& value) {
   if (key == QLatin1String("description")) return setOptionalField(description, value);
   if (key == QLatin1String("cdate")) return setOptionalField(cdate, value);

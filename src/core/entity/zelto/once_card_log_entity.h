@@ -28,7 +28,6 @@ struct OnceCardLogEntity : BaseItemEntity {
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

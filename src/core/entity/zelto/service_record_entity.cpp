@@ -54,20 +54,6 @@ QString ServiceRecordEntity::getValue(const QString& assignTypeName) const {
          QStringLiteral("钟");
 }
 
-QHash<QString, QString> ServiceRecordEntity::getTableColumns() const {
-  QHash<QString, QString> cells{
-      {QStringLiteral("name"), sname.value_or(QString())},
-      {QStringLiteral("counter"), doubleEx::toStr(serviceCount)},
-      {QStringLiteral("total"), doubleEx::toStrWithSuffix(hours)},
-      {QStringLiteral("should"), doubleEx::toMoney(shouldPay)},
-      {QStringLiteral("real"), doubleEx::toMoney(realPay)},
-  };
-  for (AssignType t : {AssignType::QUEUE, AssignType::APPOINT, AssignType::CONDITION,
-                       AssignType::TEMP, AssignType::ADD})
-    cells.insert(assignShortKey(t), getValue(enumNameQ(t)));
-  return cells;
-}
-
 QString ServiceRecordEntity::getItem() const {
   return sname.value_or(QString()) + doubleEx::toStrWithSuffix(serviceCount) + QStringLiteral("次") +
          doubleEx::toStrWithSuffix(hours) + QStringLiteral("钟");

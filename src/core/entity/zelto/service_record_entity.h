@@ -44,7 +44,6 @@ struct ServiceRecordEntity : BaseItemEntity {
 
   // The times and clocks of one assign type: "3次3.5钟".
   QString getValue(const QString& assignTypeName) const;
-  QHash<QString, QString> getTableColumns() const override;
   QString getItem() const override;
   QString getDescription() const override;
 };

@@ -112,10 +112,6 @@ QString saleTime(const std::optional<qint64>& cdate) { return intEx::toTime(cdat
 // session's record itself keeps its name.
 QString paymentText(const QString& name) { return StringEx::removeEndSuffix(name) + QStringLiteral("支付"); }
 
-QString operatorName(const Box<EmployeeItemEntity>& op) {
-  return op ? op->name.value_or(QString()) : QString();
-}
-
 QString storeName(const std::optional<qint64>& storeId) {
   return RecordContext::instance().findStoreNameById(storeId.value_or(0));
 }
@@ -152,20 +148,6 @@ QString SupplyDetailEntity::findConsumeWithPayRemarkDescription(int kind) const 
                 doubleEx::toMoney(realPay) + kComma + payRemark.value_or(QStringLiteral("原价")) + kComma;
   if (kind == 1) out += QStringLiteral("兑换积分：") + QString::number(points) + kComma;
   return out + QStringLiteral("销售人员：") + ename.value_or(QStringLiteral("未指定"));
-}
-
-QHash<QString, QString> SupplyDetailEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("g-name"), gname.value_or(QString())},
-      {QStringLiteral("s-count"), QString::number(goodCount)},
-      {QStringLiteral("pay"),
-       RecordContext::instance().findPaymentName(paymentId.value_or(0)).value_or(QString())},
-      {QStringLiteral("s-name"), ename.value_or(QString())},
-      {QStringLiteral("s-deduct"), commissionVisible() ? doubleEx::toMoney(commission) : QString()},
-      {QStringLiteral("operator"), operatorName(operator_)},
-      {QStringLiteral("time"), saleTime(cdate)},
-      {QStringLiteral("shop"), storeName(storeId)},
-  };
 }
 
 // --- SupplyEntity
@@ -207,22 +189,6 @@ QString SupplyEntity::getContent() const {
   }
   if (!out.isEmpty()) out.chop(1);
   return out;
-}
-
-QHash<QString, QString> SupplyEntity::getTableColumns() const {
-  const QString who = serial && !serial->isEmpty()
-                          ? *serial + QStringLiteral("号") + cname.value_or(QString())
-                          : cname.value_or(QStringLiteral("匿名客户"));
-  QString op = StringEx::toStrWithComma(operatorName(operator_)) + StringEx::toStrWithComma(console);
-  if (!op.isEmpty()) op.chop(1);
-  return {
-      {QStringLiteral("name"), who},
-      {QStringLiteral("type"), gradeName.value_or(QString())},
-      {QStringLiteral("content"), getContent()},
-      {QStringLiteral("operator"), op},
-      {QStringLiteral("time"), cdate ? saleTime(cdate) : QString()},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-  };
 }
 
 QString SupplyEntity::getItem() const {
@@ -296,23 +262,18 @@ QString SupplyExpenseEntity::findStoreGoodsTitle() const {
   return findGname() + (checked ? QStringLiteral("，本店商品") : QString());
 }
 
-namespace {
-
-// The average purchase price of a stock row as money; "0" before the first purchase.
-QString averagePrice(const SupplyExpenseEntity& e) {
-  const qint64 total = e.totalCount.value_or(0);
+QString SupplyExpenseEntity::averagePriceText() const {
+  const qint64 total = totalCount.value_or(0);
   if (total == 0) return QStringLiteral("0元");  // nothing bought yet, written as a price
-  return doubleEx::toMoney(e.price.value_or(Money()).dividedBy(total));
+  return doubleEx::toMoney(price.value_or(Money()).dividedBy(total));
 }
-
-}  // namespace
 
 QString SupplyExpenseEntity::findStoreGoodsDescription() const {
   const QString comm = commType.value_or(0) != 0
                            ? doubleEx::toStr(commission.value_or(0)) + QStringLiteral("%")
                            : doubleEx::toMoney(commission);
   QString out = QStringLiteral("当前数量") + QString::number(goodCount.value_or(0)) +
-                QStringLiteral("件，平均采购价格") + averagePrice(*this) + QStringLiteral("，提成额度") +
+                QStringLiteral("件，平均采购价格") + averagePriceText() + QStringLiteral("，提成额度") +
                 comm + QStringLiteral("。");
   if (remark && !remark->isEmpty()) out += QLatin1Char('\n') + *remark;
   return out;
@@ -327,22 +288,6 @@ QString SupplyExpenseEntity::getDescription() const {
   return QStringLiteral("采购数量") + QString::number(goodCount.value_or(0)) + kComma +
          QStringLiteral("\n采购金额") + doubleEx::toMoney(price) + kComma + QStringLiteral("\n") +
          paymentText(pay) + QStringLiteral("，\n") + saleTime(cdate);
-}
-
-QHash<QString, QString> SupplyExpenseEntity::getTableColumns() const {
-  const auto payment = RecordContext::instance().findPayment(paymentId.value_or(0));
-  return {
-      {QStringLiteral("g-name"), findGname()},
-      {QStringLiteral("count"), QString::number(goodCount.value_or(0)) + QStringLiteral("个")},
-      {QStringLiteral("money"), doubleEx::toMoney(price)},
-      {QStringLiteral("pay"), payment ? payment->name.value_or(QString()) : QString()},
-      {QStringLiteral("operator"), operatorName(operator_)},
-      {QStringLiteral("time"), saleTime(cdate)},
-      {QStringLiteral("remark"), remark.value_or(QString())},
-      {QStringLiteral("checked"), checked ? QStringLiteral("true") : QStringLiteral("false")},
-      {QStringLiteral("averagePrice"), averagePrice(*this)},
-      {QStringLiteral("commission"), commissionSettingText(commission, commType.value_or(0))},
-  };
 }
 
 }  // namespace tallora

@@ -43,7 +43,6 @@ struct SupplyDetailEntity : BaseItemEntity {
   QString getEmpItem();
   QString getDescription() const override;
   QString findConsumeWithPayRemarkDescription(int kind) const;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 // One goods sale.
@@ -77,7 +76,6 @@ struct SupplyEntity : BaseItemEntity {
   QList<SupplyDetailEntity> supplyExpenses;
 
   QString getContent() const;
-  QHash<QString, QString> getTableColumns() const override;
   QString getItem() const override;
   QString getDescription() const override;
   // The price (points) of a goods item for this sale's grade: the last matching row of the
@@ -119,10 +117,11 @@ struct SupplyExpenseEntity : BaseItemEntity {
                                       const std::optional<QString>& remark, qint64 commType);
   QString findGname() const;
   QString getItem() const override { return findGname(); }
+  // The average purchase price as money: "0元" before the first purchase.
+  QString averagePriceText() const;
   QString findStoreGoodsTitle() const;
   QString findStoreGoodsDescription() const;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

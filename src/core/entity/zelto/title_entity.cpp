@@ -430,14 +430,4 @@ TALLORA_RECORD_CODEC(TitleEntity,
    .field("dop", &TitleEntity::dop);
 )
 
-QHash<QString, QString> TitleEntity::getTableColumns() const {
-  return {
-      {QStringLiteral("name"), name.value_or(QString())},
-      {QStringLiteral("salary"), doubleEx::toMoney(salary)},
-      {QStringLiteral("deduct"), deduct ? enumTitle(*deduct) : QString()},
-      {QStringLiteral("ddate"), intEx::toTime(ddate.value_or(0))},
-      {QStringLiteral("dop"), dop.value_or(QString())},
-  };
-}
-
 }  // namespace tallora

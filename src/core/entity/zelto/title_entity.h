@@ -156,7 +156,6 @@ struct TitleEntity : BaseItemEntity {
   // Not on the wire: the rules decoded from `data` by whoever loads the title.
   DeductEntity deductEntity;
 
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

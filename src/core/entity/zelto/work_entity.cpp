@@ -115,14 +115,6 @@ QString WorkEntity::getEmpSvcDesc() const {
   return out;
 }
 
-QHash<QString, QString> WorkEntity::getTableColumns() const {
-  const QString time = intEx::toTime(cdate.value_or(0), kFullTime);
-  return {
-      {QStringLiteral("name"), time + QStringLiteral("，") + cname.value_or(QStringLiteral("匿名客户"))},
-      {QStringLiteral("content"), getServiceDetailDescription()},
-  };
-}
-
 QString WorkAddtimeEntity::getItem() const {
   QString out = employeeName.value_or(QString()) + QStringLiteral("，加班开始时间：") +
                 timeText(startDate, kMinuteTime) + QStringLiteral("，加班结束时间：") +

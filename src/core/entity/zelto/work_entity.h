@@ -37,7 +37,6 @@ struct WorkEntity : BaseItemEntity {
   QString getServiceDetailDescription() const;
   QString getEmpSvcItem() const;
   QString getEmpSvcDesc() const;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 struct WorkAddtimeEntity : BaseItemEntity {

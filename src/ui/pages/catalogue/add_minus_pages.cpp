@@ -15,6 +15,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
+#include "ui/pages/payroll/payroll_cells.h"
 #include "ui/pages/staff/staff_routes.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -62,9 +63,7 @@ QueryList<AddMinusItemEntity> addminusItems() {
   d.title = QStringLiteral("加减项管理");
   d.url = endpoints::kAddminusQuerylist.url();
   d.order = CriterionUtils::order(QStringLiteral("udate"), false);
-  d.columns = {keyColumn<E>("名称", "name"),     keyColumn<E>("类型", "type"),     keyColumn<E>("日期", "month"),
-               keyColumn<E>("金额", "value"),    keyColumn<E>("员工姓名", "employee"),
-               keyColumn<E>("记录时间", "time"), keyColumn<E>("备注", "remark")};
+  d.columns = payroll_cells::addMinus(false);
   // {"kind": an AddminusMoreType index}; without one every kind.
   d.where = [](const std::optional<QString>&, const Json& filters) -> std::optional<QString> {
     const auto kind = filters.find("kind");

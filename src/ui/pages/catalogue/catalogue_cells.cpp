@@ -151,4 +151,17 @@ QList<ListColumn<ObjectItemEntity>> cardTypeOrder() {
 
 QList<ListColumn<ObjectItemEntity>> refusedPayments() { return {column<ObjectItemEntity>("名称", captionOf)}; }
 
+QList<ListColumn<SupplyExpenseEntity>> storeGoods() {
+  using E = SupplyExpenseEntity;
+  return {
+      column<E>("名称", [](const E& e) -> QString { return e.findGname(); }),
+      // The grid shows "true"/"false" as its tick.
+      column<E>("本店商品", [](const E& e) -> QString { return e.checked ? QStringLiteral("true") : QStringLiteral("false"); }),
+      column<E>("库存数量", [](const E& e) -> QString { return QString::number(e.goodCount.value_or(0)) + QStringLiteral("个"); }),
+      column<E>("平均采购价", [](const E& e) -> QString { return e.averagePriceText(); }),
+      column<E>("提成额度", [](const E& e) -> QString { return commissionSettingText(e.commission, e.commType.value_or(0)); }),
+      column<E>("商品说明", [](const E& e) -> QString { return e.remark.value_or(QString()); }),
+  };
+}
+
 }  // namespace tallora::catalogue_cells

@@ -15,6 +15,7 @@
 #include "core/entity/zelto/service_count_entity.h"
 #include "core/entity/zelto/service_item_entity.h"
 #include "core/entity/zelto/service_price_entity.h"
+#include "core/entity/zelto/supply_entity.h"
 #include "core/entity/zelto/supply_good_entity.h"
 #include "ui/framework/list_columns.h"
 
@@ -49,5 +50,8 @@ QList<ListColumn<ServiceItemEntity>> services(bool withInStore, bool withKind);
 QList<ListColumn<ObjectItemEntity>> cardTypeOrder();
 // 设置不支持的支付方式: a payment type the card type does not take.
 QList<ListColumn<ObjectItemEntity>> refusedPayments();
+
+// 本店商品管理: a goods item's stock in the store, its average purchase price and commission.
+QList<ListColumn<SupplyExpenseEntity>> storeGoods();
 
 }  // namespace tallora::catalogue_cells

@@ -135,15 +135,6 @@ StoreGoodsMainPage::StoreGoodsMainPage(QWidget* parent) : BaseMainPageState(pare
   setObjectName(QStringLiteral("StoreGoodsMainPage"));
 }
 
-std::optional<QList<ColumnEntity>> StoreGoodsMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("g-name")),
-                             ColumnEntity(QStringLiteral("本店商品"), QStringLiteral("checked")),
-                             ColumnEntity(QStringLiteral("库存数量"), QStringLiteral("count")),
-                             ColumnEntity(QStringLiteral("平均采购价"), QStringLiteral("averagePrice")),
-                             ColumnEntity(QStringLiteral("提成额度"), QStringLiteral("commission")),
-                             ColumnEntity(QStringLiteral("商品说明"), QStringLiteral("remark"))};
-}
-
 QWidget* StoreGoodsMainPage::createBuildItem(int index) {
   const SupplyExpenseEntity* row = rowAt(index);
   if (!row) return nullptr;

@@ -17,6 +17,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/catalogue/catalogue_cells.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
@@ -62,7 +63,11 @@ class StoreGoodsMainPage : public BaseMainPageState<SupplyExpenseEntity> {
 
   QString getTitle() override { return QStringLiteral("本店商品"); }
   QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<SupplyExpenseEntity>> cells_ = list_columns::shown(catalogue_cells::storeGoods());
   QWidget* createBuildItem(int index) override;
   // The row menu "操作菜单": "加入本店", "移出本店" (no stock left), "采购".
   void onTapEdit(const SupplyExpenseEntity& row, int index) override;

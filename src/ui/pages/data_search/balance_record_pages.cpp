@@ -6,7 +6,9 @@
 #include "core/utils/criteria_utils.h"
 #include "core/utils/date_time_ex_utils.h"
 #include "ui/framework/export_footer.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/pages/data_search/data_search_parts.h"
+#include "ui/pages/payroll/payroll_cells.h"
 #include "ui/pages/payroll/payroll_routes.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
@@ -16,12 +18,20 @@ namespace {
 
 constexpr qint64 kBalanceBothWays = -1;
 
-QueryList<BalanceSummaryEntity> balanceSummaryList() {
+// Whether the search lists both directions (no "balanceType" condition).
+bool bothWays(const Json& filters) {
+  const Json t = filters.value("balanceType", Json(kBalanceBothWays));
+  return !t.is_number_integer() || t.get<qint64>() == kBalanceBothWays;
+}
+
+QueryList<BalanceSummaryEntity> balanceSummaryList(const std::function<bool()>& listsBothWays) {
   QueryList<BalanceSummaryEntity> d;
   d.title = QStringLiteral("收支记录");
   d.url = endpoints::kBalanceQuerysummarylist.url();
-  d.columns = {keyColumn<BalanceSummaryEntity>("名称", "name"), keyColumn<BalanceSummaryEntity>("类型", "type"),
-               keyColumn<BalanceSummaryEntity>("合计", "money")};
+  d.columns = data_search_cells::balanceTotals(listsBothWays);
+  d.phoneRow = [listsBothWays](const BalanceSummaryEntity& row) {
+    return std::pair<QString, QString>(data_search_cells::balanceTotalItem(row, listsBothWays()), row.getDescription());
+  };
   d.order = CriterionUtils::order(QStringLiteral("cdate"), true);
   d.period = QueryPeriod{};
   d.filters = Json{{"balanceType", kBalanceBothWays}};
@@ -45,10 +55,7 @@ QueryList<BalanceEntity> balanceEntriesList(const BalanceSummaryEntity& total) {
   QueryList<BalanceEntity> d;
   d.title = QStringLiteral("收支查询");
   d.url = endpoints::kBalanceQuerylist.url();
-  d.columns = {keyColumn<BalanceEntity>("名称", "name"),     keyColumn<BalanceEntity>("类型", "type"),
-               keyColumn<BalanceEntity>("金额", "money"),    keyColumn<BalanceEntity>("支付方式", "pay"),
-               keyColumn<BalanceEntity>("操作员", "operator"), keyColumn<BalanceEntity>("日期", "time"),
-               keyColumn<BalanceEntity>("备注", "remark")};
+  d.columns = payroll_cells::balanceEntries();
   // Oldest first, unlike the other entry lists.
   d.order = CriterionUtils::order(QStringLiteral("cdate"), true);
   const qint64 itemId = total.balanceItem ? total.balanceItem->id.value_or(0) : 0;
@@ -75,19 +82,25 @@ void BalanceRecordPagePresenter::loadData(const std::optional<BaseEntity<Balance
   }
   BalanceSummaryEntity total;
   total.index = 0;
-  const Json t = filters().value("balanceType", Json(kBalanceBothWays));
-  if (!t.is_number_integer() || t.get<qint64>() == kBalanceBothWays) total.type = QStringLiteral("ALL");
   total.money = income - expense;
   rows.prepend(total);
   answer.items = rows;
   QueryListPresenter<BalanceSummaryEntity>::loadData(answer);
 }
 
-BalanceRecordPage::BalanceRecordPage(QWidget* parent) : QueryListPage(balanceSummaryList(), parent) {
+BalanceRecordPage::BalanceRecordPage(QWidget* parent)
+    : QueryListPage(balanceSummaryList([this] { return listsBothWays(); }), parent) {
   setObjectName(QStringLiteral("BalanceRecordPage"));
 }
 
-BasePresenter* BalanceRecordPage::createPresenter() { return new BalanceRecordPagePresenter(balanceSummaryList()); }
+BasePresenter* BalanceRecordPage::createPresenter() {
+  return new BalanceRecordPagePresenter(balanceSummaryList([this] { return listsBothWays(); }));
+}
+
+bool BalanceRecordPage::listsBothWays() const {
+  const auto* p = queryPresenter();
+  return !p || bothWays(p->filters());
+}
 
 QString BalanceRecordPage::getSubTitle() { return typeLabel_; }
 

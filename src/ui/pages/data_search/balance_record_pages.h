@@ -11,8 +11,8 @@
 
 namespace tallora {
 
-// The summary's presenter: every answer gets the grand total first (income less expense;
-// "ALL" while both directions are listed), an empty one too.
+// The summary's presenter: every answer gets the grand total first (income less expense, at
+// index 0), an empty one too.
 class BalanceRecordPagePresenter : public QueryListPresenter<BalanceSummaryEntity> {
  public:
   using QueryListPresenter::QueryListPresenter;
@@ -35,6 +35,8 @@ class BalanceRecordPage : public QueryListPage<BalanceSummaryEntity> {
   QWidget* buildFooter() override;
   // "数据导出": the period's entries as a workbook named after the store.
   void exportRecords();
+  // Whether the rows shown list both directions: the grand total is then "总计".
+  bool listsBothWays() const;
 
  protected:
   BasePresenter* createPresenter() override;

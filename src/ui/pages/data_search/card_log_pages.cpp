@@ -52,8 +52,7 @@ QueryList<OnceCardLogEntity> onceCardLogs() {
   d.title = QStringLiteral("次卡日志查询");
   d.url = endpoints::kQueryQueryoncecardloglist.url();
   d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
-  d.columns = {keyColumn<L>("日志类型", "type"), keyColumn<L>("会员信息", "c-info"), keyColumn<L>("操作时间", "time"),
-               keyColumn<L>("操作员", "operator"), keyColumn<L>("操作设备", "console")};
+  d.columns = data_search_cells::onceCardLogs();
   return d;
 }
 

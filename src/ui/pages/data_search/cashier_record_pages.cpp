@@ -253,28 +253,7 @@ void CashierTypePage::onTapEdit(const ObjectItemEntity& row, int) {
 // ---- 交班记录查询 ----
 
 QList<ListColumn<CashierLogEntity>> CashierExchangeRecordPage::formatColumnEntity(qint64 kind) {
-  using C = CashierLogEntity;
-  switch (kind) {
-    case 0:
-      return {keyColumn<C>("接班员工", "jb-name"),         keyColumn<C>("当班员工", "db-name"),
-              keyColumn<C>("当班人员取走金额", "db-money"), keyColumn<C>("留给接班人员金额", "jb-money"),
-              keyColumn<C>("接班人员剩余金额", "jbs-money"), keyColumn<C>("交接日期", "time"),
-              keyColumn<C>("备注", "remark")};
-    case 1:
-      return {keyColumn<C>("提款人员", "jb-name"),       keyColumn<C>("当班员工", "db-name"),
-              keyColumn<C>("提款金额", "jb-money"),      keyColumn<C>("提款后剩余金额", "db-money"),
-              keyColumn<C>("提款日期", "time"),          keyColumn<C>("备注", "remark")};
-    case 2:
-      return {keyColumn<C>("放款人员", "jb-name"), keyColumn<C>("放款金额", "jb-money"),
-              keyColumn<C>("放款后剩余金额", "jbs-money"), keyColumn<C>("放款日期", "time"),
-              keyColumn<C>("备注", "remark")};
-    case 3:
-      return {keyColumn<C>("被提款人员", "jb-name"),     keyColumn<C>("当班员工", "db-name"),
-              keyColumn<C>("提款金额", "jb-money"),      keyColumn<C>("提款后剩余金额", "jbs-money"),
-              keyColumn<C>("提款日期", "time"),          keyColumn<C>("备注", "remark")};
-    default:
-      return {};
-  }
+  return data_search_cells::tillLog(kind);
 }
 
 CashierExchangeRecordPage::CashierExchangeRecordPage(QWidget* parent) : QueryListPage(tillDeclaration(), parent) {

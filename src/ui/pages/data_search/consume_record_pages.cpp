@@ -134,9 +134,7 @@ QueryList<ConsumeEntity> fullBills(qint64 customerId, const QString& fixed, std:
       bills.first().entryCount =
           member ? qint64(bills.size() - 1) : (answer.page ? answer.page->total.value_or(0) : qint64(0));
   };
-  d.columns = {keyColumn<ConsumeEntity>("会员姓名", "name"),    keyColumn<ConsumeEntity>("会员卡类型", "type"),
-               keyColumn<ConsumeEntity>("消费内容", "content"), keyColumn<ConsumeEntity>("操作员", "operator"),
-               keyColumn<ConsumeEntity>("时间", "time"),        keyColumn<ConsumeEntity>("备注", "remark")};
+  d.columns = data_search_cells::bills();
   d.phoneRow = [payLabel](const ConsumeEntity& bill) { return billRow(bill, *payLabel); };
   d.editRoute = [](const ConsumeEntity& bill) {
     return bill.pointGrade == CardType::ONCE_CARD ? routeText(ConsumeOnceCardEditRoute{.model = 1})
@@ -172,9 +170,7 @@ QueryList<ConsumeEntity> quickBills() {
     if (answer.items && !answer.items->isEmpty() && isTotalsRow(answer.items->first()))
       answer.items->first().entryCount = answer.page ? answer.page->total.value_or(0) : qint64(0);
   };
-  d.columns = {keyColumn<ConsumeEntity>("客户姓名", "name"), keyColumn<ConsumeEntity>("描述", "content"),
-               keyColumn<ConsumeEntity>("操作员", "operator"), keyColumn<ConsumeEntity>("时间", "time"),
-               keyColumn<ConsumeEntity>("操作店", "shopName"), keyColumn<ConsumeEntity>("备注", "remark")};
+  d.columns = data_search_cells::quickBills();
   d.phoneRow = [](const ConsumeEntity& bill) { return billRow(bill, QString()); };
   d.editRoute = [](const ConsumeEntity&) { return routeText(TempConsumeEditRoute{}); };
   d.menuTitle = QStringLiteral("操作菜单");

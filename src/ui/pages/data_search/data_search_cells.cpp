@@ -2,7 +2,9 @@
 
 #include "core/entity/json_convert.h"
 #include "core/entity/zelto/display_mask.h"
+#include "core/entity/zelto/record_context.h"
 #include "core/entity/zelto/record_text.h"
+#include "core/entity/zelto/service_item_entity.h"
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
 #include "core/utils/string_ex.h"
@@ -183,6 +185,219 @@ QList<ListColumn<WorkEntity>> serviceWorks() {
   };
 }
 
+QList<ListColumn<WorkEntity>> workDetails() {
+  using W = WorkEntity;
+  return {
+      column<W>("名称",
+                [](const W& w) -> QString {
+                  return intEx::toTime(w.cdate.value_or(0), recordText::kFullTime) + QStringLiteral("，") +
+                         w.cname.value_or(QStringLiteral("匿名客户"));
+                }),
+      column<W>("描述", [](const W& w) -> QString { return w.getServiceDetailDescription(); }),
+  };
+}
+
+QList<ListColumn<ConsumeDetailEntity>> workSummaries() {
+  using L = ConsumeDetailEntity;
+  return {
+      column<L>("名称", [](const L& l) -> QString { return l.item.value_or(QString()); }),
+      column<L>("描述", [](const L& l) -> QString { return l.getDescription(); }),
+  };
+}
+
+QList<ListColumn<CommissionEntity>> referrals() {
+  using C = CommissionEntity;
+  return {
+      column<C>("会员姓名",
+                [](const C& c) -> QString {
+                  const bool named = c.secure && c.secure->customer && !c.secure->customer->name.isEmpty();
+                  return named ? c.secure->customer->name : QStringLiteral("匿名会员");
+                }),
+      column<C>("会员卡号",
+                [](const C& c) -> QString {
+                  return c.secure && c.secure->customer ? DisplayMask::cardNumber(c.secure->customer->serial) : QString();
+                }),
+      column<C>("描述", [](const C& c) -> QString { return c.secure ? c.findPayInfo() : QString(); }),
+      column<C>("推荐员工", [](const C& c) -> QString { return c.refer ? c.refer->name.value_or(QString()) : QString(); }),
+      column<C>("推荐提成",
+                [](const C& c) -> QString { return DisplayMask::commissionVisible() ? doubleEx::toMoney(c.money) : QString(); }),
+      column<C>("操作员",
+                [](const C& c) -> QString {
+                  return QStringLiteral("操作员：") +
+                         (c.secure && c.secure->operator_ ? c.secure->operator_->name.value_or(QString()) : QString());
+                }),
+      column<C>("时间", [](const C& c) -> QString { return intEx::toTime(c.cdate.value_or(0)); }),
+      // A record without a store is looked up as store 0, which names no store.
+      column<C>("店名",
+                [](const C& c) -> QString { return RecordContext::instance().findStoreNameById(c.storeId.value_or(0)); }),
+  };
+}
+
+QList<ListColumn<SellCommisionEntity>> sellers() {
+  using S = SellCommisionEntity;
+  return {
+      column<S>("销售人员", [](const S& s) -> QString { return s.ename.value_or(QString()); }),
+      column<S>("累积销售数量", [](const S& s) -> QString { return QString::number(s.goodCount.value_or(0)); }),
+      column<S>("销售提成金额",
+                [](const S& s) -> QString {
+                  return DisplayMask::commissionVisible() ? doubleEx::toMoney(s.commission) : QString();
+                }),
+  };
+}
+
+namespace {
+
+using Bill = ConsumeEntity;
+
+// The bill's member, the totals row's own title, "匿名" for a walk-in.
+QString billName(const Bill& b) { return b.id == 0 ? recordText::orEmpty(b.item) : b.cname.value_or(QStringLiteral("匿名")); }
+// Who took the bill on which device: "小张，前台".
+QString billOperator(const Bill& b) {
+  QString op;
+  if (recordText::present(b.oname)) op += *b.oname + recordText::kComma;
+  if (recordText::present(b.console)) op += *b.console + recordText::kComma;
+  if (!op.isEmpty()) op.chop(1);
+  return op;
+}
+QString billTime(const Bill& b) { return recordText::timeText(b.cdate, recordText::kFullTime); }
+QString billRemark(const Bill& b) { return recordText::orEmpty(b.remark); }
+
+}  // namespace
+
+QList<ListColumn<ConsumeEntity>> bills() {
+  return {
+      column<Bill>("会员姓名", billName),
+      column<Bill>("会员卡类型", [](const Bill& b) -> QString { return b.gradeName; }),
+      column<Bill>("消费内容", [](const Bill& b) -> QString { return b.getDs(); }),
+      column<Bill>("操作员", billOperator),
+      column<Bill>("时间", billTime),
+      column<Bill>("备注", billRemark),
+  };
+}
+
+QList<ListColumn<ConsumeEntity>> quickBills() {
+  return {
+      column<Bill>("客户姓名", billName),
+      column<Bill>("描述", [](const Bill& b) -> QString { return b.getDs(); }),
+      column<Bill>("操作员", billOperator),
+      column<Bill>("时间", billTime),
+      column<Bill>("操作店", [](const Bill& b) -> QString { return RecordContext::instance().findStoreNameById(b.storeId); }),
+      column<Bill>("备注", billRemark),
+  };
+}
+
+QList<ListColumn<ConsumeEntity>> jumpBills() {
+  return {
+      column<Bill>("会员姓名", billName),
+      column<Bill>("会员类型", [](const Bill& b) -> QString { return b.gradeName; }),
+      column<Bill>("会员卡号", [](const Bill& b) -> QString { return b.serial; }),
+      column<Bill>("服务项目信息", [](const Bill& b) -> QString { return b.getSerSeviceInfo(); }),
+      column<Bill>("结账时间", billTime),
+      column<Bill>("状态", [](const Bill& b) -> QString { return b.settled ? QStringLiteral("已结算") : QStringLiteral("未结算"); }),
+  };
+}
+
+QList<ListColumn<CashierLogEntity>> tillLog(qint64 kind) {
+  using C = CashierLogEntity;
+  const auto named = [](const char* title) {
+    return column<C>(title, [](const C& c) -> QString { return recordText::orEmpty(c.name); });
+  };
+  const auto onDuty = column<C>("当班员工", [](const C& c) -> QString {
+    return c.operator_ ? recordText::orEmpty(c.operator_->name) : QString();
+  });
+  // cash: what moved; cash1: what the on-duty employee kept; cash2: what the named one holds.
+  const auto moved = [](const char* title) {
+    return column<C>(title, [](const C& c) -> QString { return recordText::money(c.cash); });
+  };
+  const auto kept = [](const char* title) {
+    return column<C>(title, [](const C& c) -> QString { return recordText::money(c.cash1); });
+  };
+  const auto held = [](const char* title) {
+    return column<C>(title, [](const C& c) -> QString { return recordText::money(c.cash2); });
+  };
+  const auto when = [](const char* title) {
+    return column<C>(title, [](const C& c) -> QString { return intEx::toTime(c.cdate.value_or(0), recordText::kFullTime); });
+  };
+  const auto remark = column<C>("备注", [](const C& c) -> QString { return recordText::orEmpty(c.remark); });
+  switch (kind) {
+    case 0:
+      return {named("接班员工"), onDuty, kept("当班人员取走金额"), moved("留给接班人员金额"), held("接班人员剩余金额"),
+              when("交接日期"), remark};
+    case 1: return {named("提款人员"), onDuty, moved("提款金额"), kept("提款后剩余金额"), when("提款日期"), remark};
+    case 2: return {named("放款人员"), moved("放款金额"), held("放款后剩余金额"), when("放款日期"), remark};
+    case 3: return {named("被提款人员"), onDuty, moved("提款金额"), held("提款后剩余金额"), when("提款日期"), remark};
+    default: return {};
+  }
+}
+
+QList<ListColumn<OnceCardLogEntity>> onceCardLogs() {
+  using L = OnceCardLogEntity;
+  return {
+      column<L>("日志类型",
+                [](const L& l) -> QString {
+                  return l.action == QStringLiteral("RECHARGE") ? QStringLiteral("次卡充值日志") : QStringLiteral("次卡创建日志");
+                }),
+      column<L>("会员信息", [](const L& l) -> QString { return l.getItem(); }),
+      column<L>("操作时间", [](const L& l) -> QString { return intEx::toTime(l.cdate.value_or(0), recordText::kFullTime); }),
+      column<L>("操作员", [](const L& l) -> QString { return l.operator_ ? recordText::orEmpty(l.operator_->name) : QString(); }),
+      column<L>("操作设备", [](const L& l) -> QString { return recordText::orEmpty(l.console); }),
+  };
+}
+
+QList<ListColumn<ServiceRecordEntity>> serviceTotals() {
+  using R = ServiceRecordEntity;
+  const auto assigned = [](const char* title, AssignType t) {
+    return column<R>(title, [t](const R& r) -> QString { return r.getValue(enumNameQ(t)); });
+  };
+  return {
+      column<R>("服务名称", [](const R& r) -> QString { return recordText::orEmpty(r.sname); }),
+      column<R>("服务总次数", [](const R& r) -> QString { return doubleEx::toStr(r.serviceCount); }),
+      column<R>("服务总钟数", [](const R& r) -> QString { return doubleEx::toStrWithSuffix(r.hours); }),
+      column<R>("服务总应收", [](const R& r) -> QString { return doubleEx::toMoney(r.shouldPay); }),
+      column<R>("服务总实收", [](const R& r) -> QString { return doubleEx::toMoney(r.realPay); }),
+      assigned("轮钟", AssignType::QUEUE),
+      assigned("点钟", AssignType::APPOINT),
+      assigned("选钟", AssignType::CONDITION),
+      assigned("加钟", AssignType::ADD),
+      assigned("不排钟", AssignType::TEMP),
+  };
+}
+
+QList<ListColumn<SupplyDetailEntity>> soldLines() {
+  using L = SupplyDetailEntity;
+  return {
+      column<L>("商品名称", [](const L& l) -> QString { return recordText::orEmpty(l.gname); }),
+      column<L>("销售数量", [](const L& l) -> QString { return QString::number(l.goodCount); }),
+      column<L>("支付方式",
+                [](const L& l) -> QString {
+                  return RecordContext::instance().findPaymentName(l.paymentId.value_or(0)).value_or(QString());
+                }),
+      column<L>("销售人员", [](const L& l) -> QString { return recordText::orEmpty(l.ename); }),
+      column<L>("销售提成",
+                [](const L& l) -> QString { return DisplayMask::commissionVisible() ? doubleEx::toMoney(l.commission) : QString(); }),
+      column<L>("操作员", [](const L& l) -> QString { return l.operator_ ? recordText::orEmpty(l.operator_->name) : QString(); }),
+      column<L>("时间", [](const L& l) -> QString { return intEx::toTime(l.cdate.value_or(0), recordText::kFullTime); }),
+      column<L>("店名", [](const L& l) -> QString { return RecordContext::instance().findStoreNameById(l.storeId.value_or(0)); }),
+  };
+}
+
+QList<ListColumn<SupplyExpenseEntity>> stockIns() {
+  using E = SupplyExpenseEntity;
+  return {
+      column<E>("商品名称", [](const E& e) -> QString { return e.findGname(); }),
+      column<E>("采购数量", [](const E& e) -> QString { return QString::number(e.goodCount.value_or(0)) + QStringLiteral("个"); }),
+      column<E>("采购金额", [](const E& e) -> QString { return doubleEx::toMoney(e.price); }),
+      column<E>("支付方式",
+                [](const E& e) -> QString {
+                  const auto payment = RecordContext::instance().findPayment(e.paymentId.value_or(0));
+                  return payment ? payment->name.value_or(QString()) : QString();
+                }),
+      column<E>("操作员", [](const E& e) -> QString { return e.operator_ ? recordText::orEmpty(e.operator_->name) : QString(); }),
+      column<E>("入库时间", [](const E& e) -> QString { return intEx::toTime(e.cdate.value_or(0), recordText::kFullTime); }),
+      column<E>("备注", [](const E& e) -> QString { return recordText::orEmpty(e.remark); }),
+  };
+}
+
 namespace {
 
 // The server writes "null" into texts where a value was missing.
@@ -324,6 +539,36 @@ QList<ListColumn<WorkOrderDetailEntity>> finishedLines() {
                    }),
       column<Line>("备注", [](const Line&) -> QString { return {}; }),
   };
+}
+
+namespace {
+
+// The page's own total: at index 0 and of no direction (the server's rows carry theirs).
+bool grandTotal(const BalanceSummaryEntity& row, bool bothWays) { return bothWays && row.index == 0 && !row.type; }
+
+}  // namespace
+
+QList<ListColumn<BalanceSummaryEntity>> balanceTotals(std::function<bool()> bothWays) {
+  using B = BalanceSummaryEntity;
+  return {
+      column<B>("名称",
+                [bothWays](const B& b) -> QString {
+                  if (grandTotal(b, bothWays())) return QStringLiteral("总计");
+                  return b.balanceItem ? b.balanceItem->name.value_or(QString()) : QString();
+                }),
+      column<B>("类型",
+                [](const B& b) -> QString {
+                  if (b.type == QStringLiteral("RECEIPT")) return QStringLiteral("收入");
+                  if (b.type == QStringLiteral("EXPENSE")) return QStringLiteral("支出");
+                  return QStringLiteral("总收入减总支出");
+                }),
+      column<B>("合计", [](const B& b) -> QString { return doubleEx::toMoney(b.money); }),
+  };
+}
+
+QString balanceTotalItem(const BalanceSummaryEntity& row, bool bothWays) {
+  if (grandTotal(row, bothWays)) return QStringLiteral("总收入减总支出，") + doubleEx::toMoney(row.money);
+  return row.getItem();
 }
 
 }  // namespace tallora::data_search_cells

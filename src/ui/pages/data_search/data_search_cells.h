@@ -4,13 +4,21 @@
 // the grid shows them.
 
 #include <QList>
+#include <functional>
 
+#include "core/entity/zelto/balance_entity.h"
+#include "core/entity/zelto/cashier_log_entity.h"
+#include "core/entity/zelto/commission_entity.h"
 #include "core/entity/zelto/consume_detail_entity.h"
+#include "core/entity/zelto/consume_entity.h"
 #include "core/entity/zelto/employee_item_entity.h"
+#include "core/entity/zelto/once_card_log_entity.h"
 #include "core/entity/zelto/reservation_log_entity.h"
 #include "core/entity/zelto/secure_log_entity.h"
+#include "core/entity/zelto/service_record_entity.h"
 #include "core/entity/zelto/store_admin_records.h"
 #include "core/entity/zelto/store_log_line.h"
+#include "core/entity/zelto/supply_entity.h"
 #include "core/entity/zelto/work_entity.h"
 #include "core/entity/zelto/work_order_detail_entity.h"
 #include "core/entity/zelto/work_order_entity.h"
@@ -42,6 +50,42 @@ QString takingsRole(const EmployeeItemEntity& e);
 QList<ListColumn<ConsumeDetailEntity>> billLines();
 // 服务详情信息: one service given.
 QList<ListColumn<WorkEntity>> serviceWorks();
+// 服务记录明细: one service given, as its time and customer and its details.
+QList<ListColumn<WorkEntity>> workDetails();
+// 服务记录详情: one service's totals, as its name and description.
+QList<ListColumn<ConsumeDetailEntity>> workSummaries();
+
+// 充值办卡提成详情: one referral commission on a card opening or recharge; the commission
+// blank to a session that may not see commissions.
+QList<ListColumn<CommissionEntity>> referrals();
+// 商品销售提成: one seller's goods sold and commission in the period.
+QList<ListColumn<SellCommisionEntity>> sellers();
+
+// 收支记录: an item's total in the period, or the page's own grand total (index 0, no
+// direction), named "总计" while `bothWays` (both directions are listed).
+QList<ListColumn<BalanceSummaryEntity>> balanceTotals(std::function<bool()> bothWays);
+// The phone row's text of a total: the grand total's while both directions are listed.
+QString balanceTotalItem(const BalanceSummaryEntity& row, bool bothWays);
+
+// 交班记录查询 of a kind of till act (0 交班, 1 提款, 2 放款, 3 被提款); none for another.
+QList<ListColumn<CashierLogEntity>> tillLog(qint64 kind);
+// 次卡日志查询: one once-card opened or recharged.
+QList<ListColumn<OnceCardLogEntity>> onceCardLogs();
+// 服务记录: one service's totals in the period, by the way it was assigned.
+QList<ListColumn<ServiceRecordEntity>> serviceTotals();
+
+// 商品销售提成查询: one goods line sold, its commission blank to a session that may not see
+// commissions.
+QList<ListColumn<SupplyDetailEntity>> soldLines();
+// 商品入库查询: one purchase of stock.
+QList<ListColumn<SupplyExpenseEntity>> stockIns();
+
+// 消费记录 and a member's bills: a bill, or the totals row (id 0) under its own title.
+QList<ListColumn<ConsumeEntity>> bills();
+// 快速结账记录: a quick bill and the store that took it.
+QList<ListColumn<ConsumeEntity>> quickBills();
+// 跨店消费结算: a bill taken in another store and whether it is settled.
+QList<ListColumn<ConsumeEntity>> jumpBills();
 
 // 店内操作日志 of the management log: its operation on one line, without the server's "null".
 QList<ListColumn<StoreActionLogEntity>> storeActions();

@@ -10,6 +10,7 @@
 #include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/service_item_entity.h"
 #include "core/global/global_info.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "core/global/store_option_util.h"
 #include "core/utils/criteria_utils.h"
 #include "ui/framework/date_search_dialog.h"
@@ -179,7 +180,7 @@ QueryList<ConsumeDetailEntity> empSvcSummaryList(const QString& start, const QSt
     return Json{{"start", start.toStdString()}, {"end", end.toStdString()}, {"employeeid", employeeId.toStdString()}};
   };
   d.arrived = empSvcTotals;
-  d.columns = {keyColumn<L>("名称", "name"), keyColumn<L>("描述", "content")};
+  d.columns = data_search_cells::workSummaries();
   d.phoneRow = [](const L& r) { return std::pair<QString, QString>(r.item.value_or(QString()), r.getDescription()); };
   d.onOpen = [](QueryListPage<L>& base, const L& row, int) {
     auto& page = static_cast<WorkSummaryPage&>(base);
@@ -196,7 +197,7 @@ QueryList<WorkEntity> empSvcDetailList(const QString& criteria) {
   d.url = endpoints::kQueryQueryworklist.url();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.startCriteria = criteria;
-  d.columns = {keyColumn<W>("名称", "name"), keyColumn<W>("描述", "content")};
+  d.columns = data_search_cells::workDetails();
   d.phoneRow = [](const W& w) { return std::pair<QString, QString>(w.getItem(), w.getServiceDetailDescription()); };
   d.onOpen = [](QueryListPage<W>&, const W&, int) {};
   return d;

@@ -14,6 +14,7 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/data_search/data_search_parts.h"
 #include "ui/widgets/toast.h"
+#include "ui/pages/data_search/data_search_cells.h"
 
 namespace tallora {
 
@@ -60,9 +61,7 @@ QueryList<ConsumeEntity> jumpBills(int type) {
     answer.items->removeIf([](const ConsumeEntity& b) { return isTotalsRow(b); });
     JumpShopConsumePage::attachPrices(*answer.items, type, jumpPrices(type));
   };
-  d.columns = {keyColumn<ConsumeEntity>("会员姓名", "name"),         keyColumn<ConsumeEntity>("会员类型", "type"),
-               keyColumn<ConsumeEntity>("会员卡号", "serial"),       keyColumn<ConsumeEntity>("服务项目信息", "serviceInfo"),
-               keyColumn<ConsumeEntity>("结账时间", "time"),         keyColumn<ConsumeEntity>("状态", "settled")};
+  d.columns = data_search_cells::jumpBills();
   d.phoneRow = [](const ConsumeEntity& b) {
     return std::pair<QString, QString>(b.getJumpConsume(), b.getConsumeDetailSubTitle());
   };

@@ -8,6 +8,7 @@
 #include "core/utils/date_time_ex_utils.h"
 #include "ui/framework/export_footer.h"
 #include "ui/pages/data_search/data_search_parts.h"
+#include "ui/pages/payroll/payroll_cells.h"
 
 namespace tallora {
 
@@ -17,9 +18,7 @@ QueryList<LoanEntity> salaryLoanList(bool isEmp) {
   QueryList<LoanEntity> d;
   d.title = QStringLiteral("工资预提记录");
   d.url = endpoints::kLoanQuerylist.url();
-  d.columns = {keyColumn<LoanEntity>("员工", "name"),      keyColumn<LoanEntity>("预提月份", "month"),
-               keyColumn<LoanEntity>("预提金额", "money"), keyColumn<LoanEntity>("支付方式", "pay"),
-               keyColumn<LoanEntity>("记录时间", "time"),  keyColumn<LoanEntity>("备注", "remark")};
+  d.columns = payroll_cells::loans();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   // Advances are booked by calendar month.
   d.filters = Json{{"month", DateTimeExUtils::toMonth(0, false)}};
@@ -44,10 +43,7 @@ QueryList<AddMinusItemEntity> addMinusLogList() {
   QueryList<AddMinusItemEntity> d;
   d.title = QStringLiteral("加减项记录");
   d.url = endpoints::kAddminusQuerylistlog.url();
-  d.columns = {keyColumn<AddMinusItemEntity>("名称", "name"),       keyColumn<AddMinusItemEntity>("类型", "type"),
-               keyColumn<AddMinusItemEntity>("月份", "month"),      keyColumn<AddMinusItemEntity>("金额", "money"),
-               keyColumn<AddMinusItemEntity>("员工姓名", "employee"), keyColumn<AddMinusItemEntity>("记录时间", "time"),
-               keyColumn<AddMinusItemEntity>("备注", "remark")};
+  d.columns = payroll_cells::addMinus(true);
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   // Add and minus items count by settlement month.
   d.filters = Json{{"month", DateTimeExUtils::toMonth(0, true)}};

@@ -15,6 +15,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
@@ -105,10 +106,7 @@ QueryList<RechargeReferRow> referDetailList(qint64 referId, qint64 start, qint64
                                                                          QDateTime::fromMSecsSinceEpoch(start),
                                                                          QDateTime::fromMSecsSinceEpoch(end))});
   d.startCriteria = criteria;
-  d.columns = {keyColumn<RechargeReferRow>("会员姓名", "name"),      keyColumn<RechargeReferRow>("会员卡号", "number"),
-               keyColumn<RechargeReferRow>("描述", "remark"),        keyColumn<RechargeReferRow>("推荐员工", "refer"),
-               keyColumn<RechargeReferRow>("推荐提成", "dedect"),    keyColumn<RechargeReferRow>("操作员", "operator"),
-               keyColumn<RechargeReferRow>("时间", "time"),          keyColumn<RechargeReferRow>("店名", "shopname")};
+  d.columns = data_search_cells::referrals();
   d.onOpen = [referId](QueryListPage<RechargeReferRow>& page, const RechargeReferRow& row, int) {
     page.openEditRoute(routeText(EditRechargeDetailRoute{.referId = QString::number(referId)}), 2,
                        QVariant::fromValue(row), [self = &page](const QVariant&) {

@@ -7,6 +7,7 @@
 #include "core/utils/date_time_ex_utils.h"
 #include "core/utils/number_ex.h"
 #include "ui/framework/base_list_item.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -34,8 +35,7 @@ QueryList<SellCommisionEntity> sellGroups() {
   // Oldest first, unlike the other record searches.
   d.order = CriterionUtils::order(QStringLiteral("cdate"), true);
   d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
-  d.columns = {keyColumn<L>("销售人员", "s-name"), keyColumn<L>("累积销售数量", "s-count"),
-               keyColumn<L>("销售提成金额", "s-money")};
+  d.columns = data_search_cells::sellers();
   d.onOpen = [](SellGroups& page, const L& row, int) {
     pushRoute(&page, SellCommisionDetailRoute{.employeeid = row.employeeId.value_or(0),
                                               .range = static_cast<SellCommisionPage&>(page).searchedRange()});
@@ -112,17 +112,6 @@ void SupplySellCommissionDetailPresenter::loadData(const std::optional<BaseEntit
 SupplySellCommissionDetailPage::SupplySellCommissionDetailPage(SellCommisionDetailRoute route, QWidget* parent)
     : BaseMainPageState(parent), employeeId_(route.employeeid), range_(std::move(route.range)) {
   setObjectName(QStringLiteral("SupplySellCommissionDetailPage"));
-}
-
-std::optional<QList<ColumnEntity>> SupplySellCommissionDetailPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("商品名称"), QStringLiteral("g-name")),
-                             ColumnEntity(QStringLiteral("销售数量"), QStringLiteral("s-count")),
-                             ColumnEntity(QStringLiteral("支付方式"), QStringLiteral("pay")),
-                             ColumnEntity(QStringLiteral("销售人员"), QStringLiteral("s-name")),
-                             ColumnEntity(QStringLiteral("销售提成"), QStringLiteral("s-deduct")),
-                             ColumnEntity(QStringLiteral("操作员"), QStringLiteral("operator")),
-                             ColumnEntity(QStringLiteral("时间"), QStringLiteral("time")),
-                             ColumnEntity(QStringLiteral("店名"), QStringLiteral("shop"))};
 }
 
 QWidget* SupplySellCommissionDetailPage::createBuildItem(int index) {

@@ -15,6 +15,7 @@
 #include "core/entity/zelto/supply_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/query_list_page.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/pages/data_search/data_search_routes.h"
 
 namespace tallora {
@@ -49,7 +50,11 @@ class SupplySellCommissionDetailPage : public BaseMainPageState<SupplyDetailEnti
  public:
   explicit SupplySellCommissionDetailPage(SellCommisionDetailRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("商品销售提成查询"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<SupplyDetailEntity>> cells_ = list_columns::shown(data_search_cells::soldLines());
   QWidget* createBuildItem(int index) override;
 
  protected:

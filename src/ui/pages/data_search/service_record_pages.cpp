@@ -29,11 +29,7 @@ QueryList<ServiceRecordEntity> svcRecordList() {
   d.url = endpoints::kQueryQueryservicelist.url();
   d.order = svcNewestFirst();
   d.period = QueryPeriod{};
-  d.columns = {keyColumn<R>("服务名称", "name"), keyColumn<R>("服务总次数", "counter"),
-               keyColumn<R>("服务总钟数", "total"), keyColumn<R>("服务总应收", "should"),
-               keyColumn<R>("服务总实收", "real"),   keyColumn<R>("轮钟", "lz"),
-               keyColumn<R>("点钟", "dz"),         keyColumn<R>("选钟", "xz"),
-               keyColumn<R>("加钟", "jz"),         keyColumn<R>("不排钟", "bpz")};
+  d.columns = data_search_cells::serviceTotals();
   d.phoneRow = [](const R& r) { return std::pair<QString, QString>(r.getItem(), r.getDescription()); };
   d.editRoute = [](const R&) { return routeText(WorkRecordRoute{}); };
   // The totals rows carry no flag: they open nothing.

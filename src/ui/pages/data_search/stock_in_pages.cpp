@@ -13,6 +13,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
+#include "ui/pages/data_search/data_search_cells.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
@@ -41,9 +42,7 @@ QueryList<SupplyExpenseEntity> stockIns() {
   d.where = [](const std::optional<QString>& period, const Json&) -> std::optional<QString> {
     return CriterionUtils::and_({period.value_or(QString()), kStockInBuy});
   };
-  d.columns = {keyColumn<L>("商品名称", "g-name"), keyColumn<L>("采购数量", "count"), keyColumn<L>("采购金额", "money"),
-               keyColumn<L>("支付方式", "pay"),    keyColumn<L>("操作员", "operator"), keyColumn<L>("入库时间", "time"),
-               keyColumn<L>("备注", "remark")};
+  d.columns = data_search_cells::stockIns();
   d.editRoute = [](const L&) { return routeText(SupplyExpenseDetailRoute{}); };
   d.onOpen = [](StockIns& page, const L& row, int index) { page.onTapEditWithAction(row, index, 2); };
   return d;

@@ -16,6 +16,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/keyed_rows.h"
+#include "ui/pages/payroll/payroll_cells.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/my_app_bar.h"
@@ -47,7 +48,7 @@ QueryList<BalanceItemEntity> balanceItems() {
   QueryList<E> d;
   d.title = QStringLiteral("收支项管理");
   d.url = endpoints::kBalanceitemQuerylist.url();
-  d.columns = {keyColumn<E>("名称", "name"), keyColumn<E>("类型", "type"), keyColumn<E>("描述", "remark")};
+  d.columns = payroll_cells::balanceItems();
   d.editPage = routeText(BalanceEditRoute{});
   return d;
 }
@@ -203,10 +204,7 @@ QueryList<BalanceEntity> balanceManageList() {
   QueryList<BalanceEntity> d;
   d.title = QStringLiteral("收支管理");
   d.url = endpoints::kBalanceQuerylist.url();
-  d.columns = {keyColumn<BalanceEntity>("名称", "name"),     keyColumn<BalanceEntity>("类型", "type"),
-               keyColumn<BalanceEntity>("金额", "money"),    keyColumn<BalanceEntity>("支付方式", "pay"),
-               keyColumn<BalanceEntity>("操作员", "operator"), keyColumn<BalanceEntity>("日期", "time"),
-               keyColumn<BalanceEntity>("备注", "remark")};
+  d.columns = payroll_cells::balanceEntries();
   d.order = CriterionUtils::order(QStringLiteral("cdate"), false);
   d.startCriteria = DateTimeExUtils::monthCriteria(0, QStringLiteral("cdate"), true);
   d.editRoute = [](const BalanceEntity&) { return routeText(BalanceEntryRoute{.isFromRecord = true}); };

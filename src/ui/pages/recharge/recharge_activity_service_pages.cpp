@@ -22,6 +22,7 @@
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
+#include "ui/pages/recharge/recharge_cells.h"
 
 namespace tallora {
 
@@ -88,14 +89,11 @@ EditRoute RechargeActivityServiceMainPage::getEditRoute() {
 }
 
 std::optional<QList<ColumnEntity>> RechargeActivityServiceMainPage::findColumnEntity() {
-  QList<ColumnEntity> c{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                        ColumnEntity(QStringLiteral("服务次数"), QStringLiteral("num"))};
-  if (args_.onceCard)
-    c << ColumnEntity(QStringLiteral("服务单价"), QStringLiteral("newPrice"))
-      << ColumnEntity(QStringLiteral("服务总价"), QStringLiteral("allPrice"));
-  else
-    c << ColumnEntity(QStringLiteral("有效天数"), QStringLiteral("vDuration"));
-  return c;
+  return list_columns::entities(recharge_cells::onceCardItems(args_.onceCard));
+}
+
+QHash<QString, QString> RechargeActivityServiceMainPage::tableCells(const BaseItemEntity& row) const {
+  return list_columns::cellsOf(recharge_cells::onceCardItems(args_.onceCard), row);
 }
 
 QWidget* RechargeActivityServiceMainPage::createBuildItem(int index) {

@@ -59,6 +59,7 @@ class RechargeActivityServiceMainPage : public BaseMainPageState<OnceCardInfoEnt
   QString getMenuTitle() override;
   EditRoute getEditRoute() override;
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override;
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;
   bool isRefreshEnabled() override { return false; }

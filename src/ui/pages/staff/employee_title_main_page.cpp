@@ -59,12 +59,6 @@ EmployeeTitleMainPage::EmployeeTitleMainPage(QWidget* parent) : BaseMainPageStat
   setObjectName(QStringLiteral("EmployeeTitleMainPage"));
 }
 
-std::optional<QList<ColumnEntity>> EmployeeTitleMainPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("保底工资"), QStringLiteral("salary")),
-                             ColumnEntity(QStringLiteral("提成方案"), QStringLiteral("deduct"))};
-}
-
 QWidget* EmployeeTitleMainPage::createBuildItem(int index) {
   const TitleEntity* t = rowAt(index);
   if (!t) return nullptr;

@@ -12,6 +12,7 @@
 #include "core/entity/zelto/title_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/staff/staff_routes.h"
+#include "ui/pages/staff/staff_cells.h"
 
 namespace tallora {
 
@@ -40,7 +41,11 @@ class EmployeeTitleMainPage : public BaseMainPageState<TitleEntity> {
 
   QString getTitle() override { return QStringLiteral("员工职位管理"); }
   EditRoute getEditRoute() override { return AddPositionRoute{}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<TitleEntity>> cells_ = list_columns::shown(staff_cells::titles());
   QWidget* createBuildItem(int index) override;
   // The menu "操作菜单": "添加职位", and "从其他分店拷贝" with other stores.
   void onTapAdd() override;

@@ -7,10 +7,13 @@
 
 #include "core/entity/zelto/application_entity.h"
 #include "core/entity/zelto/service_item_entity.h"
+#include "core/entity/zelto/title_entity.h"
 #include "ui/framework/list_columns.h"
 
 namespace tallora::staff_cells {
 
+// 员工职位管理: a title, its base salary and its commission scheme.
+QList<ListColumn<TitleEntity>> titles();
 // 员工加入申请: who asked, how to reach them, what they wrote, and the state with its time.
 QList<ListColumn<ApplicationEntity>> applications();
 // 服务所对应提成: a service's commission under the scheme the list was opened with

@@ -165,13 +165,6 @@ TEST_F(AccountLogTest, OnceCardLogTexts) {
   EXPECT_EQ(log.getItem(), u("会员卡充值日志，次卡，获得服务：B2次，A1次"));
   log.cdate = stampMs();
   EXPECT_EQ(log.getDescription(), u("操作员：小王， 设备：PC， 2024年03月15日 09:30:05"));
-  auto cells = log.getTableColumns();
-  EXPECT_EQ(cells["type"], u("次卡充值日志"));
-  EXPECT_EQ(cells["c-info"], log.getItem());
-  EXPECT_EQ(cells["time"], u("2024年03月15日 09:30:05"));
-  EXPECT_EQ(cells["operator"], u("小王"));
-  EXPECT_EQ(cells["console"], u("PC"));
-
   log.recharge_money = Money();
   EXPECT_EQ(log.getItem(), u("会员卡充值日志，次卡"));
   log.recharge_money = Money::fromFen(100);
@@ -182,7 +175,6 @@ TEST_F(AccountLogTest, OnceCardLogTexts) {
   log.action.reset();
   log.console.reset();
   log.operator_.reset();
-  EXPECT_EQ(log.getTableColumns()["type"], u("次卡创建日志"));
   EXPECT_EQ(log.getDescription(), u("操作员： 2024年03月15日 09:30:05"));
 }
 
@@ -190,7 +182,6 @@ TEST_F(AccountLogTest, ReferralCommissionTexts) {
   CommissionEntity none;
   none.money = Money::fromYuan(20);
   EXPECT_EQ(none.getItem(), u("匿名会员，，推荐员工："));
-  EXPECT_EQ(none.getTableColumns()["remark"], QString());
   EXPECT_EQ(none.getDescription(), u("，\n1970-01-01 08:00:00"));
   session.commissionVisible = true;
   EXPECT_EQ(none.getDescription(), u("推荐提成20元，\n，\n1970-01-01 08:00:00"));
@@ -205,34 +196,20 @@ TEST_F(AccountLogTest, ReferralCommissionTexts) {
   EXPECT_EQ(c.getItem(), u("王女士888****1234，充值提成，推荐员工：李四"));
   EXPECT_EQ(c.getDescription(), u("充值100元，赠送10元，现金支付90元，\n推荐提成20元，\n二店，\n2024-03-15 09:30:05"));
   EXPECT_EQ(c.getEmpItem(), u("王女士，充值金额100元，赠送金额10元，现金，推荐员工：李四，推荐提成20元"));
-  auto cells = c.getTableColumns();
-  EXPECT_EQ(cells["number"], u("888****1234"));
-  EXPECT_EQ(cells["dedect"], u("20元"));
-  EXPECT_EQ(cells["operator"], u("操作员：小王"));
-  EXPECT_EQ(cells["shopname"], u("二店"));
 
   c.type = CommissionType::CARD;
   EXPECT_EQ(c.getEmpItem(), u("王女士，创建会员，推荐员工：李四，推荐提成20元"));
   c.type.reset();
   EXPECT_TRUE(c.getEmpItem().contains(u("充值金额100元")));
 
-  // Without a store id the record names no store, never another one.
-  c.storeId.reset();
-  session.addStore(0, QString());
-  EXPECT_EQ(c.getTableColumns()["shopname"], QString());
-
   session.commissionVisible = false;
-  EXPECT_EQ(c.getTableColumns()["dedect"], QString());
   EXPECT_FALSE(c.getEmpItem().contains(u("推荐提成")));
   session.boss = true;
-  EXPECT_EQ(c.getTableColumns()["dedect"], u("20元"));
 
   SellCommisionEntity s = SellCommisionEntity::fromJson(json(R"({"ename":"李四","sn":"8","goodCount":5,"commission":12.5})"));
   EXPECT_EQ(s.getItem(), u("李四，8"));
   EXPECT_EQ(s.getDescription(), u("累积销售商品数量：5\n销售提成总额：12.5元"));
-  EXPECT_EQ(s.getTableColumns()["s-money"], u("12.5元"));
   session.boss = false;
   EXPECT_EQ(s.getDescription(), u("累积销售商品数量：5"));
-  EXPECT_EQ(s.getTableColumns()["s-money"], QString());
   EXPECT_EQ(SellCommisionEntity().getItem(), QString());
 }

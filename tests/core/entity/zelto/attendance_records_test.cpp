@@ -32,14 +32,8 @@ TEST(WorkEntity, TextsFollowTheCommissionRight) {
   EXPECT_EQ(w.getEmpSvcItem(), u("足疗，点钟，1次1.5钟，提成12.5元"));
 
   w.cdate = at(2024, 3, 15, 9, 30);
-  auto cells = w.getTableColumns();
-  EXPECT_EQ(cells["name"], u("2024年03月15日 09:30:00，王女士"));
-  EXPECT_EQ(cells["content"], u("1次1.5钟，提成12.5元"));
   w.fixDeduct = Money();
   EXPECT_EQ(w.getItem(), u("李四，足疗，点钟，1次1.5钟，客户姓名王女士"));
-
-  WorkEntity anonymous;
-  EXPECT_EQ(anonymous.getTableColumns()["name"], u("1970年01月01日 08:00:00，匿名客户"));
 }
 
 TEST(WorkEntity, EmployeeDetailWithOnceCardPart) {

@@ -73,11 +73,9 @@ TEST_F(Bill, LineTitlesAndDescriptions) {
             u("技师：小王，\n加钟1次1钟，\n提成：10元，应收100元，实收80元，\n本金：60元，\n消费时间：1970年01月01日 08:00:00"));
 }
 
-TEST_F(Bill, LineCells) {
+TEST_F(Bill, LineOnceCardInfos) {
   auto l = line(R"({"item":"足疗","serviceCount":1,"hours":1,"ename":"小王","sname":"足疗","assignType":"CONDITION",
                    "fixDeduct":12,"shouldPay":100,"realPay":90,"cname":"张三","cdate":0})");
-  const QHash<QString, QString> brief{{"name", u("足疗")}, {"content", u("1次1钟")}};
-  EXPECT_EQ(l.getTableColumns(), brief);
   for (const char* text : {"", "nonsense", "{}"}) {
     l.onceCardInfos = u(text);
     EXPECT_TRUE(l.findOnceCardInfo().isEmpty()) << text;
@@ -88,7 +86,6 @@ TEST_F(Bill, TotalsRow) {
   const auto total = bill(R"({"id":0,"item":"合计","shouldPay":300,"realPay":280,
                              "majorPaymentValue":200.1,"secondaryPaymentValue":0.2})");
   EXPECT_EQ(total.getDs(), u("总计：共0笔消费，账单总应收300元，总实收280元"));
-  EXPECT_EQ(total.getTableColumns().value("name"), u("合计"));
   ConsumeEntity counted = total;
   counted.entryCount = 12;
   EXPECT_EQ(counted.getFirstLineTitle(u("现金支付")),
@@ -143,19 +140,10 @@ TEST_F(Bill, TitlesCellsAndServiceInfo) {
                                    {"serviceId":3,"sname":"足疗","serviceCount":1.5}]})");
   b.consumeDetail[2].settleInfo.insert(3, Money::fromYuan(12.5));
   EXPECT_EQ(b.getSerSeviceInfo(), u("足疗(2.5)次，单次结算金额：12.5元，推拿(2.0)次，单次结算金额：0元"));
-  const auto cells = b.getTableColumns();
-  EXPECT_EQ(cells.value("name"), u("匿名"));
-  EXPECT_EQ(cells.value("operator"), u("前台"));
-  EXPECT_EQ(cells.value("time"), QString());
-  EXPECT_EQ(cells.value("settled"), u("未结算"));
-  EXPECT_EQ(cells.value("shopName"), u("总店"));
-  EXPECT_EQ(cells.value("type"), u("金卡"));
   b.settled = true;
   b.oname = u("小张");
   b.cdate = at(2024, 1, 5, 9, 5);
   EXPECT_EQ(b.getSerSeviceInfo(), u("足疗(2.5)次，推拿(2.0)次"));
-  EXPECT_EQ(b.getTableColumns().value("operator"), u("小张，前台"));
-  EXPECT_EQ(b.getTableColumns().value("time"), u("2024年01月05日 09:05:00"));
   EXPECT_EQ(bill("{}").getSerSeviceInfo(), QString());
 }
 

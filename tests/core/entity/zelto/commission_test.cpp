@@ -141,15 +141,9 @@ TEST_F(Commission, ServiceRecordRows) {
       {"assignType":"WHO","count":9,"hour":9}]})"));
   EXPECT_EQ(r.getValue(QStringLiteral("APPOINT")), u("3次2.5钟"));
   EXPECT_EQ(r.getItem(), u("足疗3次4.5钟"));
-  const QHash<QString, QString> want{{"name", u("足疗")}, {"counter", u("3.0")}, {"total", u("4.5")},
-                                     {"should", u("300元")}, {"real", u("280元")}, {"lz", u("2次2钟")},
-                                     {"dz", u("3次2.5钟")}, {"xz", u("0次0钟")}, {"bpz", u("0次0钟")},
-                                     {"jz", u("0次0钟")}};
-  EXPECT_EQ(r.getTableColumns(), want);
   EXPECT_EQ(r.getDescription(), u("轮钟2次2钟，点钟3次2.5钟，选钟0次0钟，不排钟0次0钟，加钟0次0钟，加班0次0钟，\n总应收300元，总实收280元"));
   const auto empty = ServiceRecordEntity::fromJson(json(R"({"serviceCount":2.5})"));
   EXPECT_TRUE(empty.assigns.isEmpty());
-  EXPECT_EQ(empty.getTableColumns().value("counter"), u("2.5"));
   EXPECT_EQ(empty.getItem(), u("2.5次0钟"));
   EXPECT_TRUE(empty.getDescription().startsWith(u("轮钟0次0钟，")));
 

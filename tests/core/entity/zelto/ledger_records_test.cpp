@@ -81,9 +81,6 @@ TEST(CashierLogEntity, TitlesByActionAndMissingMoney) {
   EXPECT_TRUE(c.getItem().endsWith(u("50.5元，备注：找零")));
   c.cash1.reset();
   EXPECT_TRUE(c.getItem().contains(u("提款后剩余金额：0元")));
-  EXPECT_EQ(c.getTableColumns()["db-money"], u("0元"));
-  EXPECT_EQ(c.getTableColumns()["jb-name"], u("小李"));
-  EXPECT_EQ(c.getTableColumns()["db-name"], u("小王"));
 }
 
 TEST(CashierLogEntity, DescriptionNamesTheDeviceWhenKnown) {
@@ -105,7 +102,6 @@ TEST(BalanceEntity, ItemsEntriesAndTheirTexts) {
   session.addStore(2, u("二店"));
   const auto item = BalanceItemEntity::fromJson(json(R"({"name":"房租","type":"EXPENSE","remark":"月付"})"));
   EXPECT_EQ(item.getDescription(), u("支出，月付"));
-  EXPECT_EQ(item.getTableColumns()["type"], u("支出"));
   EXPECT_FALSE(BalanceItemEntity::fromJson(json(R"({"type":"OTHER"})")).type);
 
   auto e = BalanceEntity::fromJson(json(R"({"money":12.5,"paymentId":-1,"remark":"三月",
@@ -117,13 +113,6 @@ TEST(BalanceEntity, ItemsEntriesAndTheirTexts) {
   EXPECT_EQ(e.getItem(), u("房租，支出12.5元，现金支付"));
   e.cdate = stampMs();
   EXPECT_EQ(e.getDescription(), u("二店，\n2024年03月15日 09:30，\n三月"));
-  auto cells = e.getTableColumns();
-  EXPECT_EQ(cells["name"], u("房租"));
-  EXPECT_EQ(cells["type"], u("支出"));
-  EXPECT_EQ(cells["money"], u("12.5元"));
-  EXPECT_EQ(cells["pay"], u("现金支付"));
-  EXPECT_EQ(cells["operator"], u("店长"));
-  EXPECT_EQ(cells["time"], u("2024年03月15日 09:30:05"));
 
   // As an item, the entry writes its own money and a null name and type.
   const Json asItem = static_cast<const BalanceItemEntity&>(e).BalanceItemEntity::toJson();
@@ -132,36 +121,25 @@ TEST(BalanceEntity, ItemsEntriesAndTheirTexts) {
   EXPECT_TRUE(asItem["type"].is_null());
 
   e.balanceItem->type.reset();
-  EXPECT_EQ(e.getTableColumns()["type"], u("收入"));
   EXPECT_EQ(e.getItem(), u("房租，现金支付"));
   BalanceEntity bare;
   EXPECT_EQ(bare.getItem(), QString());
   EXPECT_EQ(bare.getDescription(), u("，\n1970年01月01日 08:00"));
-  EXPECT_EQ(bare.getTableColumns()["time"], QString());
-  EXPECT_EQ(bare.getTableColumns()["money"], u("0元"));
 }
 
-TEST(BalanceSummaryEntity, TitlesAndCells) {
+TEST(BalanceSummaryEntity, Titles) {
   struct Case {
     const char* json;
     const char* item;
-    const char* name;
-    const char* type;
   } cases[] = {
-      {R"({"type":"RECEIPT","index":0,"money":300})", "总收入，300元", "", "收入"},
-      {R"({"type":"RECEIPT","index":5,"money":300,"balanceItem":{"name":"房租"}})", "房租，收入300元", "房租", "收入"},
-      {R"({"type":"EXPENSE","money":20.5,"balanceItem":{"name":"水电"}})", "水电，支出20.5元", "水电", "支出"},
-      {R"({"type":"EXPENSE","index":0})", "总支出，0元", "", "支出"},
-      {R"({"type":"ALL","index":0,"money":-5})", "总收入减总支出，-5元", "总计", "总收入减总支出"},
-      {R"({"type":"ALL","money":1})", "总收入减总支出，1元", "总计", "总收入减总支出"},
-      {R"({"type":"X"})", "", "", "总收入减总支出"},
+      {R"({"type":"RECEIPT","index":0,"money":300})", "总收入，300元"},
+      {R"({"type":"RECEIPT","index":5,"money":300,"balanceItem":{"name":"房租"}})", "房租，收入300元"},
+      {R"({"type":"EXPENSE","money":20.5,"balanceItem":{"name":"水电"}})", "水电，支出20.5元"},
+      {R"({"type":"EXPENSE","index":0})", "总支出，0元"},
+      {R"({"type":"X"})", ""},
+      {R"({"index":0,"money":1})", ""},
   };
-  for (const auto& c : cases) {
-    const auto s = BalanceSummaryEntity::fromJson(json(c.json));
-    EXPECT_EQ(s.getItem(), u(c.item)) << c.json;
-    EXPECT_EQ(s.getTableColumns()["name"], u(c.name)) << c.json;
-    EXPECT_EQ(s.getTableColumns()["type"], u(c.type)) << c.json;
-  }
+  for (const auto& c : cases) EXPECT_EQ(BalanceSummaryEntity::fromJson(json(c.json)).getItem(), u(c.item)) << c.json;
   EXPECT_EQ(keysOf(BalanceSummaryEntity().toJson()).size(), 9u);
   EXPECT_EQ(keysOf(BalanceSummaryBalanceItem::fromJson(json(R"({"type":"RECEIPT"})")).toJson()),
             (std::vector<std::string>{"id", "storeId", "name", "remark", "type"}));

@@ -67,26 +67,17 @@ TEST_F(OnceCard, DetailText) {
   EXPECT_EQ(OnceCardInfoEntity::getOnceInfoWithDetailDesc(QStringLiteral("[1")), u("无"));
 }
 
-TEST_F(OnceCard, PricesAndCells) {
+TEST_F(OnceCard, Prices) {
   OnceCardInfoEntity it = OnceCardInfoEntity::fromJson(json(R"({"serviceId":3,"num":30,"newPrice":3333,"vDuration":30})"));
   EXPECT_EQ(it.findAllPrice(), u("100"));
   EXPECT_EQ(it.findViewDesc(true), u("总价：99.99"));
   EXPECT_EQ(it.findViewDesc(false), u("有效天数：30天"));
   EXPECT_EQ(it.getItem(), u("足疗，3次"));
-  const QHash<QString, QString> want{{"name", u("足疗")}, {"num", u("3")}, {"newPrice", u("33.33")},
-                                     {"allPrice", u("100")}, {"vDuration", u("30天")}};
-  EXPECT_EQ(it.getTableColumns(), want);
   it.num = 25;
   // The total rounds once to the nearest fen (33.33 × 2.5 is 83.325), as every product does.
   EXPECT_EQ(it.totalPrice(), Money::fromFen(8333));
   EXPECT_EQ(it.findViewDesc(true), u("总价：83.33"));
-  it.newPrice = Money::fromFen(1550);
-  EXPECT_EQ(it.getTableColumns().value("num"), u("2.5"));
-  EXPECT_EQ(it.getTableColumns().value("newPrice"), u("15.50"));
-  it.newPrice = Money::fromFen(1500);
-  EXPECT_EQ(it.getTableColumns().value("newPrice"), u("15"));
   it.newPrice.reset();
-  EXPECT_EQ(it.getTableColumns().value("newPrice"), QString());
   EXPECT_EQ(it.findAllPrice(), u("0"));
 }
 
@@ -109,7 +100,7 @@ TEST_F(OnceCard, YuanToCentsRoundsToTheNearestCent) {
 
 TEST_F(OnceCard, ServiceNameComesFromTheSession) {
   OnceCardInfoEntity it = OnceCardInfoEntity::fromJson(json(R"({"serviceId":3,"serviceName":"旧名"})"));
-  EXPECT_EQ(it.getTableColumns().value("name"), u("足疗"));
+  EXPECT_EQ(it.currentServiceName(), u("足疗"));
   EXPECT_EQ(it.serviceName, u("旧名"));  // a text does not write back
   EXPECT_EQ(it.findServiceName(), u("足疗"));
   EXPECT_EQ(it.serviceName, u("足疗"));

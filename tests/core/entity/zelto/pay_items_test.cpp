@@ -17,10 +17,6 @@ TEST(AddMinusItemEntity, KindAmountAndMonthByType) {
   add.cdate = at(2024, 3, 1, 9);
   EXPECT_EQ(add.kindText(), u("所有员工每月加项"));
   EXPECT_EQ(add.getDescription(), u("所有员工每月加项，\n50.5元，\n记录时间2024年03月01日 09:00:00"));
-  auto cells = add.getTableColumns();
-  EXPECT_EQ(cells["month"], u("每月"));
-  EXPECT_EQ(cells["money"], u("50.5元"));
-  EXPECT_EQ(cells["employee"], u("所有员工"));
 
   auto minus = AddMinusItemEntity::fromJson(json(R"({"value":-50.5,"type":"SINGLE_STUFF_CURRENT_MONTH",
       "employee":{"name":"李四"},"remark":"迟到"})"));
@@ -29,15 +25,9 @@ TEST(AddMinusItemEntity, KindAmountAndMonthByType) {
   EXPECT_EQ(minus.getItem(), u("匿名"));
   EXPECT_EQ(minus.getDescription(), u("个别员工单月减项，\n50.5元，2024年03月01日，\n记录时间2024年03月02日 10:00:00，\n迟到"));
   EXPECT_EQ(minus.getEmpDescription(), u("50.5元，创建时间2024年03月01日 09:00:00"));
-  cells = minus.getTableColumns();
-  EXPECT_EQ(cells["month"], u("2024年03月01日"));
-  EXPECT_EQ(cells["employee"], u("李四"));
-  EXPECT_EQ(cells["time"], u("2024年03月02日 10:00:00"));
 
   AddMinusItemEntity none;
   EXPECT_EQ(none.kindText(), u("减项"));
-  EXPECT_EQ(none.getTableColumns()["value"], u("0"));
-  EXPECT_EQ(none.getTableColumns()["money"], u("0元"));
   none.value = Money();
   EXPECT_EQ(none.kindText(), u("减项"));
   EXPECT_TRUE(none.getDescription().contains(u("0元，1970年01月01日，")));
@@ -58,11 +48,6 @@ TEST(LoanEntity, MonthFormsAndTexts) {
   EXPECT_EQ(l.getItem(), u("8号，李四，预提500元"));
   EXPECT_EQ(l.getDescription(), u("现金支付，支出时间：2024年3月，记录时间：2024-03-05 14:30:00"));
   EXPECT_EQ(l.getEmpDescription(), u("现金支付，支出时间：2024年3月"));
-  auto cells = l.getTableColumns();
-  EXPECT_EQ(cells["name"], u("李四"));
-  EXPECT_EQ(cells["month"], u("2024年3月"));
-  EXPECT_EQ(cells["pay"], u("现金支付"));
-  EXPECT_EQ(cells["time"], u("2024-03-05 14:30"));
 
   l.money = Money::fromYuan(123456);  // fen, in the yuan field
   EXPECT_EQ(l.getEmpItem(), u("李四，发放1234.56元"));

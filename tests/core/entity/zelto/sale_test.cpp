@@ -62,20 +62,13 @@ TEST_F(Sale, ATextNeverChangesTheCachedPayment) {
   EXPECT_EQ(ctx.findPayment(3)->name, u("现金"));
 }
 
-TEST_F(Sale, SaleCellsAndTitles) {
+TEST_F(Sale, SaleTitles) {
   auto s = sale(R"({"cname":"张三","serial":"8001","gradeName":"金卡","customerId":5,"console":"前台",
                    "operator":{"name":"小王"},"cdate":0,"remark":"备注","shouldPay":1,"majorPaymentValue":1})");
-  const QHash<QString, QString> want{{"name", u("8001号张三")}, {"type", u("金卡")},
-                                     {"content", u("应收1元，实收1元，1元")}, {"operator", u("小王，前台")},
-                                     {"time", u("1970年01月01日 08:00:00")}, {"remark", u("备注")}};
-  EXPECT_EQ(s.getTableColumns(), want);
   EXPECT_EQ(s.getItem(), u("张三，8001，金卡"));
   EXPECT_EQ(s.getDescription(), u("应收1元，实收1元，1元，\n1970-01-01 08:00:00"));
   const auto walkIn = sale(R"({"customerId":0,"operator":null})");
   EXPECT_EQ(walkIn.getItem(), u("非会员"));
-  EXPECT_EQ(walkIn.getTableColumns().value("name"), u("匿名客户"));
-  EXPECT_EQ(walkIn.getTableColumns().value("operator"), QString());
-  EXPECT_EQ(walkIn.getTableColumns().value("time"), QString());
   EXPECT_EQ(sale(R"({"customerId":5,"cname":"张三","gradeName":"金卡"})").getItem(), u("张三，金卡"));
   EXPECT_EQ(sale(R"({"majorPaymentId":3,"secondaryPaymentId":77})").findMajorPaymentName(), u("现金支付"));
   EXPECT_EQ(sale(R"({"majorPaymentId":3,"secondaryPaymentId":77})").findSecondaryPaymentName(), QString());
@@ -108,12 +101,7 @@ TEST_F(Sale, SaleLines) {
   ctx.commissionVisible = true;
   EXPECT_EQ(l.getDescription(),
             u("现金支付，\n销售人员：小王，\n销售数量2，\n销售提成：5元，\n总店，\n1970年01月01日 08:00:00"));
-  const QHash<QString, QString> want{{"g-name", u("精油")}, {"s-count", u("2")}, {"pay", u("现金支付")},
-                                     {"s-name", u("小王")}, {"s-deduct", u("5元")}, {"operator", u("前台")},
-                                     {"time", u("1970年01月01日 08:00:00")}, {"shop", u("总店")}};
-  EXPECT_EQ(l.getTableColumns(), want);
   ctx.commissionVisible = false;
-  EXPECT_EQ(l.getTableColumns().value("s-deduct"), QString());
   EXPECT_EQ(l.findConsumeWithPayRemarkDescription(1), u("应收20元，实收18元，原价，兑换积分：0，销售人员：小王"));
   // A built-in payment already ends in "支付": it is not doubled.
   l.paymentId = -1;
@@ -157,11 +145,9 @@ TEST_F(Sale, StockRows) {
   buy.paymentId = 3;
   buy.commType = 1;
   buy.commission = 12.5;
-  const QHash<QString, QString> want{
-      {"g-name", u("精油")},  {"count", u("5个")}, {"money", u("250元")}, {"pay", u("现金")},
-      {"operator", QString()}, {"time", u("1970年01月01日 08:00:00")}, {"remark", QString()},
-      {"checked", u("false")}, {"averagePrice", u("0元")}, {"commission", u("12.5%")}};
-  EXPECT_EQ(buy.getTableColumns(), want);
+  EXPECT_EQ(buy.averagePriceText(), u("0元"));
+  buy.totalCount = 5;
+  EXPECT_EQ(buy.averagePriceText(), u("50元"));
 }
 
 TEST_F(Sale, GoodsCatalogue) {

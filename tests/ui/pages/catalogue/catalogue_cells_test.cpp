@@ -166,3 +166,17 @@ TEST(CatalogueCellsOfChoices, ACardTypeOrPaymentRowShowsItsCaptionAndState) {
   EXPECT_EQ(shownCells(catalogue_cells::cardTypeOrder(), ObjectItemEntity(4, std::nullopt)), utf8List({"卡类型=", "状态="}));
   EXPECT_EQ(shownCells(catalogue_cells::refusedPayments(), ObjectItemEntity(1, u("现金支付"))), utf8List({"名称=现金支付"}));
 }
+
+TEST(CatalogueCells, StoreGoodsShowTheirStockAveragePriceAndCommission) {
+  expectCells<SupplyExpenseEntity>(
+      catalogue_cells::storeGoods(),
+      {
+          {R"({"gname":"精油","checked":true,"goodCount":3,"totalCount":4,"price":100,"commType":0,"commission":12.5,
+               "remark":"新品"})",
+           utf8List({"名称=精油", "本店商品=true", "库存数量=3个", "平均采购价=25元", "提成额度=12.5元", "商品说明=新品"})},
+          // Never bought: the average price is "0元"; a share commission shows as a percentage.
+          {R"({"gname":"毛巾","commType":1,"commission":10})",
+           utf8List({"名称=毛巾", "本店商品=false", "库存数量=0个", "平均采购价=0元", "提成额度=10%", "商品说明="})},
+          {R"({})", utf8List({"名称=未知商品", "本店商品=false", "库存数量=0个", "平均采购价=0元", "提成额度=0元", "商品说明="})},
+      });
+}

@@ -4,6 +4,7 @@
 
 #include "ui/pages/catalogue/goods_pages.h"
 #include "catalogue_fixture.h"
+#include "support/ui/grid_texts.h"
 #include "core/global/store_option_util.h"
 #include "ui/framework/money_request.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
@@ -287,9 +288,9 @@ TEST_F(GoodsPagesTest, StoreGoodsMergeTheCatalogueWithTheStockAndSortTheStoresFi
   EXPECT_EQ(names, (QStringList{"矿泉水", "薰衣草精油", "草本足浴包", "玫瑰精油"}));  // the deleted item left
   const SupplyExpenseEntity rose = *p->provider.at(3);
   EXPECT_FALSE(rose.checked);
-  EXPECT_EQ(rose.getTableColumns().value("count"), "0个");
-  EXPECT_EQ(rose.getTableColumns().value("averagePrice"), "0元");
-  EXPECT_EQ(p->provider.at(1)->getTableColumns().value("averagePrice"), "528元");
+  EXPECT_EQ(gridCell(p, 3, u("库存数量")), "0个");
+  EXPECT_EQ(gridCell(p, 3, u("平均采购价")), "0元");
+  EXPECT_EQ(gridCell(p, 1, u("平均采购价")), "528元");
   EXPECT_EQ(server.last().field("page"), "-1");
 
   struct Case {
@@ -361,8 +362,8 @@ TEST_F(GoodsPagesTest, APurchaseShowsOnTheRowOnceAccepted) {
   EXPECT_EQ(toast(), "商品采购成功");
   ASSERT_TRUE(closes(alive));
   const SupplyExpenseEntity row = *list->provider.at(rowOf(list, 4));
-  EXPECT_EQ(row.getTableColumns().value("count"), "5个");
-  EXPECT_EQ(row.getTableColumns().value("averagePrice"), "10元");
+  EXPECT_EQ(gridCell(list, rowOf(list, 4), u("库存数量")), "5个");
+  EXPECT_EQ(gridCell(list, rowOf(list, 4), u("平均采购价")), "10元");
   EXPECT_FALSE(entries(list->menuFor(row)).contains("移出本店"));
 }
 

@@ -225,3 +225,177 @@ TEST_F(DataSearchCellsTest, WorkLinesShowTheirEmployeeServiceTimesAndPlace) {
             utf8List({"单号=", "房间=", "项目信息=0.0次，上钟时间：1970-01-01 08:00:00，下钟时间：1970-01-01 08:00:00",
                       "备注="}));
 }
+
+TEST_F(DataSearchCellsTest, ReferralsAndSellersShowTheirCommissionOnlyToThoseWhoMaySeeIt) {
+  CommissionEntity c = CommissionEntity::fromJson(json(R"({"type":"CHARGE","money":20,"storeId":2,
+      "refer":{"name":"李四"},"secure":{"fee1":100,"fee4":10,"fee2":90,"paymentId":-1,
+      "operator":{"name":"小王"},"customer":{"name":"王女士","serial":"88881234"}}})"));
+  c.cdate = at(2024, 3, 15, 9, 30);
+  const SellCommisionEntity s =
+      SellCommisionEntity::fromJson(json(R"({"ename":"李四","sn":"8","goodCount":5,"commission":12.5})"));
+  session.commissionVisible = true;
+  EXPECT_EQ(shownCells(data_search_cells::referrals(), c),
+            utf8List({"会员姓名=王女士", "会员卡号=888****1234", "描述=充值100元，赠送10元，现金支付90元",
+                      "推荐员工=李四", "推荐提成=20元", "操作员=操作员：小王", "时间=2024-03-15 09:30:00",
+                      "店名=二店"}));
+  EXPECT_EQ(shownCells(data_search_cells::sellers(), s),
+            utf8List({"销售人员=李四", "累积销售数量=5", "销售提成金额=12.5元"}));
+  session.commissionVisible = false;
+  EXPECT_EQ(cellUnder(data_search_cells::referrals(), c, u("推荐提成")), QString());
+  EXPECT_EQ(cellUnder(data_search_cells::sellers(), s, u("销售提成金额")), QString());
+  // Without a member, an operator or a store: an anonymous member and no store, never another one.
+  EXPECT_EQ(shownCells(data_search_cells::referrals(), CommissionEntity()),
+            utf8List({"会员姓名=匿名会员", "会员卡号=", "描述=", "推荐员工=", "推荐提成=", "操作员=操作员：",
+                      "时间=1970-01-01 08:00:00", "店名="}));
+  EXPECT_EQ(shownCells(data_search_cells::sellers(), SellCommisionEntity()),
+            utf8List({"销售人员=", "累积销售数量=0", "销售提成金额="}));
+}
+
+TEST_F(DataSearchCellsTest, LedgerTotalsNameTheGrandTotalOnlyWhileBothDirectionsAreListed) {
+  BalanceSummaryEntity grand;  // the page's own total
+  grand.index = 0;
+  grand.money = Money::fromYuan(-5);
+  struct Case {
+    const char* what;
+    BalanceSummaryEntity row;
+    bool bothWays;
+    QStringList cells;
+    const char* item;
+  } cases[] = {
+      {"the grand total of both directions", grand, true, utf8List({"名称=总计", "类型=总收入减总支出", "合计=-5元"}),
+       "总收入减总支出，-5元"},
+      {"the total of one direction", grand, false, utf8List({"名称=", "类型=总收入减总支出", "合计=-5元"}), ""},
+      {"an item's income", BalanceSummaryEntity::fromJson(json(R"({"type":"RECEIPT","index":1,"money":300,"balanceItem":{"name":"房租"}})")),
+       true, utf8List({"名称=房租", "类型=收入", "合计=300元"}), "房租，收入300元"},
+      // The server's total of a direction keeps its own texts.
+      {"the server's total of expenses", BalanceSummaryEntity::fromJson(json(R"({"type":"EXPENSE","index":0,"money":20.5})")),
+       true, utf8List({"名称=", "类型=支出", "合计=20.5元"}), "总支出，20.5元"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(shownCells(data_search_cells::balanceTotals([&k] { return k.bothWays; }), k.row), k.cells);
+    EXPECT_EQ(data_search_cells::balanceTotalItem(k.row, k.bothWays), u(k.item));
+  }
+}
+
+TEST_F(DataSearchCellsTest, WorkDetailsAndSummariesShowTheirTimeCustomerAndDescription) {
+  WorkEntity w = WorkEntity::fromJson(json(
+      R"({"ename":"李四","sname":"足疗","serviceCount":1,"hours":1.5,"fixDeduct":12.5,"cname":"王女士","assignType":"APPOINT"})"));
+  w.cdate = at(2024, 3, 15, 9, 30);
+  session.commissionVisible = true;
+  EXPECT_EQ(shownCells(data_search_cells::workDetails(), w),
+            utf8List({"名称=2024年03月15日 09:30:00，王女士", "描述=1次1.5钟，提成12.5元"}));
+  session.commissionVisible = false;
+  EXPECT_EQ(shownCells(data_search_cells::workDetails(), WorkEntity()),
+            utf8List({"名称=1970年01月01日 08:00:00，匿名客户", "描述=0次0钟"}));
+  const ConsumeDetailEntity line = ConsumeDetailEntity::fromJson(
+      json(R"({"item":"足疗","serviceCount":1,"hours":1,"sname":"足疗","assignType":"CONDITION"})"));
+  EXPECT_EQ(shownCells(data_search_cells::workSummaries(), line), utf8List({"名称=足疗", "描述=1次1钟"}));
+}
+
+TEST_F(DataSearchCellsTest, TillActsShowWhatMovedAndWhatIsLeftByKind) {
+  CashierLogEntity c = CashierLogEntity::fromJson(json(R"({"name":"小李","cash":100,"cash1":50.5,"cash2":20,
+      "remark":"找零","operator":{"name":"小王"}})"));
+  c.cdate = at(2024, 3, 15, 9, 30, 5);
+  struct Case {
+    qint64 kind;
+    QStringList cells;
+  } cases[] = {
+      {0, utf8List({"接班员工=小李", "当班员工=小王", "当班人员取走金额=50.5元", "留给接班人员金额=100元",
+                    "接班人员剩余金额=20元", "交接日期=2024年03月15日 09:30:05", "备注=找零"})},
+      {1, utf8List({"提款人员=小李", "当班员工=小王", "提款金额=100元", "提款后剩余金额=50.5元",
+                    "提款日期=2024年03月15日 09:30:05", "备注=找零"})},
+      {2, utf8List({"放款人员=小李", "放款金额=100元", "放款后剩余金额=20元", "放款日期=2024年03月15日 09:30:05",
+                    "备注=找零"})},
+      {3, utf8List({"被提款人员=小李", "当班员工=小王", "提款金额=100元", "提款后剩余金额=20元",
+                    "提款日期=2024年03月15日 09:30:05", "备注=找零"})},
+      {4, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.kind);
+    EXPECT_EQ(shownCells(data_search_cells::tillLog(k.kind), c), k.cells);
+  }
+  EXPECT_EQ(shownCells(data_search_cells::tillLog(1), CashierLogEntity()),
+            utf8List({"提款人员=", "当班员工=", "提款金额=0元", "提款后剩余金额=0元", "提款日期=1970年01月01日 08:00:00",
+                      "备注="}));
+}
+
+TEST_F(DataSearchCellsTest, OnceCardLogsAndServiceTotals) {
+  OnceCardLogEntity log = OnceCardLogEntity::fromJson(json(R"({"action":"RECHARGE","recharge_money":5000,
+      "infos":"[{\"serviceName\":\"A\",\"num\":10},{\"serviceName\":\"B\",\"num\":20}]",
+      "customer":{"grade":{"name":"次卡"}},"operator":{"name":"小王"},"console":"PC"})"));
+  log.cdate = at(2024, 3, 15, 9, 30, 5);
+  EXPECT_EQ(shownCells(data_search_cells::onceCardLogs(), log),
+            utf8List({"日志类型=次卡充值日志", "会员信息=会员卡充值日志，次卡，获得服务：B2次，A1次",
+                      "操作时间=2024年03月15日 09:30:05", "操作员=小王", "操作设备=PC"}));
+  EXPECT_EQ(shownCells(data_search_cells::onceCardLogs(), OnceCardLogEntity()).mid(0, 1), utf8List({"日志类型=次卡创建日志"}));
+
+  const ServiceRecordEntity r = ServiceRecordEntity::fromJson(json(R"({"sname":"足疗","serviceCount":3,"hours":4.5,
+      "shouldPay":300,"realPay":280,"assigns":[{"assignType":"QUEUE","count":2,"hour":2},
+      {"assignType":"APPOINT","count":1,"hour":1},{"assignType":"APPOINT","count":2,"hour":1.5},
+      {"assignType":"ADD","count":1,"hour":0.5},{"assignType":"TEMP","count":4,"hour":4}]})"));
+  EXPECT_EQ(shownCells(data_search_cells::serviceTotals(), r),
+            utf8List({"服务名称=足疗", "服务总次数=3.0", "服务总钟数=4.5", "服务总应收=300元", "服务总实收=280元",
+                      "轮钟=2次2钟", "点钟=3次2.5钟", "选钟=0次0钟", "加钟=1次0.5钟", "不排钟=4次4钟"}));
+  EXPECT_EQ(cellUnder(data_search_cells::serviceTotals(), ServiceRecordEntity::fromJson(json(R"({"serviceCount":2.5})")),
+                      u("服务总次数")),
+            u("2.5"));
+}
+
+TEST_F(DataSearchCellsTest, SoldLinesAndStockInsShowTheirGoodsPaymentAndTime) {
+  session.payments = {PaymentEntity::fromJson(json(R"({"id":-1,"name":"现金"})"))};
+  session.goodNames = {{8, u("精油")}};
+  const SupplyDetailEntity line = SupplyDetailEntity::fromJson(json(R"({"gname":"精油","goodCount":2,"paymentId":-1,
+      "ename":"小王","commission":5,"storeId":2,"cdate":1710466205000,"operator":{"name":"前台"}})"));
+  session.commissionVisible = true;
+  EXPECT_EQ(shownCells(data_search_cells::soldLines(), line),
+            utf8List({"商品名称=精油", "销售数量=2", "支付方式=现金支付", "销售人员=小王", "销售提成=5元", "操作员=前台",
+                      "时间=2024年03月15日 09:30:05", "店名=二店"}));
+  session.commissionVisible = false;
+  EXPECT_EQ(cellUnder(data_search_cells::soldLines(), line, u("销售提成")), QString());
+
+  const SupplyExpenseEntity buy = SupplyExpenseEntity::fromJson(
+      json(R"({"goodId":8,"goodCount":5,"price":250,"paymentId":-1,"cdate":1710466205000,"remark":"补货",
+               "operator":{"name":"王经理"}})"));
+  EXPECT_EQ(shownCells(data_search_cells::stockIns(), buy),
+            utf8List({"商品名称=精油", "采购数量=5个", "采购金额=250元", "支付方式=现金", "操作员=王经理",
+                      "入库时间=2024年03月15日 09:30:05", "备注=补货"}));
+  // A deleted goods item keeps the line's own name; a deleted payment names none.
+  const SupplyExpenseEntity gone =
+      SupplyExpenseEntity::fromJson(json(R"({"goodId":99,"gname":"旧精油","paymentId":77,"cdate":0})"));
+  EXPECT_EQ(shownCells(data_search_cells::stockIns(), gone),
+            utf8List({"商品名称=旧精油", "采购数量=0个", "采购金额=0元", "支付方式=", "操作员=",
+                      "入库时间=1970年01月01日 08:00:00", "备注="}));
+}
+
+TEST_F(DataSearchCellsTest, BillsShowTheMemberOrTheTotalsTitleWhoTookThemAndWhere) {
+  ConsumeEntity b = ConsumeEntity::fromJson(json(R"({"id":3,"cname":null,"console":"前台","gradeName":"金卡",
+      "serial":"8001","storeId":2,"remark":"挂账","consumeDetail":[{"serviceId":3,"sname":"足疗","serviceCount":1}]})"));
+  ConsumeEntity total = ConsumeEntity::fromJson(json(R"({"id":0,"item":"合计","shouldPay":300,"realPay":280})"));
+  struct Case {
+    const char* what;
+    QList<ListColumn<ConsumeEntity>> columns;
+    ConsumeEntity row;
+    QStringList cells;
+  } cases[] = {
+      {"a walk-in's bill without a time", data_search_cells::bills(), b,
+       utf8List({"会员姓名=匿名", "会员卡类型=金卡"}) << u("消费内容=") + b.getDs() << utf8List({"操作员=前台", "时间=", "备注=挂账"})},
+      {"the totals row", data_search_cells::bills(), total,
+       utf8List({"会员姓名=合计", "会员卡类型=", "消费内容=总计：共0笔消费，账单总应收300元，总实收280元", "操作员=", "时间=", "备注="})},
+      {"a quick bill names the store", data_search_cells::quickBills(), b,
+       utf8List({"客户姓名=匿名"}) << u("描述=") + b.getDs() << utf8List({"操作员=前台", "时间=", "操作店=二店", "备注=挂账"})},
+      {"a bill of another store, not settled", data_search_cells::jumpBills(), b,
+       utf8List({"会员姓名=匿名", "会员类型=金卡", "会员卡号=8001", "服务项目信息=足疗(1.0)次，单次结算金额：0元",
+                 "结账时间=", "状态=未结算"})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(shownCells(k.columns, k.row), k.cells);
+  }
+  b.settled = true;
+  b.oname = u("小张");
+  b.cdate = at(2024, 1, 5, 9, 5);
+  EXPECT_EQ(cellUnder(data_search_cells::bills(), b, u("操作员")), u("小张，前台"));
+  EXPECT_EQ(cellUnder(data_search_cells::bills(), b, u("时间")), u("2024年01月05日 09:05:00"));
+  EXPECT_EQ(cellUnder(data_search_cells::jumpBills(), b, u("状态")), u("已结算"));
+}

@@ -8,6 +8,7 @@
 #include "support/fake_folders.h"
 #include "support/fake_time.h"
 #include "support/recording_voice.h"
+#include "support/ui/grid_texts.h"
 #include "support/ui/page_kit.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/export_footer.h"
@@ -31,8 +32,6 @@ QString ledgerTodays() {
   const auto r = DateSearchDialog::resultOf(DateSearchDialog::kToday, 0, "cdate", true);
   return r ? std::get<QString>(r->second) : QString();
 }
-
-QHash<QString, QString> ledgerCells(const BaseItemEntity* row) { return row ? row->getTableColumns() : QHash<QString, QString>(); }
 
 class LedgerSearchesTest : public PageTest {
  protected:
@@ -60,7 +59,7 @@ TEST_F(LedgerSearchesTest, AnEmptyPeriodShowsTheGrandTotalAloneWhichOpensNothing
   const RecordedRequest first = server.requestsTo(kLedgerSummary).first();
   EXPECT_EQ(first.field("criteria"), ledgerTodays());
   EXPECT_EQ(first.field("order"), R"({"direction":0,"field":"cdate"})");
-  EXPECT_EQ(ledgerCells(page->rowAt(0)), (QHash<QString, QString>{{"name", "总计"}, {"type", "总收入减总支出"}, {"money", "0元"}}));
+  EXPECT_EQ(gridRow(page, 0), utf8List({"名称=总计", "类型=总收入减总支出", "合计=0元"}));
   PageRecorder recorder({"BalanceQueryPage"});
   page->onTapEdit(*page->rowAt(0), 0);
   drainEvents();
@@ -72,7 +71,7 @@ TEST_F(LedgerSearchesTest, AnEmptyPeriodShowsTheGrandTotalAloneWhichOpensNothing
   EXPECT_EQ(server.requestsTo(kLedgerSummary).last().field("criteria"),
             CriterionUtils::and_({ledgerTodays(), QStringLiteral("({alias}.type = 0)")}));
   ASSERT_EQ(page->provider.size(), 1);
-  EXPECT_NE(page->rowAt(0)->type, "ALL");
+  EXPECT_EQ(gridCell(page, 0, u("名称")), QString());
 }
 
 TEST_F(LedgerSearchesTest, TheTotalIsIncomeLessExpenseAndAnItemsTotalOpensItsEntriesOldestFirst) {
@@ -82,8 +81,8 @@ TEST_F(LedgerSearchesTest, TheTotalIsIncomeLessExpenseAndAnItemsTotalOpensItsEnt
       {"id":2,"balanceItem":{"id":2,"name":"其他收入","type":"RECEIPT"},"type":"RECEIPT","money":50.0,"index":2},
       {"id":3,"balanceItem":{"id":3,"name":"水电费","type":"EXPENSE"},"type":"EXPENSE","money":30.0,"index":3}])"))));
   auto* page = openLoaded<BalanceRecordPage>("/BalanceSummary", 4);
-  EXPECT_EQ(ledgerCells(page->rowAt(0)).value("money"), "120元");
-  EXPECT_EQ(ledgerCells(page->rowAt(3)), (QHash<QString, QString>{{"name", "水电费"}, {"type", "支出"}, {"money", "30元"}}));
+  EXPECT_EQ(gridCell(page, 0, u("合计")), "120元");
+  EXPECT_EQ(gridRow(page, 3), utf8List({"名称=水电费", "类型=支出", "合计=30元"}));
   PageRecorder recorder({"BalanceQueryPage"});
   page->onTapEdit(*page->rowAt(3), 3);
   ASSERT_TRUE(waitFor([&] { return recorder.opened.size() == 1; }));
@@ -143,7 +142,7 @@ TEST_F(LedgerSearchesTest, TheEmployeesAdvancesKeepHerInEveryRequestAndAllMonths
   EXPECT_EQ(page->getSearchHint(), "时间：本月");
   EXPECT_EQ(server.requestsTo("api/loan/querylist.do").first().field("criteria"),
             "(({alias}.employeeId = 4) and ({alias}.month = 202407))");
-  EXPECT_EQ(ledgerCells(page->rowAt(0)).value("month"), "2024年3月");
+  EXPECT_EQ(gridCell(page, 0, u("预提月份")), "2024年3月");
   page->searchMonth(QStringLiteral("全部"), {});
   ASSERT_TRUE(waitFor([&] { return page->getSearchHint() == "时间：全部"; }));
   EXPECT_EQ(server.requestsTo("api/loan/querylist.do").last().field("criteria"), "({alias}.employeeId = 4)");

@@ -8,6 +8,7 @@
 #include "support/wait.h"
 #include "ui/pages/recharge/recharge_activity_copy_page.h"
 #include "ui/pages/recharge/recharge_activity_edit_page.h"
+#include "support/ui/grid_texts.h"
 #include "ui/pages/recharge/recharge_activity_service_pages.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/widgets/routers/router.h"
@@ -192,7 +193,7 @@ TEST_F(ServicePagesTest, AReadOnlyListHasNoAddNoSaveAndItsRowsDoNotOpen) {
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
   EXPECT_EQ(headers(list->findColumnEntity()),
             (QStringList{u("名称"), u("服务次数"), u("服务单价"), u("服务总价")}));
-  EXPECT_EQ(list->provider.at(0)->getTableColumns().value(QStringLiteral("allPrice")), "800");
+  EXPECT_EQ(gridCell(list, 0, u("服务总价")), "800");
   EXPECT_TRUE(list->getMenuTitle().isEmpty());
   EXPECT_EQ(list->buildFooter(), nullptr);
   list->onTapEdit(*list->rowAt(0), 0);

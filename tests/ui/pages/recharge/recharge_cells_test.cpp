@@ -37,3 +37,29 @@ TEST(RechargeCells, ActivitiesShowWhatTheyGiveTheirCommissionsAndCardTypes) {
                        ChargeActivityEntity::fromJson(json(R"({"name":"充300送50","chargeValue":300,"remark":"r"})"))),
             utf8List({"名称=充300送50", "充值金额=300元", "赠送金额=0元", "备注=r"}));
 }
+
+TEST(RechargeCells, OnceCardItemsShowTheirPricesOrTheirDaysOfValidity) {
+  FakeRecordContext session;
+  session.serviceNames = {{3, u("足疗")}};
+  session.install();
+  const OnceCardInfoEntity it =
+      OnceCardInfoEntity::fromJson(json(R"({"serviceId":3,"serviceName":"旧名","num":30,"newPrice":3333,"vDuration":30})"));
+  const OnceCardInfoEntity half = OnceCardInfoEntity::fromJson(json(R"({"serviceName":"推拿","num":25,"newPrice":1550})"));
+  const OnceCardInfoEntity unpriced = OnceCardInfoEntity::fromJson(json(R"({"serviceName":"推拿","num":10})"));
+  struct Case {
+    const char* what;
+    bool onceCard;
+    OnceCardInfoEntity row;
+    QStringList cells;
+  } cases[] = {
+      // The session's name of the service, not the line's own.
+      {"a priced item", true, it, utf8List({"名称=足疗", "服务次数=3", "服务单价=33.33", "服务总价=100"})},
+      {"tenths of uses and a price in fen", true, half, utf8List({"名称=推拿", "服务次数=2.5", "服务单价=15.50", "服务总价=39"})},
+      {"no price", true, unpriced, utf8List({"名称=推拿", "服务次数=1", "服务单价=", "服务总价=0"})},
+      {"a given item", false, it, utf8List({"名称=足疗", "服务次数=3", "有效天数=30天"})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(shownCells(recharge_cells::onceCardItems(k.onceCard), k.row), k.cells);
+  }
+}

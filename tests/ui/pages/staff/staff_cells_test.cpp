@@ -72,3 +72,18 @@ TEST_F(StaffCommissionCells, EachLayoutShowsTheServicesCommissionUnderTheOpenedS
   // A service without an id matches nothing.
   EXPECT_EQ(shownCells(staff_cells::serviceCommissions(0), service(std::nullopt)), none);
 }
+
+TEST(StaffCells, TitlesShowTheirSalaryAndScheme) {
+  struct Case {
+    const char* json;
+    QStringList cells;
+  } cases[] = {
+      {R"({"name":"技师","salary":3000,"deduct":"RATIO_DEDUCT_FOR_PRICE","vs":"VALID"})",
+       utf8List({"名称=技师", "保底工资=3000元", "提成方案=所有服务按收入比例提成"})},
+      {R"({})", utf8List({"名称=", "保底工资=0元", "提成方案="})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.json);
+    EXPECT_EQ(shownCells(staff_cells::titles(), TitleEntity::fromJson(json(k.json))), k.cells);
+  }
+}

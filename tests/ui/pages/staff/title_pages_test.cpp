@@ -2,6 +2,7 @@
 // cache follows.
 
 #include "staff_fixture.h"
+#include "support/ui/grid_texts.h"
 #include "ui/pages/staff/add_position_edit_page.h"
 #include "ui/pages/staff/employee_title_main_page.h"
 #include "ui/pages/staff/ladder_pages.h"
@@ -241,10 +242,7 @@ TEST_F(TitlePagesTest, TheListShowsTheCacheAtOnceAndAgainWhenItsReloadCompletes)
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 2; }));
   EXPECT_EQ(list->rowAt(0)->deductEntity.perServiceFixedDeduct.find("1")->toYuan(), 30.0);
-  const auto cells = list->rowAt(1)->getTableColumns();
-  EXPECT_EQ(cells["name"], "高级技师");
-  EXPECT_EQ(cells["salary"], "0元");
-  EXPECT_EQ(cells["deduct"], "所有服务按钟数阶梯提成");
+  EXPECT_EQ(gridRow(list, 1), utf8List({"名称=高级技师", "保底工资=0元", "提成方案=所有服务按钟数阶梯提成"}));
 }
 
 TEST_F(TitlePagesTest, ADeleteFromTheViewRemovesTheRowAndTheCachedTitle) {
