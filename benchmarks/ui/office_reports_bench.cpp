@@ -139,7 +139,7 @@ void toGrid(benchmark::State& state, const std::string& text, MakePage make, Pre
 
 void BM_MemberFiguresToGridRows(benchmark::State& state) {
   toGrid<BvAuditCustomerEntity>(state, memberFigures(), [] { return new BvAuditCustomerPage(); },
-                                [](BvAuditCustomerPage* page) { return page->statPresenter(); });
+                                [](BvAuditCustomerPage* page) { return page->queryPresenter(); });
 }
 
 void BM_GoodsFiguresToGridRows(benchmark::State& state) {

@@ -326,6 +326,8 @@ class QueryListPage : public BaseMainPageState<T> {
 
  protected:
   BasePresenter* createPresenter() override { return new QueryListPresenter<T>(list_); }
+  // The declaration, for a page whose presenter is a QueryListPresenter<T> of its own.
+  const QueryList<T>& declaration() const { return list_; }
   void initState() override {
     BaseMainPageState<T>::initState();
     if (auto* p = queryPresenter())

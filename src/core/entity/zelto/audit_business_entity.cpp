@@ -228,17 +228,6 @@ StatusDayValueEntity StatusDayValueEntity::totalOf(const QList<StatusDayValueEnt
   return total;
 }
 
-QHash<QString, QString> StatusDayValueEntity::getTableColumns() const {
-  QString remark;
-  for (const auto& entry : payments.entries) remark += entry.second.item.value_or(QString()) + QStringLiteral("，");
-  return {{QStringLiteral("time"), time.value_or(QString())},
-          {QStringLiteral("count"), QString::number(count.value_or(0)) + QStringLiteral("人次")},
-          {QStringLiteral("money"), doubleEx::toMoney(allSale)},
-          {QStringLiteral("service"), doubleEx::toMoney(serviceSale)},
-          {QStringLiteral("goods"), doubleEx::toMoney(supplySale)},
-          {QStringLiteral("remark"), StringEx::toStrWithoutSubComma(remark)}};
-}
-
 QString StatusDayValueEntity::getItem() const {
   return QString::number(count.value_or(0)) + QStringLiteral("人次，服务消费") + doubleEx::toMoney(serviceSale) +
          QStringLiteral("，商品消费") + doubleEx::toMoney(supplySale);

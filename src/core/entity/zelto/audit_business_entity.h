@@ -170,7 +170,6 @@ struct StatusDayValueEntity : BaseItemEntity {
   // The amount of a payment text "name：amount元"; 0 for a text of another form.
   static Money amountOfItem(const std::optional<QString>& item);
 
-  QHash<QString, QString> getTableColumns() const override;
   QString getItem() const override;
   QString getDescription() const override;
 };

@@ -3,17 +3,28 @@
 #include "core/endpoints/statistics_endpoints.h"
 #include "core/global/global_info.h"
 #include "core/utils/when_called.h"
-#include "ui/framework/base_list_item.h"
 #include "ui/framework/page_wait.h"
 #include "ui/pages/statistics/statistics_cells.h"
 #include "ui/widgets/toast.h"
 
 namespace tallora {
 
-void AuditBusinessMainPagePresenter::initState() {
-  period = QueryPeriod::today(QueryPeriod::Form::months);
-  BaseListPagePresenter::initState();
+namespace {
+
+// The lines are text rows on every window; the presenter asks for them its own way.
+QueryList<ObjectItemEntity> businessReport() {
+  QueryList<ObjectItemEntity> d;
+  d.title = QStringLiteral("营业状况统计");
+  d.url = endpoints::kAudit2Querybusinessaudit.url();
+  d.period = QueryPeriod{.form = QueryPeriod::Form::months};
+  d.phoneRow = [](const ObjectItemEntity& line) {
+    return std::pair<QString, QString>(line.item.value_or(QString()), line.description.value_or(QString()));
+  };
+  d.rowTag = false;
+  return d;
 }
+
+}  // namespace
 
 bool AuditBusinessMainPagePresenter::showsNewMembers() {
   if (GlobalInfo::role == RoleEnum::BOSS) return true;
@@ -22,11 +33,14 @@ bool AuditBusinessMainPagePresenter::showsNewMembers() {
 }
 
 QCoro::Task<ListLoad> AuditBusinessMainPagePresenter::load(std::optional<Json>, int) {
-  auto loading = pageRequest<AuditBusinessEntity>(endpoints::kAudit2Querybusinessaudit.url(), period.fields());
+  // Every load is a first page: the answer of one a newer load overtook is dropped.
+  const quint64 generation = beginRequest(1);
+  auto loading = pageRequest<AuditBusinessEntity>(getBaseRequestUrl(), period() ? period()->fields() : Json::object());
   const NetResult<BaseEntity<AuditBusinessEntity>> r = co_await loading;
   // A presenter gone or a page closed meanwhile gets the cancel: nothing of it runs, and the
   // page's callbacks are not called.
   if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return ListLoad::dropped;
+  if (isStale(generation)) co_return ListLoad::dropped;
   if (!r.ok() || !r.value().object) {
     // A success without the audit is no answer for the period: nothing on screen changes.
     if (r.ok()) Toast::show(QStringLiteral("数据为空"));
@@ -42,23 +56,6 @@ QCoro::Task<ListLoad> AuditBusinessMainPagePresenter::load(std::optional<Json>, 
   co_return shownBy(alive);
 }
 
-AuditBusinessMainPage::AuditBusinessMainPage(QWidget* parent) : StatPeriodPage<ObjectItemEntity>(parent) {}
-
-QueryPeriod* AuditBusinessMainPage::period() {
-  AuditBusinessMainPagePresenter* p = auditPresenter();
-  return p ? &p->period : nullptr;
-}
-
-QWidget* AuditBusinessMainPage::createBuildItem(int index) {
-  BaseListItem::Options o;
-  const ObjectItemEntity* line = rowAt(index);
-  o.item = line;
-  o.title = line ? line->item.value_or(QString()) : QString();
-  o.description = line ? line->description.value_or(QString()) : QString();
-  o.tag = QString();
-  // A row the keyboard reaches and the screen reader reads; it opens nothing.
-  o.onTapMenu = [this, index] { openRow(index); };
-  return new BaseListItem(std::move(o));
-}
+AuditBusinessMainPage::AuditBusinessMainPage(QWidget* parent) : QueryListPage(businessReport(), parent) {}
 
 }  // namespace tallora

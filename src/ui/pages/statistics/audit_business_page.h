@@ -6,35 +6,30 @@
 
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/audit_business_entity.h"
-#include "ui/pages/statistics/stat_frame.h"
+#include "ui/framework/query_list_page.h"
 
 namespace tallora {
 
-class AuditBusinessMainPagePresenter
-    : public BaseListPagePresenter<ListIMvpView<ObjectItemEntity>, ObjectItemEntity> {
+class AuditBusinessMainPagePresenter : public QueryListPresenter<ObjectItemEntity> {
   Q_OBJECT
  public:
-  QueryPeriod period;
+  using QueryListPresenter::QueryListPresenter;
 
-  void initState() override;
   // Every load asks for the audit of the period in force, whatever the page number.
   QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
   // The boss, or a manager or cashier allowed to see members' finances.
   static bool showsNewMembers();
 };
 
-class AuditBusinessMainPage : public StatPeriodPage<ObjectItemEntity> {
+class AuditBusinessMainPage : public QueryListPage<ObjectItemEntity> {
   Q_OBJECT
  public:
   explicit AuditBusinessMainPage(QWidget* parent = nullptr);
 
-  QString getTitle() override { return QStringLiteral("营业状况统计"); }
-  QWidget* createBuildItem(int index) override;
   AuditBusinessMainPagePresenter* auditPresenter() const { return presenterAs<AuditBusinessMainPagePresenter>(); }
 
  protected:
-  BasePresenter* createPresenter() override { return new AuditBusinessMainPagePresenter(); }
-  QueryPeriod* period() override;
+  BasePresenter* createPresenter() override { return new AuditBusinessMainPagePresenter(declaration()); }
 };
 
 }  // namespace tallora

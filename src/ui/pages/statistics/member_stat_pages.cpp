@@ -29,6 +29,27 @@ QWidget* statRow(const BaseItemEntity* row, std::function<void()> onTap, std::op
   return new BaseListItem(std::move(o));
 }
 
+QueryList<BvAuditCustomerEntity> memberTakingsReport() {
+  QueryList<BvAuditCustomerEntity> d;
+  d.title = QStringLiteral("会员充值消费统计");
+  d.url = endpoints::kExcelCustomerstat.url();
+  d.columns = stat_cells::memberTakings();
+  d.period = QueryPeriod{.form = QueryPeriod::Form::months};
+  d.rowTag = false;
+  return d;
+}
+
+// The rows are text rows on every window; every row of the period comes at once.
+QueryList<ConsumeRechargeGroupStoreEntity> branchMembersReport() {
+  QueryList<ConsumeRechargeGroupStoreEntity> d;
+  d.title = QStringLiteral("分店会员数据综合统计");
+  d.url = endpoints::kQueryQuerycustomerdatabystore.url();
+  d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
+  d.wholeList = true;
+  d.rowTag = false;
+  return d;
+}
+
 QString storeNameOf(const Store& s) { return s.shopName.value_or(s.item.value_or(QString())); }
 
 QString currentStoreName() { return GlobalInfo::store ? storeNameOf(*GlobalInfo::store) : QString(); }
@@ -75,12 +96,7 @@ QWidget* CustomerCountPage::createBuildItem(int index) { return statRow(rowAt(in
 
 // ---- 会员充值消费统计
 
-QueryPeriod* BvAuditCustomerPage::period() {
-  BvAuditCustomerPagePresenter* p = statPresenter();
-  return p ? &p->period : nullptr;
-}
-
-QWidget* BvAuditCustomerPage::createBuildItem(int index) { return statRow(rowAt(index), [this, index] { openRow(index); }); }
+BvAuditCustomerPage::BvAuditCustomerPage(QWidget* parent) : QueryListPage(memberTakingsReport(), parent) {}
 
 // ---- the summaries with an export
 
@@ -190,21 +206,7 @@ void CustomerLogPage::restoreConditions() {
 
 // ---- 分店会员数据综合统计
 
-void ConsumeRechargeGroupStorePresenter::requestData(int page) {
-  Q_UNUSED(page);
-  StatListPresenter::requestData(-1);
-}
-
-QueryPeriod* ConsumeRechargeGroupStorePage::period() {
-  ConsumeRechargeGroupStorePresenter* p = statPresenter();
-  return p ? &p->period : nullptr;
-}
-
-std::optional<QList<ColumnEntity>> ConsumeRechargeGroupStorePage::findColumnEntity() {
-  if (provider.size() == 0) return std::nullopt;
-  return columnsOf({{"各店注册会员在各店消费充值记录数据", "content"}});
-}
-
-QWidget* ConsumeRechargeGroupStorePage::createBuildItem(int index) { return statRow(rowAt(index), [this, index] { openRow(index); }); }
+ConsumeRechargeGroupStorePage::ConsumeRechargeGroupStorePage(QWidget* parent)
+    : QueryListPage(branchMembersReport(), parent) {}
 
 }  // namespace tallora

@@ -14,6 +14,7 @@
 #include "core/entity/zelto/member_stat_entity.h"
 #include "core/entity/zelto/secure_log_entity.h"
 #include "ui/framework/export_footer.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/pages/statistics/stat_frame.h"
 #include "ui/pages/statistics/statistics_cells.h"
 
@@ -53,28 +54,10 @@ class CustomerCountPage : public BaseMainPageState<AuditGradeEntity> {
 
 // ---- 会员充值消费统计
 
-class BvAuditCustomerPagePresenter : public StatListPresenter<BvAuditCustomerEntity> {
-  Q_OBJECT
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kExcelCustomerstat.url(); }
-};
-
-class BvAuditCustomerPage : public StatPeriodPage<BvAuditCustomerEntity> {
+class BvAuditCustomerPage : public QueryListPage<BvAuditCustomerEntity> {
   Q_OBJECT
  public:
-  using StatPeriodPage<BvAuditCustomerEntity>::StatPeriodPage;
-  QString getTitle() override { return QStringLiteral("会员充值消费统计"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
-  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
-    return list_columns::cellsOf(cells_, row);
-  }
-  const QList<ListColumn<BvAuditCustomerEntity>> cells_ = list_columns::shown(stat_cells::memberTakings());
-  QWidget* createBuildItem(int index) override;
-  BvAuditCustomerPagePresenter* statPresenter() const { return presenterAs<BvAuditCustomerPagePresenter>(); }
-
- protected:
-  BasePresenter* createPresenter() override { return new BvAuditCustomerPagePresenter(); }
-  QueryPeriod* period() override;
+  explicit BvAuditCustomerPage(QWidget* parent = nullptr);
 };
 
 // ---- 服务综合统计 and 商品综合统计
@@ -203,33 +186,10 @@ class CustomerLogPage : public StatSummaryPage<SecureLogEntity, CustomerLogPageP
 
 // ---- 分店会员数据综合统计
 
-class ConsumeRechargeGroupStorePresenter : public StatListPresenter<ConsumeRechargeGroupStoreEntity> {
+class ConsumeRechargeGroupStorePage : public QueryListPage<ConsumeRechargeGroupStoreEntity> {
   Q_OBJECT
  public:
-  ConsumeRechargeGroupStorePresenter() : StatListPresenter(QueryPeriod::Form::bounds) {}
-  // The first load and the refreshes ask for every row at once.
-  void requestData(int page) override;
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kQueryQuerycustomerdatabystore.url(); }
-};
-
-class ConsumeRechargeGroupStorePage : public StatPeriodPage<ConsumeRechargeGroupStoreEntity> {
-  Q_OBJECT
- public:
-  using StatPeriodPage<ConsumeRechargeGroupStoreEntity>::StatPeriodPage;
-  QString getTitle() override { return QStringLiteral("分店会员数据综合统计"); }
-  // One column while the page holds rows; the base asks before any came, so the rows are
-  // text rows on every window.
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
-  ConsumeRechargeGroupStorePresenter* statPresenter() const {
-    return presenterAs<ConsumeRechargeGroupStorePresenter>();
-  }
-
- protected:
-  BasePresenter* createPresenter() override { return new ConsumeRechargeGroupStorePresenter(); }
-  QueryPeriod* period() override;
+  explicit ConsumeRechargeGroupStorePage(QWidget* parent = nullptr);
 };
 
 }  // namespace tallora

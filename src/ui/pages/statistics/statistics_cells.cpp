@@ -353,4 +353,18 @@ QList<ListColumn<BvAuditSupplyEntity>> goodsTakings() {
   };
 }
 
+QList<ListColumn<StatusDayValueEntity>> moneyFlow() {
+  using E = StatusDayValueEntity;
+  return {column<E>("时间", [](const E& d) -> QString { return d.time.value_or(QString()); }),
+          column<E>("顾客人次", [](const E& d) -> QString { return QString::number(d.count.value_or(0)) + QStringLiteral("人次"); }),
+          column<E>("销售总额", [](const E& d) -> QString { return doubleEx::toMoney(d.allSale); }),
+          column<E>("服务销售", [](const E& d) -> QString { return doubleEx::toMoney(d.serviceSale); }),
+          column<E>("商品销售", [](const E& d) -> QString { return doubleEx::toMoney(d.supplySale); }),
+          column<E>("明细", [](const E& d) -> QString {
+            QString remark;
+            for (const auto& entry : d.payments.entries) remark += entry.second.item.value_or(QString()) + QStringLiteral("，");
+            return StringEx::toStrWithoutSubComma(remark);
+          })};
+}
+
 }  // namespace tallora::stat_cells

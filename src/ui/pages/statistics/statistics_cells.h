@@ -36,5 +36,7 @@ QList<ListColumn<BvAuditCustomerEntity>> memberTakings();
 QList<ListColumn<BvAuditServiceEntity>> serviceTakings();
 // 商品综合统计: a goods item's count and takings.
 QList<ListColumn<BvAuditSupplyEntity>> goodsTakings();
+// 资金流统计: a day's (or the total's) visits, sales and the money taken per payment type.
+QList<ListColumn<StatusDayValueEntity>> moneyFlow();
 
 }  // namespace tallora::stat_cells

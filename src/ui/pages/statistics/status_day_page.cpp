@@ -1,7 +1,7 @@
 #include "ui/pages/statistics/status_day_page.h"
 
 #include "core/utils/string_ex.h"
-#include "ui/framework/base_list_item.h"
+#include "ui/pages/statistics/statistics_cells.h"
 
 namespace tallora {
 
@@ -11,10 +11,10 @@ void StatusDayValuePagePresenter::loadData(const std::optional<BaseEntity<Status
     std::optional<BaseEntity<StatusDayValueEntity>> withTotal = envelope;
     if (withTotal && withTotal->items && !withTotal->items->isEmpty())
       withTotal->items->prepend(StatusDayValueEntity::totalOf(*withTotal->items));
-    StatListPresenter::loadData(withTotal);
+    QueryListPresenter::loadData(withTotal);
     return;
   }
-  StatListPresenter::loadData(envelope);
+  QueryListPresenter::loadData(envelope);
   // The days so far, behind the total row of the first page (if it had days).
   QList<StatusDayValueEntity> days;
   for (int i = 0; i < items.size(); ++i)
@@ -26,42 +26,38 @@ void StatusDayValuePagePresenter::loadData(const std::optional<BaseEntity<Status
     items.insert(0, StatusDayValueEntity::totalOf(days));
 }
 
-StatusDayPage::StatusDayPage(QWidget* parent) : StatPeriodPage<StatusDayValueEntity>(parent) {}
+namespace {
 
-QueryPeriod* StatusDayPage::period() {
-  StatusDayValuePagePresenter* p = dayPresenter();
-  return p ? &p->period : nullptr;
+QueryList<StatusDayValueEntity> moneyFlowReport() {
+  using E = StatusDayValueEntity;
+  QueryList<E> d;
+  d.title = QStringLiteral("资金流统计");
+  d.url = endpoints::kAudit2Auditbusinessbyday.url();
+  d.columns = stat_cells::moneyFlow();
+  d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
+  d.phoneRow = [](const E& day) {
+    const auto [title, description] = StatusDayPage::rowTextsOf(day);
+    return std::pair<QString, QString>(title, description);
+  };
+  d.rowTag = false;
+  return d;
 }
 
-std::optional<QList<ColumnEntity>> StatusDayPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("时间"), QStringLiteral("time")),
-                             ColumnEntity(QStringLiteral("顾客人次"), QStringLiteral("count")),
-                             ColumnEntity(QStringLiteral("销售总额"), QStringLiteral("money")),
-                             ColumnEntity(QStringLiteral("服务销售"), QStringLiteral("service")),
-                             ColumnEntity(QStringLiteral("商品销售"), QStringLiteral("goods")),
-                             ColumnEntity(QStringLiteral("明细"), QStringLiteral("remark"))};
-}
+}  // namespace
+
+StatusDayPage::StatusDayPage(QWidget* parent) : QueryListPage(moneyFlowReport(), parent) {}
 
 QPair<QString, QString> StatusDayPage::rowTexts(int index) const {
   const StatusDayValueEntity* day = rowAt(index);
-  if (!day) return {};
-  // The total row's payments lose their last "，"; a day's keep it, the day following on a
-  // line of its own.
-  if (day->isTotal)
-    return {QStringLiteral("总计，") + day->getItem(), StringEx::toStrWithoutSubComma(day->getDescription())};
-  return {day->getItem(), day->getDescription() + QStringLiteral("\n") + day->time.value_or(QString())};
+  return day ? rowTextsOf(*day) : QPair<QString, QString>();
 }
 
-QWidget* StatusDayPage::createBuildItem(int index) {
-  const auto [title, description] = rowTexts(index);
-  BaseListItem::Options o;
-  o.item = rowAt(index);
-  o.title = title;
-  o.description = description;
-  o.tag = QString();
-  // A row the keyboard reaches and the screen reader reads; it opens nothing.
-  o.onTapMenu = [this, index] { openRow(index); };
-  return new BaseListItem(std::move(o));
+QPair<QString, QString> StatusDayPage::rowTextsOf(const StatusDayValueEntity& day) {
+  // The total row's payments lose their last "，"; a day's keep it, the day following on a
+  // line of its own.
+  if (day.isTotal)
+    return {QStringLiteral("总计，") + day.getItem(), StringEx::toStrWithoutSubComma(day.getDescription())};
+  return {day.getItem(), day.getDescription() + QStringLiteral("\n") + day.time.value_or(QString())};
 }
 
 }  // namespace tallora

@@ -6,36 +6,30 @@
 
 #include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/audit_business_entity.h"
-#include "ui/pages/statistics/stat_frame.h"
+#include "ui/framework/query_list_page.h"
 
 namespace tallora {
 
-class StatusDayValuePagePresenter : public StatListPresenter<StatusDayValueEntity> {
+class StatusDayValuePagePresenter : public QueryListPresenter<StatusDayValueEntity> {
   Q_OBJECT
  public:
-  StatusDayValuePagePresenter() : StatListPresenter(QueryPeriod::Form::bounds) {}
+  using QueryListPresenter::QueryListPresenter;
   // The days of the answer under their total; a further page rebuilds the total over all.
   void loadData(const std::optional<BaseEntity<StatusDayValueEntity>>& envelope) override;
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kAudit2Auditbusinessbyday.url(); }
 };
 
-class StatusDayPage : public StatPeriodPage<StatusDayValueEntity> {
+class StatusDayPage : public QueryListPage<StatusDayValueEntity> {
   Q_OBJECT
  public:
   explicit StatusDayPage(QWidget* parent = nullptr);
 
-  QString getTitle() override { return QStringLiteral("资金流统计"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
-  // The two lines of the row at `index` in the list layout.
+  // The two lines of a row in the list layout.
+  static QPair<QString, QString> rowTextsOf(const StatusDayValueEntity& day);
   QPair<QString, QString> rowTexts(int index) const;
   StatusDayValuePagePresenter* dayPresenter() const { return presenterAs<StatusDayValuePagePresenter>(); }
 
  protected:
-  BasePresenter* createPresenter() override { return new StatusDayValuePagePresenter(); }
-  QueryPeriod* period() override;
+  BasePresenter* createPresenter() override { return new StatusDayValuePagePresenter(declaration()); }
 };
 
 }  // namespace tallora

@@ -13,10 +13,12 @@
 #include "support/fake_time.h"
 #include "support/recording_voice.h"
 #include "support/store_session.h"
+#include "support/ui/grid_texts.h"
 #include "support/ui/page_kit.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/export_footer.h"
 #include "ui/pages/statistics/audit_business_page.h"
+#include "ui/pages/statistics/statistics_cells.h"
 #include "ui/pages/statistics/status_day_page.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/my_app_bar.h"
@@ -117,6 +119,29 @@ TEST_F(ReportPageTest, APeriodSearchSendsOneShapeAndAFailureKeepsLinesLabelAndPe
             (QStringList{"start=" + reportMs(at(2024, 3, 4, 3)), "end=" + reportMs(at(2024, 3, 5, 3))}));
 }
 
+TEST_F(ReportPageTest, TheAnswerOfAPeriodSearchANewerOneOvertookIsDropped) {
+  server.on(kAudit, Reply::json(okAnswer(json("{}"))));
+  auto* page = open<AuditBusinessMainPage>("/AuditBusiness");
+  ASSERT_TRUE(waitFor([&] { return page->provider.size() == 4; }));
+  // Yesterday's audit answers late, after the day before's.
+  server.onNext(kAudit, Reply::json(okAnswer(json(R"({"deduct":1})"))).delayed(800));
+  server.onNext(kAudit, Reply::json(okAnswer(json(R"({"deduct":2})"))));
+  const int before = server.count();
+  page->onSearch();
+  chooseFromMenu(u("昨天"));
+  ASSERT_TRUE(server.waitForRequests(before + 1));
+  page->onSearch();
+  chooseFromMenu(u("前天"));
+  ASSERT_TRUE(server.waitForRequests(before + 2));
+  ASSERT_TRUE(waitFor([&] { return page->appBar()->searchHint() == u("时间：前天"); }));
+  EXPECT_EQ(titlesOf(page).last(), u("员工服务总提成2元"));
+  QTest::qWait(1200);
+  EXPECT_EQ(page->appBar()->searchHint(), u("时间：前天"));
+  EXPECT_EQ(titlesOf(page).last(), u("员工服务总提成2元"));
+  EXPECT_EQ(periodFields(server.last()),
+            (QStringList{"start=" + reportMs(at(2024, 3, 3, 3)), "end=" + reportMs(at(2024, 3, 4, 3))}));
+}
+
 TEST_F(ReportPageTest, ALoadOfAPageClosedMeanwhileEndsDroppedNotFailed) {
   server.on(kAudit, Reply::json(okAnswer(json("{}"))));
   auto* page = open<AuditBusinessMainPage>("/AuditBusiness");
@@ -203,7 +228,10 @@ TEST_F(ReportPageTest, MoneyFlowPutsOneTotalOverEveryDayLoaded) {
   EXPECT_EQ(page->rowTexts(0), qMakePair(u("总计，3人次，服务消费80元，商品消费20元"), u("总计：100元，现金：100元")));
   EXPECT_EQ(page->rowTexts(1),
             qMakePair(u("3人次，服务消费80元，商品消费20元"), u("总计：100元，现金：100元，\n2024-03-05")));
-  EXPECT_EQ(page->rowAt(0)->getTableColumns()["money"], u("100元"));
+  const auto cell = [&](int row, const char* title) {
+    return cellUnder(stat_cells::moneyFlow(), *page->rowAt(row), u(title));
+  };
+  EXPECT_EQ(cell(0, "销售总额"), u("100元"));
 
   // A further page: the days are added and the one total covers them all.
   server.onNext(kByDay, Reply::json(rowsAnswer(Json::array({day("2024-03-06", 1, 10, 0, "现金：12.45元")}), 2, false)));
@@ -212,8 +240,8 @@ TEST_F(ReportPageTest, MoneyFlowPutsOneTotalOverEveryDayLoaded) {
   EXPECT_TRUE(page->rowAt(0)->isTotal);
   EXPECT_FALSE(page->rowAt(1)->isTotal);
   EXPECT_FALSE(page->rowAt(2)->isTotal);
-  EXPECT_EQ(page->rowAt(0)->getTableColumns()["remark"], u("现金：112.45元"));
-  EXPECT_EQ(page->rowAt(0)->getTableColumns()["count"], u("4人次"));
+  EXPECT_EQ(cell(0, "明细"), u("现金：112.45元"));
+  EXPECT_EQ(cell(0, "顾客人次"), u("4人次"));
 }
 
 TEST_F(ReportPageTest, MoneyFlowSendsMonthsAsTheirBoundsAndKeepsThePeriodOfAFailedSearch) {
@@ -232,7 +260,7 @@ TEST_F(ReportPageTest, MoneyFlowSendsMonthsAsTheirBoundsAndKeepsThePeriodOfAFail
   chooseFromMenu(u("昨天"));
   EXPECT_EQ(toast(), u("服务器忙"));
   EXPECT_EQ(page->appBar()->searchHint(), u("时间：上月"));
-  const DateEntity kept = page->dayPresenter()->period.chosen;
+  const DateEntity kept = page->dayPresenter()->period()->chosen;
   EXPECT_EQ(kept.start, at(2024, 2, 1, 3));
   EXPECT_EQ(kept.end, at(2024, 3, 1, 3));
 }

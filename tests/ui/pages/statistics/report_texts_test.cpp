@@ -6,6 +6,7 @@
 #include "core/entity/zelto/audit_business_entity.h"
 #include "ui/pages/statistics/statistics_cells.h"
 #include "support/fake_time.h"
+#include "support/ui/grid_texts.h"
 #include "support/test_util.h"
 
 using namespace tallora;
@@ -189,11 +190,28 @@ TEST(MoneyFlowTotal, SumsThePaymentTextsOfEveryDayInFirstSeenOrder) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     const StatusDayValueEntity total = StatusDayValueEntity::totalOf(days(k.days));
-    const QHash<QString, QString> cells = total.getTableColumns();
-    EXPECT_EQ(cells["time"], u("总计"));
-    EXPECT_EQ(cells["count"], u(k.count));
-    EXPECT_EQ(cells["money"], u(k.money));
-    EXPECT_EQ(cells["remark"], u(k.remark));
+    const auto cell = [&](const char* title) { return cellUnder(stat_cells::moneyFlow(), total, u(title)); };
+    EXPECT_EQ(cell("时间"), u("总计"));
+    EXPECT_EQ(cell("顾客人次"), u(k.count));
+    EXPECT_EQ(cell("销售总额"), u(k.money));
+    EXPECT_EQ(cell("明细"), u(k.remark));
+  }
+}
+
+TEST(MoneyFlowCells, ADayShowsItsVisitsSalesAndPaymentsInTheGridsOrder) {
+  struct Case {
+    const char* day;
+    QStringList cells;
+  } cases[] = {
+      {R"({"time":"2024-03-05","count":3,"allSale":100,"serviceSale":80,"supplySale":20,
+           "payments":{"1":{"name":"现金","item":"现金：60元"},"2":{"name":"微信","item":"微信：40元"}}})",
+       utf8List({"时间=2024-03-05", "顾客人次=3人次", "销售总额=100元", "服务销售=80元", "商品销售=20元",
+                 "明细=现金：60元，微信：40元"})},
+      {R"({})", utf8List({"时间=", "顾客人次=0人次", "销售总额=0元", "服务销售=0元", "商品销售=0元", "明细="})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.day);
+    EXPECT_EQ(shownCells(stat_cells::moneyFlow(), StatusDayValueEntity::fromJson(json(k.day))), k.cells);
   }
 }
 
