@@ -71,21 +71,19 @@ QString ARCE::getDescription() const {
                 QString::number(cardDeductCount.value_or(0)) + QStringLiteral("次") +
                 arceMoney(arceAmount(cardDeductMoney)) + QStringLiteral("，累计推荐充值：") +
                 QString::number(chargeDeductCount.value_or(0)) + QStringLiteral("次") +
-                arceMoney(arceAmount(chargeDeductMoney)) + QStringLiteral("，\n总计推荐：") +
-                arceLine(totalCount(), totalMoney(), totalSalary());
+                arceMoney(arceAmount(chargeDeductMoney)) + QStringLiteral("，\n总计推荐：") + totalReferText();
   if (!shopName.value_or(QString()).isEmpty()) out += QStringLiteral("，\n") + *shopName;
   return out;
 }
 
-QHash<QString, QString> ARCE::getTableColumns() const {
-  return {{QStringLiteral("name"), name.value_or(QString()) + crossStoreMark()},
-          {QStringLiteral("deduct"), DisplayMask::commissionVisible() ? getMoney() : QString()},
-          {QStringLiteral("cardRefer"), arceLine(cardDeductCount.value_or(0), arceAmount(cardDeductMoney),
-                                                  arceAmount(cardDeductSalary))},
-          {QStringLiteral("chargeRefer"), arceLine(chargeDeductCount.value_or(0), arceAmount(chargeDeductMoney),
-                                                    arceAmount(chargeDeductSalary))},
-          {QStringLiteral("totalRefer"), arceLine(totalCount(), totalMoney(), totalSalary())},
-          {QStringLiteral("shopName"), shopName.value_or(QString())}};
+QString ARCE::cardReferText() const {
+  return arceLine(cardDeductCount.value_or(0), arceAmount(cardDeductMoney), arceAmount(cardDeductSalary));
 }
+
+QString ARCE::chargeReferText() const {
+  return arceLine(chargeDeductCount.value_or(0), arceAmount(chargeDeductMoney), arceAmount(chargeDeductSalary));
+}
+
+QString ARCE::totalReferText() const { return arceLine(totalCount(), totalMoney(), totalSalary()); }
 
 }  // namespace tallora

@@ -36,10 +36,14 @@ struct AuditRecommendCardEmployeeEntity : BaseItemEntity {
   Money totalSalary() const;
   // Whether she recommended anything in the period.
   bool hasReferrals() const;
+  // "2次100元，提成12.5元" of the cards opened, the recharges and both; the commission only for
+  // those who may see commissions.
+  QString cardReferText() const;
+  QString chargeReferText() const;
+  QString totalReferText() const;
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

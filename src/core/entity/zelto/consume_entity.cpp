@@ -248,8 +248,4 @@ QString ConsumeRechargeGroupStoreEntity::getDescription() const {
          doubleEx::toMoney(allConsume);
 }
 
-QHash<QString, QString> ConsumeRechargeGroupStoreEntity::getTableColumns() const {
-  return {{QStringLiteral("content"), getItem() + kComma + getDescription()}};
-}
-
 }  // namespace tallora

@@ -116,7 +116,6 @@ struct ConsumeRechargeGroupStoreEntity : BaseItemEntity {
 
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

@@ -245,6 +245,18 @@ QList<ListColumn<SellCommisionEntity>> sellers() {
   };
 }
 
+QList<ListColumn<AuditRecommendCardEmployeeEntity>> referTotals() {
+  using A = AuditRecommendCardEmployeeEntity;
+  return {
+      column<A>("员工", [](const A& a) -> QString { return a.name.value_or(QString()) + a.crossStoreMark(); }),
+      column<A>("总提成", [](const A& a) -> QString { return DisplayMask::commissionVisible() ? a.getMoney() : QString(); }),
+      column<A>("推荐办卡", [](const A& a) -> QString { return a.cardReferText(); }),
+      column<A>("推荐充值", [](const A& a) -> QString { return a.chargeReferText(); }),
+      column<A>("总计推荐", [](const A& a) -> QString { return a.totalReferText(); }),
+      column<A>("所在店铺", [](const A& a) -> QString { return a.shopName.value_or(QString()); }),
+  };
+}
+
 namespace {
 
 using Bill = ConsumeEntity;

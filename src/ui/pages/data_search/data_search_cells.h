@@ -6,6 +6,7 @@
 #include <QList>
 #include <functional>
 
+#include "core/entity/zelto/audit_recommend_card_employee_entity.h"
 #include "core/entity/zelto/balance_entity.h"
 #include "core/entity/zelto/cashier_log_entity.h"
 #include "core/entity/zelto/commission_entity.h"
@@ -60,6 +61,9 @@ QList<ListColumn<ConsumeDetailEntity>> workSummaries();
 QList<ListColumn<CommissionEntity>> referrals();
 // 商品销售提成: one seller's goods sold and commission in the period.
 QList<ListColumn<SellCommisionEntity>> sellers();
+// 充值办卡提成: one employee's referrals in the period (an employee of another store marked),
+// the commissions blank to a session that may not see commissions.
+QList<ListColumn<AuditRecommendCardEmployeeEntity>> referTotals();
 
 // 收支记录: an item's total in the period, or the page's own grand total (index 0, no
 // direction), named "总计" while `bothWays` (both directions are listed).

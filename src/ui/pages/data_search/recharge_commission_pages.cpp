@@ -66,12 +66,7 @@ QueryList<RechargeReferTotals> referTotalsList() {
   d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
   d.wholeList = true;
   d.fields = [](const Json&) { return Json{{"xls", false}}; };
-  d.columns = {keyColumn<RechargeReferTotals>("员工", "name"),
-               keyColumn<RechargeReferTotals>("总提成", "deduct"),
-               keyColumn<RechargeReferTotals>("推荐办卡", "cardRefer"),
-               keyColumn<RechargeReferTotals>("推荐充值", "chargeRefer"),
-               keyColumn<RechargeReferTotals>("总计推荐", "totalRefer"),
-               keyColumn<RechargeReferTotals>("所在店铺", "shopName")};
+  d.columns = data_search_cells::referTotals();
   // Only employees who recommended something in the period.
   d.arrived = [](BaseEntity<RechargeReferTotals>& answer) {
     QList<RechargeReferTotals> kept;

@@ -162,7 +162,6 @@ TEST_F(Bill, PaymentNamesAndOnceCardUse) {
       json(R"({"storeFromName":"南店","allConsume":50.5,"allRecharge":100})"));
   EXPECT_EQ(group.getItem(), u("【南店】会员在【未知店铺】"));
   EXPECT_EQ(group.getDescription(), u("累积充值100元，累积消费50.5元"));
-  EXPECT_EQ(group.getTableColumns().value("content"), u("【南店】会员在【未知店铺】，累积充值100元，累积消费50.5元"));
 }
 
 namespace {

@@ -251,6 +251,32 @@ TEST_F(DataSearchCellsTest, ReferralsAndSellersShowTheirCommissionOnlyToThoseWho
             utf8List({"销售人员=", "累积销售数量=0", "销售提成金额="}));
 }
 
+TEST_F(DataSearchCellsTest, ReferralTotalsMarkAnotherStoresEmployeeAndShowCommissionsOnlyToThoseWhoMaySeeThem) {
+  const auto a = AuditRecommendCardEmployeeEntity::fromJson(json(R"({"name":"李四","employeeId":3,"refId":9,
+      "cardDeductCount":2,"cardDeductMoney":100,"cardDeductSalary":10,"chargeDeductCount":1,"chargeDeductMoney":500,
+      "chargeDeductSalary":2.5,"shopName":"二店"})"));
+  struct Case {
+    bool commissionVisible;
+    AuditRecommendCardEmployeeEntity row;
+    QStringList cells;
+  } cases[] = {
+      {true, a,
+       utf8List({"员工=李四（跨店员工）", "总提成=12.5元", "推荐办卡=2次100元，提成10元", "推荐充值=1次500元，提成2.5元",
+                 "总计推荐=3次600元，提成12.5元", "所在店铺=二店"})},
+      {false, a,
+       utf8List({"员工=李四（跨店员工）", "总提成=", "推荐办卡=2次100元", "推荐充值=1次500元", "总计推荐=3次600元",
+                 "所在店铺=二店"})},
+      {true, AuditRecommendCardEmployeeEntity(),
+       utf8List({"员工=", "总提成=0元", "推荐办卡=0次0元，提成0元", "推荐充值=0次0元，提成0元", "总计推荐=0次0元，提成0元",
+                 "所在店铺="})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.cells.join(u(" ")).toStdString());
+    session.commissionVisible = k.commissionVisible;
+    EXPECT_EQ(shownCells(data_search_cells::referTotals(), k.row), k.cells);
+  }
+}
+
 TEST_F(DataSearchCellsTest, LedgerTotalsNameTheGrandTotalOnlyWhileBothDirectionsAreListed) {
   BalanceSummaryEntity grand;  // the page's own total
   grand.index = 0;
