@@ -47,14 +47,8 @@ QCoro::Task<bool> ListPagePresenterBase::searchCriteria(std::optional<QString> c
 
 Json ListPagePresenterBase::findMap(std::optional<Json> params, int page) {
   std::optional<Json> map = params ? std::move(params) : getBaseRequestParams();
-  Json form;
-  if (!map || !map->is_object() || map->empty()) {
-    form = Json::object();
-    form["page"] = page;
-  } else {
-    form = std::move(*map);
-    if (!form.contains("page")) form["page"] = page;
-  }
+  Json form = map && map->is_object() ? std::move(*map) : Json::object();
+  if (namesPage && !form.contains("page")) form["page"] = page;
   if (const std::optional<QString> c = getTotalCriteria(); c && !c->isEmpty()) form["criteria"] = toStd(*c);
   if (order && !order->isEmpty()) form["order"] = toStd(*order);
   return form;

@@ -76,6 +76,8 @@ class ListPagePresenterBase : public BasePagePresenter {
   bool isShowErrorMsg = true;
   // Whether list requests open the progress dialog; also whether arriving rows take the focus.
   bool isShow = true;
+  // Whether list requests name their page; false: one answer holds every row.
+  bool namesPage = true;
 
   // After the page's first frame: page 1.
   void initState() override;
@@ -97,7 +99,8 @@ class ListPagePresenterBase : public BasePagePresenter {
   QCoro::Task<bool> searchCriteria(std::optional<QString> criteria);
 
   // The form of a list request: `params` (else the page's own fields), `page` unless the map
-  // already has one, then `criteria` and `order` when they are not empty.
+  // already has one (or the list names no page), then `criteria` and `order` when they are
+  // not empty.
   Json findMap(std::optional<Json> params, int page);
   // `criteria` and the extra filter joined by "and"; none when both are empty.
   std::optional<QString> getTotalCriteria();

@@ -63,6 +63,9 @@ struct QueryList {
   QString title;
   QString url;                  // the list endpoint
   bool accountServer = false;   // asked of the account server, not the store server
+  // The rows, read at each load in place of a request (a list the session holds); none:
+  // the endpoint's.
+  std::function<QList<T>()> rows{};
   QList<ListColumn<T>> columns;
   // The request's own fields from the filters as last searched, read at each request.
   std::function<Json(const Json& filters)> fields{};
@@ -81,6 +84,14 @@ struct QueryList {
   // The list's own loads (the first, a refresh, a further page) ask for every row at once
   // (page -1); a search asks for page 1.
   bool wholeList = false;
+  // One answer holds every row: the request names no page, and each answer replaces the rows.
+  bool unpaged = false;
+  // False: the list's requests open no progress dialog, and arriving rows leave the keyboard
+  // where it is.
+  bool progress = true;
+  // What an empty first page (9004, or an answer without rows) says in place of the
+  // server's message; empty: the server's.
+  QString emptyText{};
   // The add and edit page: a row opens it viewing (action 2) when neither `onOpen` nor `menu`
   // is given, "添加" in the app bar (unless the role is the accountant, or there is an
   // export) opens it adding (0); its result changes the rows as the list base applies it.
@@ -113,6 +124,8 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   explicit QueryListPresenter(QueryList<T> list)
       : list_(std::move(list)), period_(list_.period), filters_(list_.filters) {
     this->order = list_.order;
+    this->namesPage = !list_.unpaged;
+    this->isShow = list_.progress;
     if (period_ && period_->fromToday) period_->takeToday();
     compose();
     if (list_.startCriteria) this->criteria = list_.startCriteria;
@@ -145,6 +158,19 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
     return true;
   }
   void requestData(int page) override { Base::requestData(list_.wholeList ? -1 : page); }
+  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override {
+    if (!list_.rows) {
+      auto loading = Base::load(std::move(params), page);
+      co_return co_await loading;
+    }
+    this->beginRequest(1);
+    BaseEntity<T> held;
+    held.code = 200;
+    held.items = list_.rows();
+    QPointer<ListPagePresenterBase> alive(this);
+    this->loadHandedData(std::move(held));
+    co_return ListPagePresenterBase::shownBy(alive);
+  }
   // The period dialog's kind of value (QueryPeriod::Form).
   int callbackType() const { return period_ ? period_->callbackType() : 0; }
 
@@ -158,13 +184,21 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   }
   DioUtils* listServer() override { return list_.accountServer ? &DioUtils::zelraDio() : nullptr; }
   void loadData(const std::optional<BaseEntity<T>>& envelope) override {
-    if (!list_.arrived || !envelope) {
+    if (!envelope || (!list_.arrived && !(list_.unpaged && envelope->page))) {
       Base::loadData(envelope);
       return;
     }
     BaseEntity<T> arrived = this->takeHanded(envelope);
-    list_.arrived(arrived);
+    if (list_.unpaged) arrived.page.reset();  // a first page, whatever its paging block says
+    if (list_.arrived) list_.arrived(arrived);
     Base::loadData(arrived);
+  }
+  ListLoad listFailed(NetError failure, int page) override {
+    const bool empty = failure.code == 9004 || failure.code == 200;
+    if (list_.emptyText.isEmpty() || !empty || !ListPagePresenterBase::isFirstPage(page))
+      return Base::listFailed(std::move(failure), page);
+    DioUtils::_onError(failure.code, list_.emptyText, {}, this->isShowErrorMsg);
+    return this->failed(failure.code, page, true);
   }
 
  private:

@@ -1,6 +1,7 @@
 // A declared query list: its request and one-line columns (and the right that hides one),
 // the period search of "查询菜单" (kept when a search fails), the awaited search, the row
-// menu, the totals line, the answer hook and the export.
+// menu, the totals line, the answer hook, the export, rows the session holds, a list of one
+// answer and an empty list's own words.
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -200,6 +201,63 @@ TEST_F(QueryListPageTest, AnAwaitedSearchEndsWithoutRowsWhenItsPageClosesWhileIt
   // The closed page's request ends with the cancel, once the page has gone.
   ASSERT_TRUE(waitFor([&] { return out->has_value(); }));
   EXPECT_FALSE(**out);
+}
+
+TEST_F(QueryListPageTest, HeldRowsAskNothingAndAnUnpagedListNamesNoPageAndReplacesItsRows) {
+  // Rows the session holds: no request, read again at each load.
+  QList<Member> held{member(1, QStringLiteral("会员1"))};
+  QueryList<Member> d = members(&ran);
+  d.rows = [&held] { return held; };
+  auto* page = push(new QueryListPage<Member>(std::move(d)));
+  ASSERT_TRUE(waitFor([page] { return page->provider.size() == 1; }));
+  held << member(2, QStringLiteral("会员2"));
+  page->listPresenter()->onRefresh();
+  ASSERT_TRUE(waitFor([page] { return page->provider.size() == 2; }));
+  EXPECT_EQ(server.count(), 0);
+
+  // One answer holds every row: no page is named, and an answer that says it is a further
+  // page still replaces the rows.
+  QueryList<Member> whole = members(&ran);
+  whole.unpaged = true;
+  whole.progress = false;
+  server.on(kUrl, Reply::json(rowsOf(2)));
+  auto* unpaged = push(new QueryListPage<Member>(std::move(whole)));
+  ASSERT_TRUE(waitFor([unpaged] { return unpaged->provider.size() == 2; }));
+  EXPECT_FALSE(server.requestsTo(kUrl).first().hasField("page"));
+  EXPECT_FALSE(unpaged->listPresenter()->isShow);
+  Json one = Json::array({member(3, QStringLiteral("会员3")).toJson()});
+  server.on(kUrl, Reply::json(rowsAnswer(one, 2, true)));
+  unpaged->listPresenter()->onRefresh();
+  ASSERT_TRUE(waitFor([unpaged] { return unpaged->provider.size() == 1; }));
+  EXPECT_EQ(unpaged->rowAt(0)->name, "会员3");
+  EXPECT_FALSE(unpaged->listPresenter()->hasNext());
+}
+
+TEST_F(QueryListPageTest, AnEmptyFirstPageSaysTheListsOwnWordsAndAnEmptyFurtherPageKeepsTheRows) {
+  {
+    QueryList<Member> d = members(&ran);
+    d.emptyText = QStringLiteral("当前没有会员");
+    server.on(kUrl, Reply::json(failAnswer(9004, "查询失败:暂无数据")));
+    auto* page = push(new QueryListPage<Member>(std::move(d)));
+    EXPECT_EQ(toast(), "当前没有会员");
+    EXPECT_EQ(page->provider.size(), 0);
+    EXPECT_EQ(page->stateType, StateType::list);
+  }
+
+  // A further page without rows ends the paging; the rows loaded stay.
+  QueryList<Member> d = members(&ran);
+  d.emptyText = QStringLiteral("当前没有会员");
+  Json two = Json::array({member(1, QStringLiteral("会员1")).toJson(), member(2, QStringLiteral("会员2")).toJson()});
+  server.on(kUrl, Reply::json(rowsAnswer(two, 1, true)));
+  auto* page = push(new QueryListPage<Member>(std::move(d)));
+  ASSERT_TRUE(waitFor([page] { return page->provider.size() == 2; }));
+  ListPagePresenterBase* p = page->listPresenter();
+  server.on(kUrl, Reply::json(failAnswer(9004, "查询失败:暂无数据")));
+  const auto loaded = endOf(p->load(std::nullopt, p->nextPage()));
+  ASSERT_TRUE(waitFor([&] { return loaded->has_value(); }));
+  EXPECT_EQ(**loaded, ListLoad::failed);
+  EXPECT_EQ(page->provider.size(), 2);
+  EXPECT_FALSE(p->hasNext());
 }
 
 namespace {

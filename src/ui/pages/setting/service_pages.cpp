@@ -1,7 +1,5 @@
 #include "ui/pages/setting/service_pages.h"
 
-#include "ui/pages/setting/setting_cells.h"
-
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
@@ -16,6 +14,7 @@
 #include "core/utils/device_utils.h"
 #include "core/utils/prefs/session_prefs.h"
 #include "core/utils/when_called.h"
+#include "ui/framework/page_text.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/base_page_presenter.h"
@@ -35,7 +34,7 @@ namespace tallora {
 
 namespace {
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+using pageText::s;
 
 const char* kProductText =
     "       Tallora通用版是一款专业的按摩店、足疗店、美容院、美发店等相关服务行业管理软件，包括电脑版、安卓手机版和苹果版，"
@@ -95,29 +94,6 @@ PageRequestOptions accountServer() {
 }
 
 }  // namespace
-
-// ---- the account-server list ----
-
-template <class T>
-QCoro::Task<ListLoad> AccountListPresenter<T>::load(std::optional<Json>, int page) {
-  const quint64 generation = this->beginRequest(page);
-  PageRequestOptions o;
-  o.dio = listServer();
-  o.isShow = this->isShow;
-  o.showError = this->isShowErrorMsg;
-  auto loading = this->template pageRequest<T>(url(), form(page), o);
-  const NetResult<BaseEntity<T>> r = co_await loading;
-  // A presenter gone or a page closed meanwhile gets the cancel: nothing of it runs.
-  if (!r.ok() && r.error().code == ExceptionHandle::kCancel) co_return ListLoad::dropped;
-  if (this->isStale(generation)) co_return ListLoad::dropped;
-  if (!r.ok()) co_return onFailure(r.error(), page);
-  QPointer<ListPagePresenterBase> alive(this);
-  onRows(r.value());
-  co_return ListPagePresenterBase::shownBy(alive);
-}
-
-template class AccountListPresenter<SysNoticeEntity>;
-template class AccountListPresenter<FeedbackEntity>;
 
 // ---- about ----
 
@@ -298,26 +274,24 @@ void ContactUsPage::openRow(const ContractMeEntity& row) {
 
 // ---- system notices ----
 
-SysNoticePresenter::SysNoticePresenter() { isShowErrorMsg = false; }
+namespace {
 
-ListLoad SysNoticePresenter::onFailure(const NetError& e, int page) {
-  if (e.code == 9004) {
-    Toast::show(QStringLiteral("当前没有系统公告"));
-    QPointer<ListPagePresenterBase> alive(this);
-    loadEmptyFirstPage();
-    return shownBy(alive);
-  }
-  Toast::show(e.message);
-  return failed(e.code, page, isFirstPage(page));
+QueryList<SysNoticeEntity> noticeList() {
+  QueryList<SysNoticeEntity> d;
+  d.title = QStringLiteral("系统公告");
+  d.url = endpoints::account::kNoticeQuerysysnoticelist.url();
+  d.accountServer = true;
+  d.emptyText = QStringLiteral("当前没有系统公告");
+  d.icon = ListItemIcon::circle;
+  d.onOpen = [](QueryListPage<SysNoticeEntity>& page, const SysNoticeEntity& row, int) {
+    pushRoute(&page, SysNoticeContentRoute{.notice = row});
+  };
+  return d;
 }
 
-QWidget* SysNoticeMainPage::createBuildItem(int index) {
-  BaseListItem::Options o;
-  o.item = rowAt(index);
-  o.iconData = ListItemIcon::circle;
-  o.onTapMenu = [this, index] { openRow(index); };
-  return new BaseListItem(std::move(o));
-}
+}  // namespace
+
+SysNoticeMainPage::SysNoticeMainPage(QWidget* parent) : QueryListPage(noticeList(), parent) {}
 
 SysNoticeChildPage::SysNoticeChildPage(const SysNoticeContentRoute& route, QWidget* parent)
     : FormHostPage(parent), notice_(route.notice.value_or(SysNoticeEntity())) {
@@ -345,28 +319,42 @@ void SysNoticeChildPage::initState() {
 
 // ---- feedback ----
 
-FeedBackPresenter::FeedBackPresenter(QString type, std::optional<qint64> id) : type_(std::move(type)), id_(id) {
-  isShow = false;
+namespace {
+
+// The topics (none) or the messages of one topic.
+QueryList<FeedbackEntity> feedbackList(const std::optional<FeedbackEntity>& topic) {
+  QueryList<FeedbackEntity> d;
+  d.title = topic ? QStringLiteral("问题反馈及回复") : QStringLiteral("问题反馈");
+  d.url = topic ? endpoints::account::kFeedbackQuerylist.url() : endpoints::account::kFeedbackQuerysummarylist.url();
+  d.accountServer = true;
+  d.unpaged = true;
+  d.progress = false;
+  const std::optional<qint64> id = topic ? std::optional<qint64>(topic->id.value_or(0)) : std::nullopt;
+  d.fields = [id](const Json&) {
+    Json f = Json::object();
+    f["id"] = id ? Json(*id) : Json();
+    return f;
+  };
+  // The rows' texts name the sender of a topic's messages only.
+  d.arrived = [kind = topic ? QStringLiteral("single") : QStringLiteral("summary")](BaseEntity<FeedbackEntity>& answer) {
+    if (answer.items)
+      for (FeedbackEntity& r : *answer.items) r.type = kind;
+  };
+  d.columns = setting_cells::feedback(topic.has_value());
+  d.icon = ListItemIcon::circle;
+  if (topic) {
+    // A topic's messages show their text alone and open nothing.
+    d.phoneRow = [](const FeedbackEntity& r) { return std::pair(r.getItem(), QString()); };
+    d.onOpen = [](QueryListPage<FeedbackEntity>&, const FeedbackEntity&, int) {};
+  } else {
+    d.onOpen = [](QueryListPage<FeedbackEntity>& page, const FeedbackEntity& row, int) {
+      pushRoute(&page, FeedBackContinueRoute{.topic = row});
+    };
+  }
+  return d;
 }
 
-QString FeedBackPresenter::url() const {
-  return type_ == QLatin1String("summary") ? endpoints::account::kFeedbackQuerysummarylist.url()
-                                           : endpoints::account::kFeedbackQuerylist.url();
-}
-
-Json FeedBackPresenter::form(int page) const {
-  Q_UNUSED(page);  // one answer holds every message
-  Json f = Json::object();
-  f["id"] = id_ ? Json(*id_) : Json();
-  return f;
-}
-
-void FeedBackPresenter::onRows(BaseEntity<FeedbackEntity> answer) {
-  QList<FeedbackEntity> rows = answer.items.value_or(QList<FeedbackEntity>());
-  for (FeedbackEntity& r : rows) r.type = type_;
-  items.reset(rows);
-  if (auto* v = rowsView()) v->setItems(items, true);
-}
+}  // namespace
 
 QCoro::Task<bool> FeedBackPresenter::feedBackCreate(QString content, std::optional<qint64> id) {
   Json f{{"content", content.toStdString()}};
@@ -378,40 +366,16 @@ QCoro::Task<bool> FeedBackPresenter::feedBackCreate(QString content, std::option
   co_return true;
 }
 
-FeedBackPage::FeedBackPage(QWidget* parent)
-    : BaseMainPageState(parent), cells_(list_columns::shown(setting_cells::feedback(false))) {
+FeedBackPage::FeedBackPage(QWidget* parent) : QueryListPage(feedbackList(std::nullopt), parent) {
   setObjectName(QStringLiteral("FeedBackPage"));
 }
 
 FeedBackPage::FeedBackPage(const FeedBackContinueRoute& route, QWidget* parent)
-    : BaseMainPageState(parent), topic_(route.topic), cells_(list_columns::shown(setting_cells::feedback(true))) {
+    : QueryListPage(feedbackList(route.topic), parent), topic_(route.topic) {
   setObjectName(QStringLiteral("FeedBackPage1"));
 }
 
-BasePresenter* FeedBackPage::createPresenter() {
-  if (isTopic()) return new FeedBackPresenter(QStringLiteral("single"), topic_->id.value_or(0));
-  return new FeedBackPresenter(QStringLiteral("summary"), std::nullopt);
-}
-
-QString FeedBackPage::getTitle() { return isTopic() ? QStringLiteral("问题反馈及回复") : QStringLiteral("问题反馈"); }
-
 QString FeedBackPage::getMenuTitle() { return isTopic() ? QStringLiteral("继续提问") : QStringLiteral("反馈内容"); }
-
-std::optional<QList<ColumnEntity>> FeedBackPage::findColumnEntity() { return list_columns::entities(cells_); }
-
-QHash<QString, QString> FeedBackPage::tableCells(const BaseItemEntity& row) const {
-  return list_columns::cellsOf(cells_, row);
-}
-
-QWidget* FeedBackPage::createBuildItem(int index) {
-  BaseListItem::Options o;
-  o.item = rowAt(index);
-  o.iconData = ListItemIcon::circle;
-  // A topic's messages show their text alone.
-  if (isTopic()) o.description = QString();
-  else o.onTapMenu = [this, index] { openRow(index); };
-  return new BaseListItem(std::move(o));
-}
 
 void FeedBackPage::onTapAdd() {
   const QString title = getMenuTitle();
@@ -438,12 +402,6 @@ void FeedBackPage::send(const QString& text) {
     co_await created;
   };
   whileOpen(this, sending(p, text, id));
-}
-
-void FeedBackPage::onTapEdit(const FeedbackEntity& item, int index) {
-  Q_UNUSED(index);
-  if (isTopic()) return;
-  pushRoute(this, FeedBackContinueRoute{.topic = item});
 }
 
 }  // namespace tallora

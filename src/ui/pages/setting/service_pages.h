@@ -28,27 +28,6 @@ namespace tallora {
 
 class ClickItem;
 
-// An account-server list that handles its answers in its own way: the notices say why
-// they are empty, the feedback replaces its rows whole and keeps them on a failure.
-template <class T>
-class AccountListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
- public:
-  using BaseListPagePresenter<ListIMvpView<T>, T>::BaseListPagePresenter;
-  QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
-
- protected:
-  DioUtils* listServer() override { return &DioUtils::zelraDio(); }
-  virtual QString url() const = 0;
-  virtual Json form(int page) const = 0;
-  // The rows of an answer (the default: the list's own paging).
-  virtual void onRows(BaseEntity<T> answer) { this->loadData(answer); }
-  // A failure (not of a closed page, not stale): the list's own handling by default, an
-  // empty first page for 9004.
-  virtual ListLoad onFailure(const NetError& e, int page) {
-    return this->failed(e.code, page, ListPagePresenterBase::isFirstPage(page));
-  }
-};
-
 // ---- about and updates ----
 
 // The version code this client reports everywhere (login, update check, "current_vc"): the
@@ -116,28 +95,11 @@ class ContactUsPage : public FormHostPage {
 
 // ---- system notices ----
 
-class SysNoticePresenter : public AccountListPresenter<SysNoticeEntity> {
+// The notices, the latest first as the server sends them; a row opens its text.
+class SysNoticeMainPage : public QueryListPage<SysNoticeEntity> {
   Q_OBJECT
  public:
-  SysNoticePresenter();
-
- protected:
-  QString url() const override { return endpoints::account::kNoticeQuerysysnoticelist.url(); }
-  Json form(int page) const override { return Json{{"page", page}}; }
-  ListLoad onFailure(const NetError& e, int page) override;
-};
-
-class SysNoticeMainPage : public BaseMainPageState<SysNoticeEntity> {
-  Q_OBJECT
- public:
-  using BaseMainPageState::BaseMainPageState;
-  QString getTitle() override { return QStringLiteral("系统公告"); }
-  QString getMenuTitle() override { return {}; }
-  EditRoute getEditRoute() override { return SysNoticeContentRoute{}; }
-  QWidget* createBuildItem(int index) override;
-
- protected:
-  BasePresenter* createPresenter() override { return new SysNoticePresenter(); }
+  explicit SysNoticeMainPage(QWidget* parent = nullptr);
 };
 
 class SysNoticeChildPage : public FormHostPage {
@@ -157,29 +119,18 @@ class SysNoticeChildPage : public FormHostPage {
 
 // ---- feedback ----
 
-class FeedBackPresenter : public AccountListPresenter<FeedbackEntity> {
+// The feedback list, asked of the account server: "summary" with no id gives the topics,
+// "single" with the topic's id its messages, each answer every row at once.
+class FeedBackPresenter : public QueryListPresenter<FeedbackEntity> {
   Q_OBJECT
  public:
-  // "summary" with no id: the topics; "single" with the topic's id: its messages.
-  FeedBackPresenter(QString type, std::optional<qint64> id);
+  using QueryListPresenter::QueryListPresenter;
   // Posts "api/feedback/create.do" (`content`, `id`: none for a new topic), then reloads.
   QCoro::Task<bool> feedBackCreate(QString content, std::optional<qint64> id);
-  const QString& type() const { return type_; }
-
- protected:
-  QString url() const override;
-  Json form(int page) const override;
-  void onRows(BaseEntity<FeedbackEntity> answer) override;
-  // The rows stay as they were; the server link has shown the message.
-  ListLoad onFailure(const NetError&, int) override { return ListLoad::failed; }
-
- private:
-  QString type_;
-  std::optional<qint64> id_;
 };
 
 // "/feedBackSummary" (no topic) and "/feedBackContinue" (one topic).
-class FeedBackPage : public BaseMainPageState<FeedbackEntity> {
+class FeedBackPage : public QueryListPage<FeedbackEntity> {
   Q_OBJECT
  public:
   // The topic list.
@@ -187,23 +138,16 @@ class FeedBackPage : public BaseMainPageState<FeedbackEntity> {
   // One topic.
   explicit FeedBackPage(const FeedBackContinueRoute& route, QWidget* parent = nullptr);
   bool isTopic() const { return topic_.has_value(); }
-  QString getTitle() override;
   QString getMenuTitle() override;
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override;
-  QWidget* createBuildItem(int index) override;
   void onTapAdd() override;
-  void onTapEdit(const FeedbackEntity& item, int index) override;
   // What the input page returned: refused when empty, else sent.
   void send(const QString& text);
 
  protected:
-  BasePresenter* createPresenter() override;
+  BasePresenter* createPresenter() override { return new FeedBackPresenter(declaration()); }
 
  private:
   std::optional<FeedbackEntity> topic_;
-  QList<ListColumn<FeedbackEntity>> cells_;  // set once the topic is known
 };
-
 
 }  // namespace tallora

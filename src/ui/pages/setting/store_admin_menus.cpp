@@ -9,6 +9,7 @@
 #include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/main/main_pc_provider.h"
+#include "ui/pages/setting/setting_cells.h"
 #include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/staff/staff_routes.h"
 #include "ui/widgets/routers/large_window.h"
@@ -111,34 +112,30 @@ void StoreManagerMainPage::onTapMenuCallback(const ObjectItemEntity& item) {
 
 // ---- the store list ----
 
-void StoreMainPresenter::requestData(int page) {
-  Q_UNUSED(page);
-  QList<Store> stores = GlobalInfo::stores;
-  if (!all_) {
-    const std::optional<qint64> current = GlobalInfo::store ? GlobalInfo::store->id : std::nullopt;
-    stores.removeIf([&current](const Store& s) { return s.id == current; });
-  }
-  BaseEntity<Store> e;
-  e.code = 200;
-  e.items = stores;
-  loadData(e);
+namespace {
+
+QueryList<Store> storeList(StoreMainRoute route) {
+  QueryList<Store> d;
+  d.title = QStringLiteral("店铺列表");
+  d.rows = [all = route.all] {
+    QList<Store> stores = GlobalInfo::stores;
+    if (!all) {
+      const std::optional<qint64> current = GlobalInfo::store ? GlobalInfo::store->id : std::nullopt;
+      stores.removeIf([&current](const Store& s) { return s.id == current; });
+    }
+    return stores;
+  };
+  d.columns = setting_cells::sessionStores();
+  d.onOpen = [select = route.select](QueryListPage<Store>& page, const Store& row, int) {
+    if (select) NavigatorUtils::goBackWithParams(&page, QVariant::fromValue(row));
+  };
+  return d;
 }
 
-StoreMainPage::StoreMainPage(StoreMainRoute route, QWidget* parent)
-    : BaseMainPageState<Store>(parent), select_(route.select), all_(route.all) {
+}  // namespace
+
+StoreMainPage::StoreMainPage(StoreMainRoute route, QWidget* parent) : QueryListPage(storeList(route), parent) {
   setObjectName(QStringLiteral("StoreMainPage"));
-}
-
-QWidget* StoreMainPage::createBuildItem(int index) {
-  BaseListItem::Options o;
-  o.item = rowAt(index);
-  o.onTapMenu = [this, index] { openRow(index); };
-  return new BaseListItem(std::move(o));
-}
-
-void StoreMainPage::onTapEdit(const Store& item, int index) {
-  Q_UNUSED(index);
-  if (select_) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(item));
 }
 
 }  // namespace tallora

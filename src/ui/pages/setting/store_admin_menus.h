@@ -9,7 +9,7 @@
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/store.h"
 #include "ui/framework/base_list_page.h"
-#include "ui/pages/setting/setting_cells.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/pages/setting/setting_routes.h"
 
 namespace tallora {
@@ -41,38 +41,12 @@ class StoreManagerMainPage : public BaseManagerMainPageState {
   static QList<ObjectItemEntity> rows();
 };
 
-// The session's stores, without the current one unless `all`; no request.
-class StoreMainPresenter : public BaseListPagePresenter<ListIMvpView<Store>, Store> {
-  Q_OBJECT
- public:
-  explicit StoreMainPresenter(bool all) : all_(all) {}
-  void requestData(int page) override;
-
- private:
-  bool all_;
-};
-
-class StoreMainPage : public BaseMainPageState<Store> {
+// The session's stores, without the current one unless `all`; no request. In choice mode
+// (`select`) a row closes the page with its store; otherwise nothing happens.
+class StoreMainPage : public QueryListPage<Store> {
   Q_OBJECT
  public:
   explicit StoreMainPage(StoreMainRoute route, QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("店铺列表"); }
-  QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
-  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
-    return list_columns::cellsOf(cells_, row);
-  }
-  QWidget* createBuildItem(int index) override;
-  // In choice mode the page closes with the store; otherwise nothing happens.
-  void onTapEdit(const Store& item, int index) override;
-
- protected:
-  BasePresenter* createPresenter() override { return new StoreMainPresenter(all_); }
-
- private:
-  bool select_;
-  bool all_;
-  const QList<ListColumn<Store>> cells_ = list_columns::shown(setting_cells::sessionStores());
 };
 
 }  // namespace tallora

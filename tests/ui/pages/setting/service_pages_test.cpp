@@ -170,6 +170,19 @@ TEST_F(ServicePagesTest, SystemNoticesSayWhenThereAreNoneAndShowTheirDay) {
   EXPECT_EQ(recorder.opened[0].values.args<SysNoticeEntity>().id, 1);
 }
 
+TEST_F(ServicePagesTest, AnEmptyFurtherPageOfNoticesKeepsTheNoticesShown) {
+  const QString path = u("api/notice/querysysnoticelist.do");
+  server.on(path, Reply::json(failAnswer(9004, u("查询失败:暂无数据"))));
+  server.onNext(path, Reply::json(rowsAnswer(json(R"([{"id":1,"title":"春节安排"},{"id":2,"title":"系统升级"}])"), 1, true)));
+  auto* page = open<SysNoticeMainPage>(u("/SysNoticeList"));
+  ASSERT_TRUE(waitFor([&] { return page->rowAt(1) != nullptr; }));
+  auto more = page->_loadMore();  // unless the grid has asked for it already
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo(path).size() == 2; }));
+  EXPECT_EQ(server.requestsTo(path).last().field(u("page")), u("2"));
+  EXPECT_EQ(toast(), u("暂无数据"));
+  EXPECT_EQ(listTitles(page).size(), 2);
+}
+
 TEST_F(ServicePagesTest, ANoticeShowsItsTextsAsPlainText) {
   SysNoticeEntity notice;
   notice.title = u("<i>春节</i>安排");
