@@ -158,50 +158,55 @@ QWidget* EmplyeeSvcDeductPage::createBuildItem(int index) {
 
 // ---- add and minus items ----
 
-std::optional<Json> EmpAddMinusPresenter::getBaseRequestParams() {
-  const auto [start, end] = employee::periodOf(period_, false);
-  Json form = Json::object();
-  form["add"] = add_;
-  if (start) form["start"] = *start;
-  if (end) form["end"] = *end;
-  form["employeeid"] = employee::signedInEmployeeId();
-  return form;
+namespace {
+
+QueryList<AddMinusItemEntity> empAddMinusList(const EmpAddMinusRoute& route) {
+  using A = AddMinusItemEntity;
+  QueryList<A> d;
+  d.title = route.title;
+  d.url = endpoints::kAddminusQueryemployeeitems.url();
+  d.fields = [add = route.add, period = route.period](const Json&) {
+    const auto [start, end] = employee::periodOf(period, false);
+    Json form = Json::object();
+    form["add"] = add;
+    if (start) form["start"] = *start;
+    if (end) form["end"] = *end;
+    form["employeeid"] = employee::signedInEmployeeId();
+    return form;
+  };
+  d.icon = ListItemIcon::circle;
+  d.phoneRow = [](const A& a) { return std::pair(a.name.value_or(QStringLiteral("匿名")), a.getEmpDescription()); };
+  d.onOpen = [](QueryListPage<A>&, const A&, int) {};  // read-only, but each row takes the keyboard to be read
+  return d;
 }
+
+QueryList<CommissionEntity> empCommissionList(const EmpCommisionRoute& route) {
+  using C = CommissionEntity;
+  QueryList<C> d;
+  d.title = route.title;
+  d.url = endpoints::kCommissionQuerylist.url();
+  const auto [start, end] = employee::periodOf(route.period, true);
+  d.startCriteria = CriterionUtils::and_(
+      {CriterionUtils::betweenEq(QStringLiteral("cdate"), QDateTime::fromMSecsSinceEpoch(start.value_or(0)),
+                                 QDateTime::fromMSecsSinceEpoch(end.value_or(0))),
+       CriterionUtils::eq(QStringLiteral("type"), route.type)});
+  d.order = cdateOrder();
+  d.fields = [](const Json&) { return Json{{"referid", employee::signedInEmployeeId()}}; };
+  d.icon = ListItemIcon::circle;
+  d.phoneRow = [](const C& c) { return std::pair(c.getEmpItem(), c.getDescription()); };
+  d.onOpen = [](QueryListPage<C>&, const C&, int) {};
+  return d;
+}
+
+}  // namespace
 
 EmpAddMinusPage::EmpAddMinusPage(EmpAddMinusRoute route, QWidget* parent)
-    : BaseMainPageState<AddMinusItemEntity>(parent), add_(route.add), title_(std::move(route.title)), period_(route.period) {
-}
-
-QWidget* EmpAddMinusPage::createBuildItem(int index) {
-  const AddMinusItemEntity* a = rowAt(index);
-  if (!a) return new QWidget();
-  return rowItem(a, a->name.value_or(QStringLiteral("匿名")), a->getEmpDescription());
-}
+    : QueryListPage(empAddMinusList(route), parent) {}
 
 // ---- recommendation commissions ----
 
-void EmpCommisionPresenter::initState() {
-  const auto [start, end] = employee::periodOf(period_, true);
-  criteria = CriterionUtils::and_({CriterionUtils::betweenEq(QStringLiteral("cdate"), QDateTime::fromMSecsSinceEpoch(start.value_or(0)),
-                                                             QDateTime::fromMSecsSinceEpoch(end.value_or(0))),
-                                   CriterionUtils::eq(QStringLiteral("type"), type_)});
-  order = cdateOrder();
-  BaseListPagePresenter::initState();
-}
-
-std::optional<Json> EmpCommisionPresenter::getBaseRequestParams() {
-  return Json{{"referid", employee::signedInEmployeeId()}};
-}
-
 EmpCommisionPage::EmpCommisionPage(EmpCommisionRoute route, QWidget* parent)
-    : BaseMainPageState<CommissionEntity>(parent), type_(route.type), title_(std::move(route.title)), period_(route.period) {
-}
-
-QWidget* EmpCommisionPage::createBuildItem(int index) {
-  const CommissionEntity* c = rowAt(index);
-  if (!c) return new QWidget();
-  return rowItem(c, c->getEmpItem(), c->getDescription());
-}
+    : QueryListPage(empCommissionList(route), parent) {}
 
 // ---- goods-sale commissions ----
 

@@ -19,6 +19,7 @@
 #include "core/entity/zelto/supply_entity.h"
 #include "core/entity/zelto/work_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/pages/employee/employee_routes.h"
 
 namespace tallora {
@@ -72,71 +73,22 @@ class EmplyeeSvcDeductPage : public BaseMainPageState<WorkEntity> {
 
 // ---- add and minus items ----
 
-class EmpAddMinusPresenter : public BaseListPagePresenter<ListIMvpView<AddMinusItemEntity>, AddMinusItemEntity> {
-  Q_OBJECT
- public:
-  EmpAddMinusPresenter(bool add, DateEntity period) : add_(add), period_(period) {}
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kAddminusQueryemployeeitems.url(); }
-  std::optional<Json> getBaseRequestParams() override;
-
- private:
-  bool add_;
-  DateEntity period_;
-};
-
-class EmpAddMinusPage : public BaseMainPageState<AddMinusItemEntity> {
+// The signed-in employee's add items (`add`) or minus items of the period; a row opens
+// nothing.
+class EmpAddMinusPage : public QueryListPage<AddMinusItemEntity> {
   Q_OBJECT
  public:
   explicit EmpAddMinusPage(EmpAddMinusRoute route, QWidget* parent = nullptr);
-  QString getTitle() override { return title_; }
-  QString getMenuTitle() override { return {}; }
-  QWidget* createBuildItem(int index) override;
-  void onTapMenu(const AddMinusItemEntity&, int) override {}
-
- protected:
-  BasePresenter* createPresenter() override { return new EmpAddMinusPresenter(add_, period_); }
-
- private:
-  bool add_;
-  QString title_;
-  DateEntity period_;
 };
 
 // ---- recommendation commissions ----
 
-class EmpCommisionPresenter : public BaseListPagePresenter<ListIMvpView<CommissionEntity>, CommissionEntity> {
-  Q_OBJECT
- public:
-  EmpCommisionPresenter(qint64 type, DateEntity period) : type_(type), period_(period) {}
-  void initState() override;
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kCommissionQuerylist.url(); }
-  std::optional<Json> getBaseRequestParams() override;
-
- private:
-  qint64 type_;
-  DateEntity period_;
-};
-
-class EmpCommisionPage : public BaseMainPageState<CommissionEntity> {
+// The commissions of the members she recommended, of one `type`, over the period (today when
+// it names none), the latest first; a row opens nothing.
+class EmpCommisionPage : public QueryListPage<CommissionEntity> {
   Q_OBJECT
  public:
   explicit EmpCommisionPage(EmpCommisionRoute route, QWidget* parent = nullptr);
-  QString getTitle() override { return title_; }
-  QString getMenuTitle() override { return {}; }
-  QWidget* createBuildItem(int index) override;
-  void onTapMenu(const CommissionEntity&, int) override {}
-
- protected:
-  BasePresenter* createPresenter() override { return new EmpCommisionPresenter(type_, period_); }
-
- private:
-  qint64 type_;
-  QString title_;
-  DateEntity period_;
 };
 
 // ---- goods-sale commissions ----

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/utils/criteria_utils.h"
 #include "core/utils/when_called.h"
 #include "support/store_session.h"
 #include "support/test_util.h"
@@ -265,6 +266,45 @@ TEST_F(EmployeePagesTest, ServiceCommissionsFilterByKindOnlyWhenOneIsNamedAndLea
   ASSERT_TRUE(all);
   ASSERT_TRUE(waitFor([&] { return to("api/query/queryemployeeworklist.do").size() == 2; }));
   EXPECT_FALSE(to("api/query/queryemployeeworklist.do").last().hasField("criteria"));
+}
+
+TEST_F(EmployeePagesTest, HerItemsAndCommissionsAskForHerPeriodAndShowHerRows) {
+  const DateEntity period{1000, 2000, std::nullopt};
+  struct Case {
+    const char* path;
+    std::function<BaseMainPageStateBase*()> open;
+    Json row;
+    QList<QPair<QString, QString>> sent;  // of add, start, end, employeeid, referid, page
+    QString title;
+    QString rowTitle;
+  };
+  const Case cases[] = {
+      {"api/addminus/queryemployeeitems.do",
+       [&] { return open<EmpAddMinusPage>(EmpAddMinusRoute{.add = true, .period = period}); },
+       Json{{"id", 1}, {"money", 20}, {"cdate", 1500}},
+       {{"add", "true"}, {"start", "1000"}, {"end", "2000"}, {"employeeid", "4"}, {"page", "1"}},
+       u("加项总额"), u("匿名")},
+      {"api/commission/querylist.do",
+       [&] { return open<EmpCommisionPage>(EmpCommisionRoute{.type = 1, .period = period}); },
+       Json{{"id", 2}, {"cdate", 1500}},
+       {{"referid", "4"}, {"page", "1"}},
+       u("推荐办卡提成"), u("匿名会员")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    server.on(c.path, Reply::json(rowsAnswer(Json::array({c.row}))));
+    BaseMainPageStateBase* page = c.open();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([&] { return !page->findChildren<BaseListItem*>().isEmpty(); }));
+    EXPECT_EQ(fields(to(c.path).first(), {"add", "start", "end", "employeeid", "referid", "page"}), c.sent);
+    EXPECT_EQ(page->getTitle(), c.title);
+    EXPECT_EQ(page->getMenuTitle(), QString());
+    EXPECT_TRUE(page->findChildren<BaseListItem*>().first()->title().startsWith(c.rowTitle));
+  }
+  // The commissions are of that kind over the period, the latest first.
+  const RecordedRequest commissions = to("api/commission/querylist.do").first();
+  EXPECT_TRUE(commissions.field("criteria").contains(u("type")));
+  EXPECT_EQ(commissions.field("order"), CriterionUtils::order(u("cdate"), false));
 }
 
 TEST_F(EmployeePagesTest, TheHomeIsUsedWithArrowsAndEnterFromTheStart) {
