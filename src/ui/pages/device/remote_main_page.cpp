@@ -17,6 +17,7 @@
 #include "core/utils/setting_utils.h"
 #include "core/utils/string_ex.h"
 #include "core/utils/when_called.h"
+#include "ui/framework/page_text.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/checkout/checkout_routes.h"
@@ -42,7 +43,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcRemote, "tallora.ui.remote")
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+using pageText::s;
 
 std::optional<CardType> cardTypeOf(const CustomerEntity& m) {
   return m.grade ? m.grade->cardType : std::nullopt;
