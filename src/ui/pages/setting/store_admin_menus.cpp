@@ -8,9 +8,14 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/checkout/checkout_routes.h"
+#include "ui/pages/data_search/data_search_routes.h"
 #include "ui/pages/main/main_pc_provider.h"
+#include "ui/pages/offer/offer_routes.h"
+#include "ui/pages/payroll/payroll_routes.h"
+#include "ui/pages/recharge/recharge_routes.h"
 #include "ui/pages/setting/setting_cells.h"
 #include "ui/pages/setting/setting_routes.h"
+#include "ui/pages/sms/sms_routes.h"
 #include "ui/pages/staff/staff_routes.h"
 #include "ui/widgets/routers/large_window.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -43,14 +48,14 @@ QList<ObjectItemEntity> BossMainPage::rows(bool largeWindow) {
       << menuRow(QStringLiteral("店长管理"), routeText(ShopLeaderManageRoute{}))
       << menuRow(QStringLiteral("会计管理"), routeText(AccountantManageRoute{}))
       << menuRow(QStringLiteral("权限管理"), routeText(AuthManageRoute{}))
-      << menuRow(QStringLiteral("积分管理"), QStringLiteral("/pointsManage"))
-      << menuRow(QStringLiteral("营业款查询"), QStringLiteral("/businessSearch"))
-      << menuRow(QStringLiteral("本金赠金扣除模式"), QStringLiteral("/deductMode"));
+      << menuRow(QStringLiteral("积分管理"), routeText(PointsManageRoute{}))
+      << menuRow(QStringLiteral("营业款查询"), routeText(BusinessSearchRoute{}))
+      << menuRow(QStringLiteral("本金赠金扣除模式"), routeText(DeductModeRoute{}));
   // The exports save spreadsheets for a desktop; a phone-size window has no use for them.
   if (largeWindow)
     out << menuRow(QStringLiteral("Tallora数据导出"), routeText(ExportTlqDataRoute{}))
         << menuRow(QStringLiteral("Tallora数据导入"), routeText(ImportDataRoute{}));
-  out << menuRow(QStringLiteral("短信签名审核"), QStringLiteral("/signatureMain"));
+  out << menuRow(QStringLiteral("短信签名审核"), routeText(SignatureEditRoute{}));
   return out;
 }
 
@@ -89,17 +94,17 @@ QList<ObjectItemEntity> StoreManagerMainPage::rows() {
        {"员工管理", EmployeeMainRoute::path, AllAuth::em},
        {"会员卡类型管理", CustomerMainListRoute::path, AllAuth::cgm},
        {"加减项管理", AddMinusItemListRoute::path, AllAuth::asm_},
-       {"充值活动管理", "/RechargeActivityMain", AllAuth::cam},
+       {"充值活动管理", RechargeActivityMainRoute::path, AllAuth::cam},
        {"支付方式管理", PaymentTypeMainRoute::path, AllAuth::pm},
-       {"办卡充值提成管理", "/CardDeductEdit", AllAuth::ccdm},
-       {"时间段优惠管理", "/OfferActivityMain", AllAuth::dam}});
+       {"办卡充值提成管理", CardDeductEditRoute::path, AllAuth::ccdm},
+       {"时间段优惠管理", OfferActivityMainRoute::path, AllAuth::dam}});
   if (!GlobalInfo::store || GlobalInfo::store->aliasId.value_or(0) != 0)
     out << menuRow(QStringLiteral("合作店面管理"), routeText(AliasStoreMainRoute{}));
   add({{"查看员工加入申请", ApplicationMainRoute::path, AllAuth::ea},
        {"排钟管理", TurnQueueMainRoute::path, AllAuth::wqm},
        {"手牌管理", TokenMainRoute::path, AllAuth::wts},
        {"房间管理", RoomMainRoute::path, AllAuth::rms},
-       {"收支项管理", "/BalanceList", AllAuth::bm},
+       {"收支项管理", BalanceListRoute::path, AllAuth::bm},
        {"商品管理", GoodsMainRoute::path, AllAuth::gm},
        {"本店商品管理", StoreGoodsMainRoute::path, AllAuth::sgm},
        {"数据恢复", DataRecoveryMainRoute::path, AllAuth::dr}});
