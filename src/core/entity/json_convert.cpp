@@ -361,21 +361,33 @@ TextShares::Scope::~Scope() { currentTexts = previous_; }
 QString TextShares::text(std::string_view s) {
   const size_t n = s.size();
   if (n == 0 || n > kShortText) return json_detail::utf8Text(s);
-  if (!slots_) slots_ = std::make_unique<Slot[]>(kSlots);
-  Slot& slot = slots_[shortTextHash(s) >> (64 - std::countr_zero(kSlots))];
-  if (slot.size == n && std::memcmp(slot.bytes, s.data(), n) == 0) {
-    if (slot.heat < 15) ++slot.heat;
-    if (slot.text.isNull()) slot.text = json_detail::utf8Text(s);
-    return slot.text;
+  if (!slots_) {
+    slots_ = std::make_unique<Slot[]>(kSlots);
+    marks_ = std::make_unique<Mark[]>(kSlots);
   }
-  if (slot.heat > 0) {
-    --slot.heat;
+  const std::uint64_t h = shortTextHash(s);
+  const size_t at = h >> (64 - std::countr_zero(kSlots));
+  // Bits of the hash below the slot's (never 0, the mark of no text).
+  const auto print = static_cast<std::uint8_t>((h >> 40) | 1);
+  Mark& mark = marks_[at];
+  if (mark.print != print) {
+    if (mark.heat > 0) {
+      --mark.heat;
+    } else {
+      mark.print = print;
+    }
+    return json_detail::utf8Text(s);
+  }
+  Slot& slot = slots_[at];
+  if (slot.size == n && std::memcmp(slot.bytes, s.data(), n) == 0) {
+    if (mark.heat < 15) ++mark.heat;
   } else {
-    slot.text = QString();
+    // The mark's second coming (or another text of the same mark): its bytes and its text.
     slot.size = static_cast<std::uint8_t>(n);
     std::memcpy(slot.bytes, s.data(), n);
+    slot.text = json_detail::utf8Text(s);
   }
-  return json_detail::utf8Text(s);
+  return slot.text;
 }
 
 }  // namespace tallora

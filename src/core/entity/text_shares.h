@@ -38,20 +38,25 @@ class TextShares {
   QString text(std::string_view s);
 
  private:
-  // One slot per hash, no chains, a cache line each. A text is made for the table only when
-  // its bytes come a second time (those that come once, card numbers and phones, leave just
-  // their bytes); a slot's heat counts its hits less the other texts that met it since, so
-  // that those leave the ones that repeat where they are.
+  // One slot per hash, no chains, a cache line each, and beside the slots a mark per slot
+  // (a few bits of the hash and the heat) that a lookup reads first, so that a text that
+  // comes once (card numbers, phones) touches only the marks. A text's first coming leaves
+  // its mark, its second its bytes and its text; the heat counts the mark's hits less the
+  // other texts that met it since, so that those leave the ones that repeat where they are.
   static constexpr size_t kShortText = 38;
   struct alignas(64) Slot {
-    QString text;           // null until the bytes came twice
+    QString text;
     std::uint8_t size = 0;  // no bytes yet: 0 (an empty text is never looked up)
-    std::uint8_t heat = 0;
     char bytes[kShortText];
+  };
+  struct Mark {
+    std::uint8_t print = 0;
+    std::uint8_t heat = 0;
   };
   static constexpr size_t kSlots = 1024;
 
   std::unique_ptr<Slot[]> slots_;
+  std::unique_ptr<Mark[]> marks_;
 };
 
 }  // namespace tallora
