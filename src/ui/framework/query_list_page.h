@@ -41,6 +41,7 @@
 #include "ui/framework/data_export.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/export_footer.h"
 #include "ui/framework/list_columns.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/query_period.h"
@@ -99,6 +100,10 @@ struct QueryList {
   std::function<QString(const ListRows<T>&)> totals{};
   // The export endpoint ("导出" in the app bar); empty: no export.
   QString exportUrl{};
+  // A report's export instead: "数据导出" under the rows (no "导出" in the app bar), sending
+  // "xls", the period in force and `exportFields` of the filters as last searched.
+  bool exportBelow = false;
+  std::function<Json(const Json& filters)> exportFields{};
   // A phone row's title and description; none: the record's own (getItem, getDescription).
   std::function<std::pair<QString, QString>(const T&)> phoneRow{};
   ListItemIcon icon = ListItemIcon::accessTime;
@@ -185,7 +190,7 @@ class QueryListPage : public BaseMainPageState<T> {
       : BaseMainPageState<T>(parent),
         list_(std::move(list)),
         shown_(list_columns::shown(list_.columns)),
-        period_(list_.period && list_.period->fromToday ? QStringLiteral("今天") : QStringLiteral("全部")) {}
+        period_(startLabel(list_.period)) {}
 
   QueryListPresenter<T>* queryPresenter() const { return this->template presenterAs<QueryListPresenter<T>>(); }
   // The label of the period the rows are of.
@@ -207,29 +212,39 @@ class QueryListPage : public BaseMainPageState<T> {
         },
         o);
   }
-  // Asks for the rows of a period; the label follows once they came, a failure puts the
-  // previous period back. True once the rows came.
-  QCoro::Task<bool> searchPeriodAwait(QString label, DateSearchDialog::DateValue value) {
-    auto searching = search([&value](QueryListPresenter<T>& p) { return p.setPeriod(value); });
+  // Asks for the rows of a period (with these filters, as one search, when given); the label
+  // follows once they came, a failure puts the previous period and filters back. True once
+  // the rows came.
+  QCoro::Task<bool> searchPeriodAwait(QString label, DateSearchDialog::DateValue value,
+                                      std::optional<Json> filters = std::nullopt) {
+    auto searching = search([&value, &filters](QueryListPresenter<T>& p) {
+      if (!p.setPeriod(value)) return false;
+      if (filters) p.setFilters(std::move(*filters));
+      return true;
+    });
     const bool came = co_await searching;
     if (!came) co_return false;
     period_ = label;
-    this->updateSearchHint();
+    onSearched();
     co_return true;
   }
-  void searchPeriod(const QString& label, const DateSearchDialog::DateValue& value) {
-    whileOpen(this, [](QueryListPage* page, QString l, DateSearchDialog::DateValue v) -> QCoro::Task<> {
-      auto searching = page->searchPeriodAwait(std::move(l), std::move(v));
+  void searchPeriod(const QString& label, const DateSearchDialog::DateValue& value,
+                    std::optional<Json> filters = std::nullopt) {
+    whileOpen(this, [](QueryListPage* page, QString l, DateSearchDialog::DateValue v, std::optional<Json> f) -> QCoro::Task<> {
+      auto searching = page->searchPeriodAwait(std::move(l), std::move(v), std::move(f));
       co_await searching;
-    }(this, label, value));
+    }(this, label, value, std::move(filters)));
   }
   // Asks for the rows with these filters; a failure puts the previous filters back. True
   // once the rows came.
   QCoro::Task<bool> searchFiltersAwait(Json filters) {
-    return search([&filters](QueryListPresenter<T>& p) {
+    auto searching = search([&filters](QueryListPresenter<T>& p) {
       p.setFilters(filters);
       return true;
     });
+    const bool came = co_await searching;
+    if (came) onSearched();
+    co_return came;
   }
   // The same, `done` running once the rows came.
   void searchFilters(const Json& filters, std::function<void()> done = {}) {
@@ -271,7 +286,7 @@ class QueryListPage : public BaseMainPageState<T> {
   }
   bool isHeaderInBarBottom() override { return list_.period.has_value(); }
   QString getMenuTitle() override {
-    if (!list_.exportUrl.isEmpty()) return QStringLiteral("导出");
+    if (!list_.exportUrl.isEmpty()) return list_.exportBelow ? QString() : QStringLiteral("导出");
     return list_.editPage.isEmpty() ? QString() : BaseMainPageState<T>::getMenuTitle();
   }
   void onTapAdd() override {
@@ -279,11 +294,23 @@ class QueryListPage : public BaseMainPageState<T> {
       if (!getMenuTitle().isEmpty()) BaseMainPageState<T>::onTapAdd();
       return;
     }
+    if (list_.exportBelow) return;
     auto* p = queryPresenter();
     if (!p) return;
     Json fields = p->findMap(std::nullopt, 1);
     Export::dateExport(list_.exportUrl, list_.title, fields, p);
   }
+  // The report's export ("数据导出"): "xls", the period of the rows shown, the filters' fields.
+  void exportReport() {
+    auto* p = queryPresenter();
+    if (!p || list_.exportUrl.isEmpty()) return;
+    Json fields{{"xls", true}};
+    if (p->period()) fields.update(p->period()->fields());
+    if (list_.exportFields) fields.update(list_.exportFields(p->filters()));
+    Export::dateExport(list_.exportUrl, list_.title, fields, p);
+  }
+  // "数据导出" under the rows; none without a report's export.
+  ExportFooter* exportFooter() const { return exportFooter_; }
   QString getEditRoutePage() override { return list_.editPage; }
   bool isShowSearch() override { return list_.period.has_value(); }
   void onSearch() override { choosePeriod(); }
@@ -306,6 +333,10 @@ class QueryListPage : public BaseMainPageState<T> {
     return new BaseListItem(std::move(o));
   }
   QWidget* buildFooter() override {
+    if (list_.exportBelow && !list_.exportUrl.isEmpty()) {
+      exportFooter_ = new ExportFooter([this] { exportReport(); });  // the page's own widget
+      return exportFooter_;
+    }
     if (!list_.totals) return nullptr;
     totals_ = new QLabel(totalsText());
     totals_->setTextFormat(Qt::PlainText);
@@ -328,6 +359,8 @@ class QueryListPage : public BaseMainPageState<T> {
   BasePresenter* createPresenter() override { return new QueryListPresenter<T>(list_); }
   // The declaration, for a page whose presenter is a QueryListPresenter<T> of its own.
   const QueryList<T>& declaration() const { return list_; }
+  // A search's rows came: the bar shows its period (and a subtitle that follows the filters).
+  virtual void onSearched() { this->updateMyBar(); }
   void initState() override {
     BaseMainPageState<T>::initState();
     if (auto* p = queryPresenter())
@@ -351,11 +384,16 @@ class QueryListPage : public BaseMainPageState<T> {
     return p->searchOrRestore([p, before] { p->restore(before); });
   }
   static QCoro::Task<bool> falseTask() { co_return false; }
+  static QString startLabel(const std::optional<QueryPeriod>& period) {
+    if (period && !period->startLabel.isEmpty()) return period->startLabel;
+    return period && period->fromToday ? QStringLiteral("今天") : QStringLiteral("全部");
+  }
 
   QueryList<T> list_;
   QList<ListColumn<T>> shown_;  // the columns the session may see
   QString period_;
   QPointer<QLabel> totals_;
+  QPointer<ExportFooter> exportFooter_;
 };
 
 }  // namespace tallora

@@ -25,6 +25,7 @@ struct QueryPeriod {
   Form form = Form::criteria;
   bool showAll = false;   // the menu offers "全部" (not with bounds: it has no two bounds)
   bool fromToday = true;  // today's business day at start ("今天"); else none ("全部")
+  QString startLabel{};   // the label of a choice at start that is neither ("上月")
 
   // The choice in force: the criteria, or the bounds and the month. A month taken keeps the
   // bounds before it, unsent.

@@ -18,6 +18,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/export_footer.h"
 #include "ui/pages/statistics/audit_business_page.h"
+#include "ui/pages/statistics/stat_frame.h"
 #include "ui/pages/statistics/statistics_cells.h"
 #include "ui/pages/statistics/status_day_page.h"
 #include "ui/widgets/confirm_dialog.h"
