@@ -6,6 +6,7 @@
 #include <QList>
 #include <functional>
 
+#include "core/entity/zelto/audit_employee_entity.h"
 #include "core/entity/zelto/audit_recommend_card_employee_entity.h"
 #include "core/entity/zelto/balance_entity.h"
 #include "core/entity/zelto/cashier_log_entity.h"
@@ -107,5 +108,8 @@ QList<ListColumn<WxhOrderPayEntity>> wechatPayments(bool recharge);
 QList<ListColumn<WorkOrderDetailEntity>> clockRecords();
 // 等待结账工单列表: a finished line's order, room and what was given.
 QList<ListColumn<WorkOrderDetailEntity>> finishedLines();
+
+// 员工服务记录: an employee's (or the total row's) title, services and store.
+QList<ListColumn<AuditEmployeeEntity>> employeeServices();
 
 }  // namespace tallora::data_search_cells

@@ -51,10 +51,9 @@ class StatListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
 
 // A report presenter whose rows shown are built from every row loaded so far (grouped or
 // sorted as one list): a further page is shown with the earlier ones, never as rows of its own.
-template <class T>
-class StatRegroupPresenter : public StatListPresenter<T> {
-  using Base = StatListPresenter<T>;
-
+// Its base is a list presenter of T (a declared list's, QueryListPresenter<T>, or the above).
+template <class T, class Base = StatListPresenter<T>>
+class StatRegroupPresenter : public Base {
  public:
   using Base::Base;
 
@@ -104,7 +103,10 @@ class StatRegroupPresenter : public StatListPresenter<T> {
 template <class T, class Base = BaseListPagePresenter<ListIMvpView<T>, T>>
 class StatRowsPresenter : public Base {
  public:
-  explicit StatRowsPresenter(std::optional<QList<T>> rows) : rows_(std::move(rows)) {}
+  // `args` construct the base.
+  template <class... Args>
+  explicit StatRowsPresenter(std::optional<QList<T>> rows, Args&&... args)
+      : Base(std::forward<Args>(args)...), rows_(std::move(rows)) {}
 
   bool handsRows() const { return rows_.has_value(); }
 
