@@ -4,8 +4,8 @@
 # is a leftover. A page's cells are typed columns beside it (`column<T>`, list_columns.h), so
 # a `ColumnEntity(` or a `keyColumn` under src/ui/pages, a `getTableColumns` under src/core
 # and a row's `type` text set by a page for core to pick the page's texts by
-# (`row.type = QStringLiteral("…")`; a WeChat menu button's type is the wire's and not one)
-# are leftovers too. Their figures are kept in one file; a change may lower them (then lower
+# (`row.type = QStringLiteral("…")`; a WeChat menu button's type is the wire's and not one),
+# with a record under src/core comparing a text with such a snake_case name, are leftovers too. Their figures are kept in one file; a change may lower them (then lower
 # the file), never raise them. Run by the test command:
 #   cmake -DSRC=<repo>/src -DFIGURES=<the figures file> -P check_page_lifetime_ratchet.cmake
 if(NOT DEFINED SRC OR NOT DEFINED FIGURES)
@@ -60,6 +60,10 @@ foreach(_f ${_core_files})
   file(READ "${_f}" _text)
   string(REGEX MATCHALL "getTableColumns" _own "${_text}")
   _ratchet_add(table_columns _own)
+  # The record's side of a tag: a text compared with a page's snake_case name, however the
+  # page handed the name over (a literal, or a presenter's argument stamped on each row).
+  string(REGEX MATCHALL "[!=]=[ \t]*(QStringLiteral\\(|QLatin1String\\(|u)?\"[a-z][a-z0-9]*(_[a-z0-9]+)+\"" _read_tags "${_text}")
+  _ratchet_add(type_tags _read_tags)
 endforeach()
 
 set(_raised "")

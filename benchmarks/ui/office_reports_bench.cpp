@@ -149,7 +149,7 @@ void BM_GoodsFiguresToGridRows(benchmark::State& state) {
 
 void BM_SoldLinesToGridRows(benchmark::State& state) {
   toGrid<BvSellEntity>(state, soldLines(), [] { return new BvSellPage(); },
-                       [](BvSellPage* page) { return page->sellPresenter(); });
+                       [](BvSellPage* page) { return page->queryPresenter(); });
 }
 
 void BM_RankDaysToGridRows(benchmark::State& state) {

@@ -75,21 +75,21 @@ void BM_ServiceCountsToGridRows(benchmark::State& state) {
   bench::SignedInWindow w;
   bench::listOverDecode<BvServiceCountEntity>(
       state, w, serviceCounts(), kServices, [] { return new BvServiceCountPage(); },
-      [](BvServiceCountPage* page, auto& e) { page->countPresenter()->loadData(e); });
+      [](BvServiceCountPage* page, auto& e) { page->queryPresenter()->loadData(e); });
 }
 
 void BM_CashierCountsToGridRows(benchmark::State& state) {
   bench::SignedInWindow w;
   bench::listOverDecode<AuditCashierEntity>(
       state, w, cashierOrders(), kCashiers, [] { return new CashierCountPage(); },
-      [](CashierCountPage* page, auto& e) { page->cashierPresenter()->loadData(e); });
+      [](CashierCountPage* page, auto& e) { page->queryPresenter()->loadData(e); });
 }
 
 void BM_CollectionsByPaymentToGridRows(benchmark::State& state) {
   bench::SignedInWindow w;
   bench::listOverDecode<BvAuditCashierEntity>(
       state, w, collections(), kRows, [] { return new CashierAuditPage(CashierStatRoute{.daily = false}); },
-      [](CashierAuditPage* page, auto& e) { page->auditPresenter()->loadData(e); });
+      [](CashierAuditPage* page, auto& e) { page->queryPresenter()->loadData(e); });
 }
 
 BENCHMARK(BM_ServiceCountsToGridRows)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,7 +1,9 @@
 #include "core/entity/json_convert.h"
+#include "core/entity/text_shares.h"
 
 #include <QLoggingCategory>
 #include <QVarLengthArray>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -234,7 +236,11 @@ QString utf8Text(std::string_view s) {
 }
 
 QString textForm(JsonView v) {
-  if (v.isString()) return utf8Text(v.string());
+  if (v.isString()) {
+    // Within an answer's list, equal short texts share one QString.
+    if (TextShares* shares = TextShares::current()) return shares->text(v.string());
+    return utf8Text(v.string());
+  }
   return QString::fromStdString(textFormStd(v));
 }
 
@@ -307,3 +313,69 @@ std::optional<bool> toBool(JsonView v) {
 }
 
 }  // namespace tallora::json_detail
+
+namespace tallora {
+
+namespace {
+
+std::uint64_t wordAt(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+// The hash of a short text from a few of its words: its first, last and (when longer) middle
+// eight bytes, so that texts that differ only in a number at the end or in the middle
+// (addresses, names with a count) fall apart.
+std::uint64_t shortTextHash(std::string_view s) {
+  const char* const p = s.data();
+  const size_t n = s.size();
+  std::uint64_t a, b;
+  if (n >= 8) {
+    a = wordAt(p);
+    b = wordAt(p + n - 8);
+    if (n > 16) a ^= wordAt(p + n / 2 - 4) * 0xC2B2AE3D27D4EB4Full;
+  } else if (n >= 4) {
+    std::uint32_t x, y;
+    std::memcpy(&x, p, 4);
+    std::memcpy(&y, p + n - 4, 4);
+    a = x;
+    b = y;
+  } else {
+    a = static_cast<unsigned char>(p[0]) | static_cast<unsigned>(static_cast<unsigned char>(p[n / 2])) << 8 |
+        static_cast<unsigned>(static_cast<unsigned char>(p[n - 1])) << 16;
+    b = 0;
+  }
+  return ((a ^ ((b << 31) | (b >> 33))) + n) * 0x9E3779B97F4A7C15ull;
+}
+
+thread_local TextShares* currentTexts = nullptr;
+
+}  // namespace
+
+TextShares* TextShares::current() { return currentTexts; }
+
+TextShares::Scope::Scope(TextShares& s) : previous_(std::exchange(currentTexts, &s)) {}
+TextShares::Scope::~Scope() { currentTexts = previous_; }
+
+QString TextShares::text(std::string_view s) {
+  const size_t n = s.size();
+  if (n == 0 || n > kShortText) return json_detail::utf8Text(s);
+  if (!slots_) slots_ = std::make_unique<Slot[]>(kSlots);
+  Slot& slot = slots_[shortTextHash(s) >> (64 - std::countr_zero(kSlots))];
+  if (slot.size == n && std::memcmp(slot.bytes, s.data(), n) == 0) {
+    if (slot.heat < 15) ++slot.heat;
+    if (slot.text.isNull()) slot.text = json_detail::utf8Text(s);
+    return slot.text;
+  }
+  if (slot.heat > 0) {
+    --slot.heat;
+  } else {
+    slot.text = QString();
+    slot.size = static_cast<std::uint8_t>(n);
+    std::memcpy(slot.bytes, s.data(), n);
+  }
+  return json_detail::utf8Text(s);
+}
+
+}  // namespace tallora

@@ -15,6 +15,7 @@
 #endif
 
 #include "core/entity/parsed_json.h"
+#include "core/entity/text_shares.h"
 
 namespace tallora {
 
@@ -278,6 +279,8 @@ class ListStreamer {
         err = parser_.parse(padded_.data(), len, false).get(e);
       }
     }
+    // Equal short texts of the list's elements share one QString.
+    const TextShares::Scope sharing(texts_);
     if (err == simdjson::SUCCESS) {
       reader_.element(parsed_json::viewOf(e));
       return true;
@@ -295,6 +298,7 @@ class ListStreamer {
   const Scanner& scan_;
   const JsonListReader& reader_;
   simdjson::dom::parser parser_;
+  TextShares texts_;
   std::string padded_;
   bool failed_ = false;
 };

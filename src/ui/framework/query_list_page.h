@@ -80,8 +80,17 @@ struct QueryList {
   // The criteria at start when they are not what `where` makes of the start values.
   std::optional<QString> startCriteria{};
   // The list's own loads (the first, a refresh, a further page) ask for every row at once
-  // (page -1); a search asks for page 1.
+  // (page -1); a search asks for `searchPage` (-1: every row too).
   bool wholeList = false;
+  int searchPage = 1;
+  // The rows shown built from every row loaded so far, grouped or sorted as one list, with
+  // the period in force: a further page joins those shown, never shows as rows of its own.
+  // None: each page's rows as they came.
+  std::function<QList<T>(const QList<T>& received, const std::optional<QueryPeriod>& period)> regroup{};
+  // Adds a further page's rows to those shown, where the grouping can; none: every row
+  // received regrouped.
+  std::function<void(QList<T>& shown, const QList<T>& page, const std::optional<QueryPeriod>& period)>
+      regroupMore{};
   // The add and edit page: a row opens it viewing (action 2) when neither `onOpen` nor `menu`
   // is given, "添加" in the app bar (unless the role is the accountant, or there is an
   // export) opens it adding (0); its result changes the rows as the list base applies it.
@@ -100,10 +109,12 @@ struct QueryList {
   std::function<QString(const ListRows<T>&)> totals{};
   // The export endpoint ("导出" in the app bar); empty: no export.
   QString exportUrl{};
-  // A report's export instead: "数据导出" under the rows (no "导出" in the app bar), sending
-  // "xls", the period in force and `exportFields` of the filters as last searched.
-  bool exportBelow = false;
-  std::function<Json(const Json& filters)> exportFields{};
+  // The export is "数据导出" under the rows (where no totals line is) and sends "xls", the
+  // period's fields and the list's own; else "导出" in the app bar sends the list's request.
+  bool exportFooter = false;
+  // The export sends the period last chosen even when its search failed (the workbook asked
+  // for), not the period of the rows on screen.
+  bool exportChosen = false;
   // A phone row's title and description; none: the record's own (getItem, getDescription).
   std::function<std::pair<QString, QString>(const T&)> phoneRow{};
   ListItemIcon icon = ListItemIcon::accessTime;
@@ -153,6 +164,18 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   // The period dialog's kind of value (QueryPeriod::Form).
   int callbackType() const { return period_ ? period_->callbackType() : 0; }
 
+  void loadData(const std::optional<BaseEntity<T>>& envelope) override {
+    if (list_.regroup) {
+      loadRegrouped(envelope);
+      return;
+    }
+    if (!list_.arrived || !envelope) {
+      Base::loadData(envelope);
+      return;
+    }
+    Base::loadData(arrivedOf(envelope));
+  }
+
  protected:
   QString getBaseRequestUrl() override { return list_.url; }
   std::optional<Json> getBaseRequestParams() override {
@@ -162,17 +185,42 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
     return form;
   }
   DioUtils* listServer() override { return list_.accountServer ? &DioUtils::zelraDio() : nullptr; }
-  void loadData(const std::optional<BaseEntity<T>>& envelope) override {
-    if (!list_.arrived || !envelope) {
+
+ private:
+  BaseEntity<T> arrivedOf(const std::optional<BaseEntity<T>>& envelope) {
+    BaseEntity<T> arrived = this->takeHanded(envelope);
+    if (list_.arrived) list_.arrived(arrived);
+    return arrived;
+  }
+  void loadRegrouped(const std::optional<BaseEntity<T>>& handed) {
+    std::optional<BaseEntity<T>> envelope;
+    if (handed) envelope = arrivedOf(handed);
+    const bool first =
+        !envelope || !envelope->page || ListPagePresenterBase::isFirstPage(envelope->page->page.value_or(1));
+    QList<T> rows = envelope && envelope->items ? *envelope->items : QList<T>();
+    if (first) {
+      received_ = rows;
+      if (!envelope) envelope.emplace();
+      envelope->items = list_.regroup(received_, period_);
       Base::loadData(envelope);
       return;
     }
-    BaseEntity<T> arrived = this->takeHanded(envelope);
-    list_.arrived(arrived);
-    Base::loadData(arrived);
+    received_ += rows;
+    // The paging counts the page's own rows; the page's rows join the rows shown in place.
+    this->pagination = envelope->page;
+    this->notePage(false, rows.size());
+    // Taken out of the list first, so that regrouping them copies none.
+    QList<T> shown = this->items.list();
+    this->items.clear();
+    if (list_.regroupMore)
+      list_.regroupMore(shown, rows, period_);
+    else
+      shown = list_.regroup(received_, period_);
+    this->items.reset(std::move(shown));
+    if (ListIMvpView<T>* v = this->rowsView()) v->setItems(this->items, false);
   }
 
- private:
+
   void compose() {
     const std::optional<QString> period = period_ ? period_->criteria : std::nullopt;
     this->criteria = list_.where ? list_.where(period, filters_) : period;
@@ -181,6 +229,7 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
   QueryList<T> list_;
   std::optional<QueryPeriod> period_;  // the declared period with the choice in force
   Json filters_;
+  QList<T> received_;  // every row loaded so far, when the rows shown are regrouped
 };
 
 template <class T>
@@ -217,8 +266,9 @@ class QueryListPage : public BaseMainPageState<T> {
   // the rows came.
   QCoro::Task<bool> searchPeriodAwait(QString label, DateSearchDialog::DateValue value,
                                       std::optional<Json> filters = std::nullopt) {
-    auto searching = search([&value, &filters](QueryListPresenter<T>& p) {
+    auto searching = search([this, &value, &filters](QueryListPresenter<T>& p) {
       if (!p.setPeriod(value)) return false;
+      chosen_ = p.period();
       if (filters) p.setFilters(std::move(*filters));
       return true;
     });
@@ -286,7 +336,7 @@ class QueryListPage : public BaseMainPageState<T> {
   }
   bool isHeaderInBarBottom() override { return list_.period.has_value(); }
   QString getMenuTitle() override {
-    if (!list_.exportUrl.isEmpty()) return list_.exportBelow ? QString() : QStringLiteral("导出");
+    if (!list_.exportUrl.isEmpty()) return list_.exportFooter ? QString() : QStringLiteral("导出");
     return list_.editPage.isEmpty() ? QString() : BaseMainPageState<T>::getMenuTitle();
   }
   void onTapAdd() override {
@@ -294,23 +344,23 @@ class QueryListPage : public BaseMainPageState<T> {
       if (!getMenuTitle().isEmpty()) BaseMainPageState<T>::onTapAdd();
       return;
     }
-    if (list_.exportBelow) return;
-    auto* p = queryPresenter();
-    if (!p) return;
-    Json fields = p->findMap(std::nullopt, 1);
-    Export::dateExport(list_.exportUrl, list_.title, fields, p);
+    if (!list_.exportFooter) exportRows();
   }
-  // The report's export ("数据导出"): "xls", the period of the rows shown, the filters' fields.
-  void exportReport() {
+  // The export of the rows (of the period last chosen, with exportChosen).
+  void exportRows() {
     auto* p = queryPresenter();
     if (!p || list_.exportUrl.isEmpty()) return;
-    Json fields{{"xls", true}};
-    if (p->period()) fields.update(p->period()->fields());
-    if (list_.exportFields) fields.update(list_.exportFields(p->filters()));
+    Json fields;
+    if (list_.exportFooter) {
+      fields = Json{{"xls", true}};
+      const std::optional<QueryPeriod>& period = list_.exportChosen && chosen_ ? chosen_ : p->period();
+      if (period) fields.update(period->fields());
+      if (list_.fields) fields.update(list_.fields(p->filters()));
+    } else {
+      fields = p->findMap(std::nullopt, 1);
+    }
     Export::dateExport(list_.exportUrl, list_.title, fields, p);
   }
-  // "数据导出" under the rows; none without a report's export.
-  ExportFooter* exportFooter() const { return exportFooter_; }
   QString getEditRoutePage() override { return list_.editPage; }
   bool isShowSearch() override { return list_.period.has_value(); }
   void onSearch() override { choosePeriod(); }
@@ -333,11 +383,10 @@ class QueryListPage : public BaseMainPageState<T> {
     return new BaseListItem(std::move(o));
   }
   QWidget* buildFooter() override {
-    if (list_.exportBelow && !list_.exportUrl.isEmpty()) {
-      exportFooter_ = new ExportFooter([this] { exportReport(); });  // the page's own widget
-      return exportFooter_;
+    if (!list_.totals) {
+      if (!list_.exportFooter || list_.exportUrl.isEmpty()) return nullptr;
+      return new ExportFooter([this] { exportRows(); });
     }
-    if (!list_.totals) return nullptr;
     totals_ = new QLabel(totalsText());
     totals_->setTextFormat(Qt::PlainText);
     totals_->setAccessibleName(totals_->text());
@@ -381,7 +430,7 @@ class QueryListPage : public BaseMainPageState<T> {
     const auto before = p->searchState();
     if (!change(*p)) return falseTask();
     // The presenter runs the restore from its own request: it is there when it does.
-    return p->searchOrRestore([p, before] { p->restore(before); });
+    return p->searchOrRestore([p, before] { p->restore(before); }, list_.searchPage);
   }
   static QCoro::Task<bool> falseTask() { co_return false; }
   static QString startLabel(const std::optional<QueryPeriod>& period) {
@@ -392,8 +441,8 @@ class QueryListPage : public BaseMainPageState<T> {
   QueryList<T> list_;
   QList<ListColumn<T>> shown_;  // the columns the session may see
   QString period_;
+  std::optional<QueryPeriod> chosen_;  // the period last chosen, whether or not its search answered
   QPointer<QLabel> totals_;
-  QPointer<ExportFooter> exportFooter_;
 };
 
 }  // namespace tallora

@@ -1,8 +1,8 @@
 #pragma once
 
 // The period of a list or a report: how "查询菜单" offers it, how its choice reaches the
-// request, and the choice in force. A declared list (query_list_page.h) and a report
-// (statistics/stat_frame.h) hold one each; a search copies it to put it back on failure.
+// request, and the choice in force. A declared list (query_list_page.h; the reports are
+// declared lists too) holds one; a search copies it to put it back on failure.
 
 #include <QList>
 #include <QString>

@@ -376,6 +376,55 @@ TEST(AnswerDecodeTest, EqualNestedRecordsOfAListShareOneValueUntilOneIsChanged) 
   EXPECT_EQ(gradeOf(0), gradeOf(5));
 }
 
+// Equal short texts of one answer's rows are made once and shared, whichever field and row
+// they come in; a text never takes another's characters, even where their hashes meet
+// (texts that differ only in bytes the hash does not read), past the longest shared length,
+// or once the table has more texts than room.
+TEST(AnswerDecodeTest, EqualShortTextsOfAListShareOneTextAndEveryRowKeepsItsOwn) {
+  // 40 bytes that differ in the tenth only: the same hash.
+  const std::string alike1 = "abcdefghi1jklmnopqrstuvwxyz0123456789ABC";
+  const std::string alike2 = "abcdefghi2jklmnopqrstuvwxyz0123456789ABC";
+  const std::string longest(54, 'x'), pastLongest(55, 'x');
+  const std::string pastLongest2 = std::string(54, 'x') + "y";
+  struct Row {
+    std::string name, shopName, remark;
+  };
+  std::vector<Row> rows = {
+      {"总店", "总店", "喜欢力度大一点"},           // one text in two fields of a row
+      {"会员", "总店", "\\u559c欢力度大一点"},     // an escaped form of a text before
+      {alike1, alike2, alike1},                 // hashes that meet
+      {alike2, alike1, alike2},
+      {longest, pastLongest, pastLongest2},     // at and past the longest shared
+      {pastLongest, longest, pastLongest},
+      {"", "总店", "a"},                         // empty and one-byte texts
+      {"a", "", "总店"},
+  };
+  // More distinct texts than the table holds, then texts of the first rows again.
+  for (int i = 0; i < 12000; ++i) rows.push_back({"会员" + std::to_string(i), "店" + std::to_string(i % 7), "x" + std::to_string(i)});
+  rows.push_back({"总店", alike1, "会员0"});
+  std::string body = R"({"code":200,"result":"ok","items":[)";
+  for (size_t i = 0; i < rows.size(); ++i)
+    body += (i ? ",{\"id\":" : "{\"id\":") + std::to_string(i) + R"(,"name":")" + rows[i].name + R"(","shopName":")" +
+            rows[i].shopName + R"(","remark":")" + rows[i].remark + "\"}";
+  body += "]}";
+  net_detail::EnvelopeSink<CustomerEntity> sink;
+  ASSERT_FALSE(net_detail::decodeAnswerText(body, sink));
+  ASSERT_TRUE(sink.envelope.items);
+  const QList<CustomerEntity>& items = *sink.envelope.items;
+  const BaseEntity<CustomerEntity> whole = BaseEntity<CustomerEntity>::parse(body);
+  ASSERT_EQ(items.size(), static_cast<qsizetype>(rows.size()));
+  for (qsizetype i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].toJson(), whole.items->at(i).toJson()) << i;
+  EXPECT_EQ(items[2].name, QString::fromStdString(alike1));
+  EXPECT_EQ(items[2].shopName, QString::fromStdString(alike2));
+  EXPECT_EQ(*items[4].shopName, QString::fromStdString(pastLongest));
+  EXPECT_EQ(*items[4].remark, QString::fromStdString(pastLongest2));
+
+  // From its second coming on, a text is made once and shared, across fields and rows.
+  EXPECT_EQ(items[0].shopName->constData(), items[1].shopName->constData());
+  EXPECT_EQ(items[0].shopName->constData(), items[6].shopName->constData());
+  EXPECT_EQ(items[17].shopName->constData(), items[24].shopName->constData());
+}
+
 // A list's records are made in room guessed from its first element: the guess reserves
 // room for the elements that follow, a short first element reserves no great room, and a
 // list longer than the guess still gives every record, the records of the tree.

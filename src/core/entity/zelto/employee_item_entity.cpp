@@ -66,11 +66,6 @@ namespace {
 
 using recordText::orEmpty;
 
-template <class En>
-QString titleOf(const std::optional<En>& e) {
-  return e ? enumTitle(*e) : QString();
-}
-
 }  // namespace
 
 QString EmployeeItemEntity::getBvExtraOpe() const {
@@ -178,38 +173,6 @@ QString EmployeeItemEntity::bossBindingShops() const {
   names.chop(1);
   if (names.isEmpty()) names = RecordContext::instance().findStoreNameById(storeId.value_or(0));
   return QStringLiteral("可管理店面：") + names;
-}
-
-QHash<QString, QString> EmployeeItemEntity::getTableColumns() const {
-  const QString t = orEmpty(type);
-  if (t == QStringLiteral("accountant_manage"))
-    return {{QStringLiteral("name"), orEmpty(item)}, {QStringLiteral("shops"), getBindingShops()}};
-  if (t == QStringLiteral("shopleader_manage"))
-    return {{QStringLiteral("name"), orEmpty(name)}, {QStringLiteral("shop"), bossGetBindingShops()}};
-  return {
-      {QStringLiteral("lv"), lv ? QString::number(*lv) : QStringLiteral("1")},
-      {QStringLiteral("sn"), orEmpty(sn)},
-      {QStringLiteral("name"), orEmpty(name)},
-      {QStringLiteral("tel"), orEmpty(tel)},
-      {QStringLiteral("identity"), orEmpty(identity)},
-      {QStringLiteral("remark"), orEmpty(remark)},
-      {QStringLiteral("dop"), orEmpty(dop)},
-      {QStringLiteral("item"), getItem()},
-      {QStringLiteral("checked"), checked ? QStringLiteral("true") : QStringLiteral("false")},
-      {QStringLiteral("turnCount"), turnCount ? QString::number(*turnCount) : QString()},
-      {QStringLiteral("title"), title ? title->item.value_or(QString()) : QString()},
-      {QStringLiteral("role"), titleOf(role)},
-      {QStringLiteral("relation"),
-       cloudId.value_or(0) != 0 ? QStringLiteral("已关联") : QStringLiteral("未关联")},
-      {QStringLiteral("gender"), titleOf(gender)},
-      {QStringLiteral("address"), orEmpty(location)},
-      {QStringLiteral("addressDetail"), orEmpty(address)},
-      {QStringLiteral("ddate"), intEx::toTime(ddate.value_or(0))},
-      {QStringLiteral("queue"), circleOrder ? circleOrder->name : QString()},
-      {QStringLiteral("index"), QString::number(index.value_or(0))},
-      {QStringLiteral("extra_operation"), getBvExtraOpe()},
-      {QStringLiteral("status"), RecordContext::instance().isBv() ? getBvStatus() : getStatus()},
-  };
 }
 
 bool EmployeeItemEntity::setByName(const QString& key, const Json& value) {

@@ -62,7 +62,7 @@ struct EmployeeItemEntity : BaseItemEntity {
   OptionalText circleName;
   OptionalText bindStores;  // JSON list of store ids
   bool checked = false;
-  OptionalText type;  // grid layout chosen by the list page
+  OptionalText type;  // carried as sent; no grid picks its cells by it
   std::optional<bool> joinCircleQueue;
   std::optional<bool> extralLeaved;
   // Row colours set by the chain edition's queue page; never on the wire.
@@ -101,8 +101,6 @@ struct EmployeeItemEntity : BaseItemEntity {
   QString getStatus() const;
   QString findStatusWithEmployeeId(bool isDialog = false) const;
   QString getBvStatus() const;
-
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

@@ -228,21 +228,13 @@ QString BvServiceCountEntity::findItem() const {
 
 QString BvServiceCountEntity::getDescription() const {
   QStringList parts;
-  for (const auto& [type, title] : assignTypes())
-    parts << title + compact(typeFigure(*this, type, "count")) + QStringLiteral("次") +
-                 compact(typeFigure(*this, type, "hours")) + QStringLiteral("钟");
+  for (const auto& [type, title] : assignTypes()) parts << title + typeText(type);
   return parts.join(QStringLiteral("，"));
 }
 
-QHash<QString, QString> BvServiceCountEntity::getTableColumns() const {
-  QHash<QString, QString> cells{
-      {QStringLiteral("sname"), text(sname)},
-      {QStringLiteral("ename"), text(ename)},
-      {QStringLiteral("total"), plain(totalCount) + QStringLiteral("次") + plain(totalHour) + QStringLiteral("钟")}};
-  for (const auto& [type, title] : assignTypes())
-    cells.insert(type, compact(typeFigure(*this, type, "count")) + QStringLiteral("次") +
-                           compact(typeFigure(*this, type, "hours")) + QStringLiteral("钟"));
-  return cells;
+QString BvServiceCountEntity::typeText(const QString& type) const {
+  return compact(typeFigure(*this, type, "count")) + QStringLiteral("次") + compact(typeFigure(*this, type, "hours")) +
+         QStringLiteral("钟");
 }
 
 // ---- sold service lines ----
@@ -255,21 +247,6 @@ QString BvSellEntity::getDescription() const {
   if (DisplayMask::commissionVisible())
     out += QStringLiteral("，每单提成") + yuan(deduct) + QStringLiteral("，提成总金额") + yuan(this->money);
   return out + QStringLiteral("，结账时间：") + minuteTime(cdate);
-}
-
-QHash<QString, QString> BvSellEntity::getTableColumns() const {
-  return {{QStringLiteral("consumeId"), consumeId ? QString::number(*consumeId) : QString()},
-          {QStringLiteral("serviceName"), text(serviceName)},
-          {QStringLiteral("serviceCount"), compact(serviceCount) + QStringLiteral("次")},
-          {QStringLiteral("servicePrice"), yuan(servicePrice)},
-          {QStringLiteral("shouldPay"), yuan(shouldPay)},
-          {QStringLiteral("realPay"), yuan(realPay)},
-          {QStringLiteral("deduct"), yuan(deduct)},
-          {QStringLiteral("money"), yuan(this->money)},
-          {QStringLiteral("sn"), employeeSn(employee)},
-          {QStringLiteral("seller"), employeeName(employee)},
-          {QStringLiteral("date"), minuteTime(cdate)},
-          {QStringLiteral("sell_sn"), text(sn)}};
 }
 
 // ---- recommended-service sales ----
@@ -285,14 +262,6 @@ QString BvSaleEntity::getItem() const {
 QString BvSaleEntity::getDescription() const {
   return text(serviceName) + compact(serviceCount) + QStringLiteral("次，\n提成：") + yuan(deduct) +
          QStringLiteral("，\n") + secondTime(cdate);
-}
-
-QHash<QString, QString> BvSaleEntity::getTableColumns() const {
-  return {{QStringLiteral("name"), employeeName(employee)},
-          {QStringLiteral("project"), text(serviceName)},
-          {QStringLiteral("times"), compact(serviceCount) + QStringLiteral("次")},
-          {QStringLiteral("deduct"), yuan(deduct)},
-          {QStringLiteral("time"), secondTime(cdate)}};
 }
 
 // ---- cashier orders ----
@@ -330,12 +299,6 @@ void AuditCashierEntity::addByCashier(QList<AuditCashierEntity>& out, const QLis
 
 QString AuditCashierEntity::countText() const { return compact(serviceCount); }
 
-QHash<QString, QString> AuditCashierEntity::getTableColumns() const {
-  return {{QStringLiteral("employee"), text(operatorName)},
-          {QStringLiteral("serviceName"), text(serviceName)},
-          {QStringLiteral("serviceCount"), countText() + QStringLiteral("单")}};
-}
-
 // ---- cashier collections ----
 
 namespace {
@@ -372,18 +335,6 @@ QString BvAuditCashierEntity::getDescription() const {
   out += text(paymentName) + QStringLiteral("实收") + yuan(money);
   if (realMoney > Money()) out += QStringLiteral("，其中本金") + yuan(realMoney);
   return out + QStringLiteral("，\n") + text(date);
-}
-
-QHash<QString, QString> BvAuditCashierEntity::getTableColumns() const {
-  QHash<QString, QString> cells{{QStringLiteral("date"), text(date)},
-                                {QStringLiteral("operatorName"), text(operatorName)},
-                                {QStringLiteral("paymentName"), text(paymentName)},
-                                {QStringLiteral("money"), yuan(money)}};
-  if (isPerday.value_or(false))
-    cells.insert(QStringLiteral("reason"), text(reason));
-  else
-    cells.insert(QStringLiteral("realMoney"), yuan(realMoney));
-  return cells;
 }
 
 }  // namespace tallora

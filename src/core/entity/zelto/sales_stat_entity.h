@@ -48,7 +48,8 @@ struct BvServiceCountEntity : BaseItemEntity {
   QString findItem() const;
   // "轮钟1次1钟，点钟…" over the six types.
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
+  // "1次1.5钟": the times and clocks of one assign type.
+  QString typeText(const QString& type) const;
 };
 
 // The figures of a service line sold in a checkout, shared by the two records of a sale.
@@ -79,7 +80,6 @@ struct BvSellEntity : SoldServiceLine {
   QString getItem() const override;
   // The line, its amounts, the commission figures only where they may be seen, the time.
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 // A recommended-service sale and the commission (deduct) it earned its employee, always
@@ -92,7 +92,6 @@ struct BvSaleEntity : SoldServiceLine {
   // "08，小王"; without a number "小王", without a name "08".
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 // The orders of one service a cashier handled; a cashier's row of the report holds the
@@ -114,7 +113,6 @@ struct AuditCashierEntity : BaseItemEntity {
 
   // The count as "2.5".
   QString countText() const;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 // What one cashier collected by one payment type: per day (isPerday) or over a period.
@@ -140,7 +138,6 @@ struct BvAuditCashierEntity : BaseItemEntity {
   // The cashier, or "匿名".
   QString getItem() const override;
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

@@ -592,4 +592,16 @@ QList<ListColumn<AuditEmployeeEntity>> employeeServices() {
   };
 }
 
+QList<ListColumn<BvSaleEntity>> recommendedSales() {
+  using L = BvSaleEntity;
+  return {
+      column<L>("服务员", [](const L& l) -> QString { return l.employee ? l.employee->name.value_or(QString()) : QString(); }),
+      column<L>("服务项目", [](const L& l) -> QString { return l.serviceName.value_or(QString()); }),
+      column<L>("服务次数", [](const L& l) -> QString { return doubleEx::toStrWithSuffix(l.serviceCount) + QStringLiteral("次"); }),
+      column<L>("服务提成", [](const L& l) -> QString { return doubleEx::toMoney(l.deduct); }),
+      column<L>("时间",
+                [](const L& l) -> QString { return intEx::toTime(l.cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm:ss")); }),
+  };
+}
+
 }  // namespace tallora::data_search_cells

@@ -16,6 +16,7 @@
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/once_card_log_entity.h"
 #include "core/entity/zelto/reservation_log_entity.h"
+#include "core/entity/zelto/sales_stat_entity.h"
 #include "core/entity/zelto/secure_log_entity.h"
 #include "core/entity/zelto/service_record_entity.h"
 #include "core/entity/zelto/store_admin_records.h"
@@ -108,6 +109,8 @@ QList<ListColumn<WxhOrderPayEntity>> wechatPayments(bool recharge);
 QList<ListColumn<WorkOrderDetailEntity>> clockRecords();
 // 等待结账工单列表: a finished line's order, room and what was given.
 QList<ListColumn<WorkOrderDetailEntity>> finishedLines();
+// 推荐服务销售提成: a recommended service sold and the commission it earned, always shown.
+QList<ListColumn<BvSaleEntity>> recommendedSales();
 
 // 员工服务记录: an employee's (or the total row's) title, services and store.
 QList<ListColumn<AuditEmployeeEntity>> employeeServices();

@@ -48,8 +48,7 @@ QueryList<BvSaleEntity> bvSales(qint64 employeeId, const DateEntity& range) {
   QueryList<L> d;
   d.title = QStringLiteral("推荐服务销售提成");
   d.url = endpoints::kBvsaleQuerylist.url();
-  d.columns = {keyColumn<L>("服务员", "name"), keyColumn<L>("服务项目", "project"), keyColumn<L>("服务次数", "times"),
-               keyColumn<L>("服务提成", "deduct"), keyColumn<L>("时间", "time")};
+  d.columns = data_search_cells::recommendedSales();
   if (employeeId == 0) {
     d.period = QueryPeriod{};
     return d;

@@ -29,24 +29,20 @@ namespace tallora {
 
 // ---- the lists ----
 
-EmployeeAccountsPresenter::EmployeeAccountsPresenter(QString url, QString rowType, QObject* parent)
-    : BaseListPagePresenter(parent), url_(std::move(url)), rowType_(std::move(rowType)) {}
+EmployeeAccountsPresenter::EmployeeAccountsPresenter(QString url, QObject* parent)
+    : BaseListPagePresenter(parent), url_(std::move(url)) {}
 
 void EmployeeAccountsPresenter::loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) {
   std::optional<BaseEntity<EmployeeItemEntity>> whole = envelope;
-  if (whole) {
-    whole->page.reset();  // one answer is the whole list
-    if (whole->items)
-      for (EmployeeItemEntity& e : *whole->items) e.type = rowType_;
-  }
+  if (whole) whole->page.reset();  // one answer is the whole list
   BaseListPagePresenter::loadData(whole);
 }
 
 AccountantPresenter::AccountantPresenter()
-    : EmployeeAccountsPresenter(endpoints::kEmployeeQueryaccounting.url(), QStringLiteral("accountant_manage")) {}
+    : EmployeeAccountsPresenter(endpoints::kEmployeeQueryaccounting.url()) {}
 
 ShopLeaderPresenter::ShopLeaderPresenter()
-    : EmployeeAccountsPresenter(endpoints::kEmployeeQuerylistbyboss.url(), QStringLiteral("shopleader_manage")) {}
+    : EmployeeAccountsPresenter(endpoints::kEmployeeQuerylistbyboss.url()) {}
 
 void ShopLeaderPresenter::initState() {
   // Position 2 of the roles: the manager.
@@ -85,11 +81,6 @@ AccountantManage::AccountantManage(QWidget* parent) : EmployeeAccountsPage(paren
 
 void AccountantManage::onTapAdd() { openAndReload(BaseUpdateChangeDateState::kAdd, QVariant()); }
 
-std::optional<QList<ColumnEntity>> AccountantManage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("姓名"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("可查看的店"), QStringLiteral("shops"))};
-}
-
 QWidget* AccountantManage::createBuildItem(int index) {
   const EmployeeItemEntity* r = rowAt(index);
   return r ? accountRow(this, index, *r, QStringLiteral("可查看店面：") + r->getBindingShops()) : nullptr;
@@ -97,11 +88,6 @@ QWidget* AccountantManage::createBuildItem(int index) {
 
 ShopleaderManage::ShopleaderManage(QWidget* parent) : EmployeeAccountsPage(parent) {
   setObjectName(QStringLiteral("ShopleaderManage"));
-}
-
-std::optional<QList<ColumnEntity>> ShopleaderManage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("店长"), QStringLiteral("name")),
-                             ColumnEntity(QStringLiteral("可管理的店"), QStringLiteral("shop"))};
 }
 
 QWidget* ShopleaderManage::createBuildItem(int index) {

@@ -16,7 +16,9 @@
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/store.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/list_columns.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/staff/staff_cells.h"
 #include "ui/pages/staff/staff_routes.h"
 
 class QVBoxLayout;
@@ -28,12 +30,11 @@ class KeyedRows;
 class MyAppBar;
 class TextEditController;
 
-// A list of employees that each answer replaces (no paging), each row tagged with the grid
-// layout of its page.
+// A list of employees that each answer replaces (no paging).
 class EmployeeAccountsPresenter : public BaseListPagePresenter<ListIMvpView<EmployeeItemEntity>, EmployeeItemEntity> {
   Q_OBJECT
  public:
-  EmployeeAccountsPresenter(QString url, QString rowType, QObject* parent = nullptr);
+  explicit EmployeeAccountsPresenter(QString url, QObject* parent = nullptr);
   void loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) override;
 
  protected:
@@ -41,7 +42,6 @@ class EmployeeAccountsPresenter : public BaseListPagePresenter<ListIMvpView<Empl
 
  private:
   QString url_;
-  QString rowType_;
 };
 
 class AccountantPresenter : public EmployeeAccountsPresenter {
@@ -78,7 +78,11 @@ class AccountantManage : public EmployeeAccountsPage {
   QString getMenuTitle() override { return QStringLiteral("添加会计"); }
   EditRoute getEditRoute() override { return AccountantManageEditRoute{}; }
   void onTapAdd() override;
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<EmployeeItemEntity>> cells_ = list_columns::shown(staff_cells::accountants());
   QWidget* createBuildItem(int index) override;
 
  protected:
@@ -93,7 +97,11 @@ class ShopleaderManage : public EmployeeAccountsPage {
   // Shop leaders are the manager-role employees: none is added here.
   QString getMenuTitle() override { return QString(); }
   EditRoute getEditRoute() override { return ShopLeaderManageEditRoute{}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<EmployeeItemEntity>> cells_ = list_columns::shown(staff_cells::shopLeaders());
   QWidget* createBuildItem(int index) override;
 
  protected:

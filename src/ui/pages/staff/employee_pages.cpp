@@ -140,16 +140,6 @@ QString EmployeeMainPage::getMenuTitle() {
   return targetStoreId_ < 1 ? QStringLiteral("添加员工") : QString();
 }
 
-std::optional<QList<ColumnEntity>> EmployeeMainPage::findColumnEntity() {
-  static const char* const kColumns[][2] = {
-      {"工号", "sn"},      {"员工姓名", "name"},   {"电话号码", "tel"}, {"员工职位", "title"},
-      {"角色", "role"},    {"关联状态", "relation"}, {"身份证号", "identity"}, {"性别", "gender"},
-      {"省市区", "address"}, {"家庭住址", "addressDetail"}, {"备注", "remark"}};
-  QList<ColumnEntity> out;
-  for (const auto& c : kColumns) out << ColumnEntity(QString::fromUtf8(c[0]), QString::fromLatin1(c[1]));
-  return out;
-}
-
 QWidget* EmployeeMainPage::createBuildItem(int index) {
   const EmployeeItemEntity* r = rowAt(index);
   if (!r) return nullptr;
@@ -752,11 +742,6 @@ QWidget* EmployeeSortPage::buildHeader() {
   l->setContentsMargins(8, 8, 8, 8);
   l->setAccessibleName(l->text());
   return l;
-}
-
-std::optional<QList<ColumnEntity>> EmployeeSortPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("排序"), QStringLiteral("lv")),
-                             ColumnEntity(QStringLiteral("名称"), QStringLiteral("item"))};
 }
 
 QWidget* EmployeeSortPage::createBuildItem(int index) {

@@ -21,7 +21,9 @@
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/list_columns.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/staff/staff_cells.h"
 #include "ui/pages/staff/staff_routes.h"
 
 namespace tallora {
@@ -62,7 +64,11 @@ class EmployeeMainPage : public BaseMainPageState<EmployeeItemEntity> {
   QString getTitle() override { return QStringLiteral("员工"); }
   QString getMenuTitle() override;
   EditRoute getEditRoute() override { return EmployeeEditRoute{}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<EmployeeItemEntity>> cells_ = list_columns::shown(staff_cells::employees());
   QWidget* createBuildItem(int index) override;
   void initEventBus() override;
   // Picking: closes with the row; else the editor in view mode.
@@ -233,7 +239,11 @@ class EmployeeSortPage : public BaseMainPageState<EmployeeItemEntity> {
   explicit EmployeeSortPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("调整顺序"); }
   QWidget* buildHeader() override;
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<EmployeeItemEntity>> cells_ = list_columns::shown(staff_cells::employeeOrder());
   QWidget* createBuildItem(int index) override;
   void onTapEdit(const EmployeeItemEntity& item, int index) override;
   void onTapAdd() override;

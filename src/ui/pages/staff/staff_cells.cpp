@@ -61,4 +61,64 @@ QList<ListColumn<TitleEntity>> titles() {
   };
 }
 
+namespace {
+
+using E = EmployeeItemEntity;
+
+QString textOf(const OptionalText& t) { return t.value_or(QString()); }
+
+template <class En>
+QString titleOf(const std::optional<En>& e) {
+  return e ? enumTitle(*e) : QString();
+}
+
+}  // namespace
+
+QList<ListColumn<EmployeeItemEntity>> employees() {
+  return {
+      column<E>("工号", [](const E& e) { return textOf(e.sn); }),
+      column<E>("员工姓名", [](const E& e) { return textOf(e.name); }),
+      column<E>("电话号码", [](const E& e) { return textOf(e.tel); }),
+      column<E>("员工职位", [](const E& e) -> QString { return e.title ? textOf(e.title->item) : QString(); }),
+      column<E>("角色", [](const E& e) { return titleOf(e.role); }),
+      column<E>("关联状态",
+                [](const E& e) -> QString {
+                  return e.cloudId.value_or(0) != 0 ? QStringLiteral("已关联") : QStringLiteral("未关联");
+                }),
+      column<E>("身份证号", [](const E& e) { return textOf(e.identity); }),
+      column<E>("性别", [](const E& e) { return titleOf(e.gender); }),
+      column<E>("省市区", [](const E& e) { return textOf(e.location); }),
+      column<E>("家庭住址", [](const E& e) { return textOf(e.address); }),
+      column<E>("备注", [](const E& e) { return textOf(e.remark); }),
+  };
+}
+
+QList<ListColumn<EmployeeItemEntity>> employeeOrder() {
+  return {
+      column<E>("排序", [](const E& e) { return QString::number(e.lv.value_or(1)); }),
+      column<E>("名称", [](const E& e) { return e.getItem(); }),
+  };
+}
+
+QList<ListColumn<EmployeeItemEntity>> turnOrder() {
+  return {
+      column<E>("名称", [](const E& e) { return e.getItem(); }),
+      column<E>("备注", [](const E& e) { return textOf(e.remark); }),
+  };
+}
+
+QList<ListColumn<EmployeeItemEntity>> accountants() {
+  return {
+      column<E>("姓名", [](const E& e) { return textOf(e.item); }),
+      column<E>("可查看的店", [](const E& e) { return e.getBindingShops(); }),
+  };
+}
+
+QList<ListColumn<EmployeeItemEntity>> shopLeaders() {
+  return {
+      column<E>("店长", [](const E& e) { return textOf(e.name); }),
+      column<E>("可管理的店", [](const E& e) { return e.bossGetBindingShops(); }),
+  };
+}
+
 }  // namespace tallora::staff_cells

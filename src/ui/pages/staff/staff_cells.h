@@ -6,6 +6,7 @@
 #include <QList>
 
 #include "core/entity/zelto/application_entity.h"
+#include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/service_item_entity.h"
 #include "core/entity/zelto/title_entity.h"
 #include "ui/framework/list_columns.h"
@@ -20,5 +21,16 @@ QList<ListColumn<ApplicationEntity>> applications();
 // (ServiceItemEntity::currentDeduct) in the scheme's layout: 0 fixed amounts, 2 the ladder,
 // 4 ratios, 6 amount-or-ratio pairs; none for another layout.
 QList<ListColumn<ServiceItemEntity>> serviceCommissions(qint64 layout);
+
+// 员工: an employee's number, name, contacts, title, role, link to an account and address.
+QList<ListColumn<EmployeeItemEntity>> employees();
+// 调整顺序: the employee's place in the store's order (1 without one) and her label.
+QList<ListColumn<EmployeeItemEntity>> employeeOrder();
+// 基准排钟设置: an employee of the base turn order and her remark.
+QList<ListColumn<EmployeeItemEntity>> turnOrder();
+// 会计管理: an accountant as the server names her and the stores she may look at.
+QList<ListColumn<EmployeeItemEntity>> accountants();
+// 店长管理: a shop leader and the stores he manages, as far as the session knows them.
+QList<ListColumn<EmployeeItemEntity>> shopLeaders();
 
 }  // namespace tallora::staff_cells

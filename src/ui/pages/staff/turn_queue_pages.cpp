@@ -234,11 +234,6 @@ TurnRefEmployeeSortPage::TurnRefEmployeeSortPage(QWidget* parent) : BaseMainPage
   setObjectName(QStringLiteral("TurnRefEmployeeSortPage"));
 }
 
-std::optional<QList<ColumnEntity>> TurnRefEmployeeSortPage::findColumnEntity() {
-  return QList<ColumnEntity>{ColumnEntity(QStringLiteral("名称"), QStringLiteral("item")),
-                             ColumnEntity(QStringLiteral("备注"), QStringLiteral("remark"))};
-}
-
 QWidget* TurnRefEmployeeSortPage::createBuildItem(int index) {
   const EmployeeItemEntity* r = rowAt(index);
   if (!r) return nullptr;

@@ -12,7 +12,9 @@
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/enums/zelto.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/list_columns.h"
 #include "ui/pages/setting/setting_base_mixin.h"
+#include "ui/pages/staff/staff_cells.h"
 #include "ui/pages/staff/staff_routes.h"
 
 namespace tallora {
@@ -80,7 +82,11 @@ class TurnRefEmployeeSortPage : public BaseMainPageState<EmployeeItemEntity> {
  public:
   explicit TurnRefEmployeeSortPage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("基准排钟设置"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<EmployeeItemEntity>> cells_ = list_columns::shown(staff_cells::turnOrder());
   QWidget* createBuildItem(int index) override;
   QWidget* buildFooter() override;
   void onTapEdit(const EmployeeItemEntity& item, int index) override;

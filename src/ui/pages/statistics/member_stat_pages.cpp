@@ -68,7 +68,7 @@ QueryList<BvAuditServiceEntity> serviceTakingsReport() {
   d.columns = stat_cells::serviceTakings();
   d.period = summaryPeriod();
   d.exportUrl = endpoints::kExcelServicestat.url();
-  d.exportBelow = true;
+  d.exportFooter = true;
   d.phoneRow = [](const S& r) { return std::pair<QString, QString>(r.getItem(), r.getDescription()); };
   d.rowTag = false;
   return d;
@@ -81,7 +81,7 @@ QueryList<BvAuditSupplyEntity> goodsTakingsReport() {
   d.columns = stat_cells::goodsTakings();
   d.period = summaryPeriod();
   d.exportUrl = endpoints::kExcelGoodstat.url();
-  d.exportBelow = true;
+  d.exportFooter = true;
   d.rowTag = false;
   return d;
 }
@@ -97,11 +97,9 @@ QueryList<SecureLogEntity> memberLogReport() {
   d.url = endpoints::kExcelCustomerlog.url();
   d.period = summaryPeriod();
   d.filters = storeFilters(currentStoreId().value_or(0), currentStoreName());
-  const auto store = [](const Json& f) { return Json{{"storeType", f.value("storeType", qint64(0))}}; };
-  d.fields = store;
+  d.fields = [](const Json& f) { return Json{{"storeType", f.value("storeType", qint64(0))}}; };
   d.exportUrl = endpoints::kExcelCustomerlog.url();
-  d.exportBelow = true;
-  d.exportFields = store;
+  d.exportFooter = true;
   d.phoneRow = [](const L& r) { return std::pair<QString, QString>(r.getCRDetailItem(), r.getCRDetailDs()); };
   d.rowTag = false;
   return d;

@@ -43,8 +43,16 @@ QueryList<AuditEmployeeEntity> employeeFlowReport(bool breakdown) {
   d.rowTag = false;
   if (breakdown) return d;
   d.period = QueryPeriod{.form = QueryPeriod::Form::months};
+  // The rows of one employee of several stores merged over every row loaded.
+  d.regroup = [](const QList<AuditEmployeeEntity>& received, const std::optional<QueryPeriod>&) {
+    return EmployeeFlowPagePresenter::groupStores(received, GlobalInfo::store ? GlobalInfo::store->id : std::nullopt);
+  };
+  d.regroupMore = [](QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& page,
+                     const std::optional<QueryPeriod>&) {
+    EmployeeFlowPagePresenter::addStores(shown, page, GlobalInfo::store ? GlobalInfo::store->id : std::nullopt);
+  };
   d.exportUrl = endpoints::kAudit2Queryemployeeaudit.url();
-  d.exportBelow = true;
+  d.exportFooter = true;
   return d;
 }
 
@@ -70,8 +78,9 @@ QueryList<RankDailyEntity> rankReport() {
   return d;
 }
 
-// What each employee brought in, "总计" first, over every row loaded; `page` without a number
-// has the server answer every row at once. The export sends the period of the rows shown.
+// What each employee brought in, "总计" first, folded over every row loaded; `page` without a
+// number has the server answer every row at once. The export sends the period of the rows
+// shown.
 QueryList<IncomeCountEntity> incomeReport() {
   using I = IncomeCountEntity;
   QueryList<I> d;
@@ -80,8 +89,11 @@ QueryList<IncomeCountEntity> incomeReport() {
   d.columns = stat_cells::employeeIncome();
   d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
   d.fields = [](const Json&) { return Json{{"page", ""}}; };
+  d.regroup = [](const QList<I>& received, const std::optional<QueryPeriod>&) {
+    return IncomeCountEntity::foldByEmployee(received);
+  };
   d.exportUrl = endpoints::kQueryQueryworksummarylist.url();
-  d.exportBelow = true;
+  d.exportFooter = true;
   d.phoneRow = [](const I& r) { return std::pair<QString, QString>(r.employeeItem(), r.getDescription()); };
   d.rowTag = false;
   return d;
@@ -132,19 +144,6 @@ void EmployeeFlowPagePresenter::addStores(QList<AuditEmployeeEntity>& out, const
     merged.shopName = kStaffStatAllStores;
     merged.append(copy);
   }
-}
-
-QList<AuditEmployeeEntity> EmployeeFlowPagePresenter::regroup(const QList<AuditEmployeeEntity>& received) {
-  if (breakdown()) return received;
-  return groupStores(received, GlobalInfo::store ? GlobalInfo::store->id : std::nullopt);
-}
-
-void EmployeeFlowPagePresenter::regroupMore(QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>&,
-                                            const QList<AuditEmployeeEntity>& page) {
-  if (breakdown())
-    shown.append(page);
-  else
-    addStores(shown, page, GlobalInfo::store ? GlobalInfo::store->id : std::nullopt);
 }
 
 EmployeeFlowPage::EmployeeFlowPage(EmployeeFlowRoute route, QWidget* parent)

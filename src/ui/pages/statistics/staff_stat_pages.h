@@ -22,9 +22,7 @@ namespace tallora {
 
 // ---- 员工流量统计
 
-class EmployeeFlowPagePresenter
-    : public StatRowsPresenter<AuditEmployeeEntity,
-                               StatRegroupPresenter<AuditEmployeeEntity, QueryListPresenter<AuditEmployeeEntity>>> {
+class EmployeeFlowPagePresenter : public StatRowsPresenter<AuditEmployeeEntity, QueryListPresenter<AuditEmployeeEntity>> {
   Q_OBJECT
  public:
   // With rows (a breakdown): they are shown as they are, nothing is asked.
@@ -40,11 +38,6 @@ class EmployeeFlowPagePresenter
   // The same with `rows` after those `shown` was grouped from (a further page's).
   static void addStores(QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& rows,
                         std::optional<qint64> currentStore);
-
- protected:
-  QList<AuditEmployeeEntity> regroup(const QList<AuditEmployeeEntity>& received) override;
-  void regroupMore(QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& received,
-                   const QList<AuditEmployeeEntity>& page) override;
 };
 
 // A breakdown (the store rows of one employee) has no period search and no export.
@@ -170,26 +163,10 @@ class RankDailyPage : public QueryListPage<RankDailyEntity> {
 
 // ---- 员工创收统计
 
-class EmployeeIncomePagePresenter
-    : public StatRegroupPresenter<IncomeCountEntity, QueryListPresenter<IncomeCountEntity>> {
-  Q_OBJECT
- public:
-  using StatRegroupPresenter::StatRegroupPresenter;
-
- protected:
-  QList<IncomeCountEntity> regroup(const QList<IncomeCountEntity>& received) override {
-    return IncomeCountEntity::foldByEmployee(received);
-  }
-};
-
 class EmployeeIncomePage : public QueryListPage<IncomeCountEntity> {
   Q_OBJECT
  public:
   explicit EmployeeIncomePage(QWidget* parent = nullptr);
-  EmployeeIncomePagePresenter* incomePresenter() const { return presenterAs<EmployeeIncomePagePresenter>(); }
-
- protected:
-  BasePresenter* createPresenter() override { return new EmployeeIncomePagePresenter(declaration()); }
 };
 
 }  // namespace tallora

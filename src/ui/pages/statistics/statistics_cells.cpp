@@ -490,4 +490,67 @@ QList<ListColumn<IncomeCountEntity>> employeeIncome() {
   };
 }
 
+namespace {
+
+QString salesText(const std::optional<QString>& v) { return v.value_or(QString()); }
+QString salesTimes(std::optional<double> v) { return doubleEx::toStrWithSuffix(v) + QStringLiteral("次"); }
+
+}  // namespace
+
+QList<ListColumn<BvServiceCountEntity>> serviceCounts(bool perEmployee) {
+  using S = BvServiceCountEntity;
+  QList<ListColumn<S>> out{
+      perEmployee ? column<S>("员工", [](const S& s) -> QString { return salesText(s.ename); })
+                  : column<S>("服务项目", [](const S& s) -> QString { return salesText(s.sname); }),
+      // The total keeps one decimal, the types drop their trailing zeros.
+      column<S>("总计", [](const S& s) -> QString {
+        return doubleEx::toStr(s.totalCount) + QStringLiteral("次") + doubleEx::toStr(s.totalHour) + QStringLiteral("钟");
+      })};
+  for (const auto& [type, title] : S::assignTypes())
+    out.append(ListColumn<S>{title, [type](const S& s) -> QString { return s.typeText(type); }});
+  return out;
+}
+
+QList<ListColumn<BvSellEntity>> soldServices() {
+  using L = BvSellEntity;
+  return {
+      column<L>("服务ID", [](const L& l) -> QString { return l.consumeId ? QString::number(*l.consumeId) : QString(); }),
+      column<L>("服务名称", [](const L& l) -> QString { return salesText(l.serviceName); }),
+      column<L>("服务次数", [](const L& l) -> QString { return salesTimes(l.serviceCount); }),
+      column<L>("单价", [](const L& l) -> QString { return doubleEx::toMoney(l.servicePrice); }),
+      column<L>("应收", [](const L& l) -> QString { return doubleEx::toMoney(l.shouldPay); }),
+      column<L>("实收", [](const L& l) -> QString { return doubleEx::toMoney(l.realPay); }),
+      shownIf(column<L>("每单提成", [](const L& l) -> QString { return doubleEx::toMoney(l.deduct); }),
+              [] { return commissionVisible(); }),
+      shownIf(column<L>("提成金额", [](const L& l) -> QString { return doubleEx::toMoney(l.money); }),
+              [] { return commissionVisible(); }),
+      column<L>("销售员工号", [](const L& l) -> QString { return l.employee ? salesText(l.employee->sn) : QString(); }),
+      column<L>("销售人员", [](const L& l) -> QString { return l.employee ? salesText(l.employee->name) : QString(); }),
+      column<L>("结账时间",
+                [](const L& l) -> QString { return intEx::toTime(l.cdate.value_or(0), QStringLiteral("yyyy年MM月dd日 HH:mm")); }),
+      column<L>("消费编号", [](const L& l) -> QString { return salesText(l.sn); }),
+  };
+}
+
+QList<ListColumn<AuditCashierEntity>> cashierOrders(bool perService) {
+  using C = AuditCashierEntity;
+  QList<ListColumn<C>> out{column<C>("员工", [](const C& c) -> QString { return salesText(c.operatorName); })};
+  if (perService) out.append(column<C>("服务名称", [](const C& c) -> QString { return salesText(c.serviceName); }));
+  out.append(column<C>("服务单数", [](const C& c) -> QString { return c.countText() + QStringLiteral("单"); }));
+  return out;
+}
+
+QList<ListColumn<BvAuditCashierEntity>> cashierCollections(bool daily) {
+  using C = BvAuditCashierEntity;
+  const auto date = [](const C& c) -> QString { return salesText(c.date); };
+  const auto cashier = [](const C& c) -> QString { return salesText(c.operatorName); };
+  const auto payment = [](const C& c) -> QString { return salesText(c.paymentName); };
+  const auto money = [](const C& c) -> QString { return doubleEx::toMoney(c.money); };
+  if (daily)
+    return {column<C>("日期", date), column<C>("员工", cashier), column<C>("结账方式", payment),
+            column<C>("营收类型", [](const C& c) -> QString { return salesText(c.reason); }), column<C>("金额", money)};
+  return {column<C>("时间", date), column<C>("员工", cashier), column<C>("支付类型", payment), column<C>("实收", money),
+          column<C>("本金", [](const C& c) -> QString { return doubleEx::toMoney(c.realMoney); })};
+}
+
 }  // namespace tallora::stat_cells

@@ -11,6 +11,7 @@
 #include "core/entity/zelto/audit_employee_entity.h"
 #include "core/entity/zelto/member_stat_entity.h"
 #include "core/entity/zelto/staff_stat_entity.h"
+#include "core/entity/zelto/sales_stat_entity.h"
 #include "ui/framework/list_columns.h"
 
 namespace tallora::stat_cells {
@@ -53,5 +54,14 @@ QList<ListColumn<RankDailyEntity>> ranks();
 // 员工创收统计: an employee's (or "总计"'s) store, number and figures; an employee without a
 // store is of the store signed in.
 QList<ListColumn<IncomeCountEntity>> employeeIncome();
+// 服务次数统计 (a service per row) and its detail (an employee per row): the times and clocks,
+// in all and by assign type.
+QList<ListColumn<BvServiceCountEntity>> serviceCounts(bool perEmployee);
+// 销售提成明细: a service line sold with its seller, the commission while the session sees those.
+QList<ListColumn<BvSellEntity>> soldServices();
+// 收银状况统计 (a cashier per row) and its detail (the cashier's services): the orders handled.
+QList<ListColumn<AuditCashierEntity>> cashierOrders(bool perService);
+// 收银员每日收款统计 (`daily`, with the kind of revenue) and 收银员收款方式统计 (with the principal).
+QList<ListColumn<BvAuditCashierEntity>> cashierCollections(bool daily);
 
 }  // namespace tallora::stat_cells

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "ui/pages/work_queue/work_queue_cells.h"
+
 namespace tallora::bv_queue {
 
 namespace {
@@ -145,14 +147,15 @@ Requests requests(const QList<EmployeeItemEntity>& plan) {
   return r;
 }
 
+// The grid's cells as one sentence, in their order; only the number reads "8号" there.
 QString detailText(const EmployeeItemEntity& e) {
-  const auto cols = e.getTableColumns();
-  const QString sn = e.sn.value_or(QString());
-  return QStringLiteral("排序：") + cols.value(QStringLiteral("index")) + QStringLiteral("，工号：") +
-         (sn.isEmpty() ? QString() : sn + QStringLiteral("号")) + QStringLiteral("，姓名：") +
-         cols.value(QStringLiteral("name")) + QStringLiteral("，班次：") + cols.value(QStringLiteral("queue")) +
-         QStringLiteral("，当班状态：") + cols.value(QStringLiteral("status")) + QStringLiteral("，额外操作：") +
-         cols.value(QStringLiteral("extra_operation"));
+  QStringList parts;
+  for (const ListColumn<EmployeeItemEntity>& c : work_queue_cells::queuePlan()) {
+    QString text = c.text(e);
+    if (c.title == QStringLiteral("工号") && !text.isEmpty()) text += QStringLiteral("号");
+    parts << c.title + QStringLiteral("：") + text;
+  }
+  return parts.join(QStringLiteral("，"));
 }
 
 QString nameIn(const QList<EmployeeItemEntity>& plan, qint64 id) {

@@ -61,7 +61,7 @@ Requests requests(const QList<EmployeeItemEntity>& plan);
 // The employee's text in the plan ("11号"), its number and name without one.
 QString nameIn(const QList<EmployeeItemEntity>& plan, qint64 id);
 
-// The preview's row in the list form.
+// The preview's row in the list form: its grid cells (work_queue_cells::queuePlan) as one text.
 QString detailText(const EmployeeItemEntity& e);
 
 }  // namespace tallora::bv_queue

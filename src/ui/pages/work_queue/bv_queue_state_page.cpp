@@ -269,17 +269,6 @@ void BvQueueUpdateDetailPagePresenter::requestData(int page) {
 BvQueueUpdateDetailPage::BvQueueUpdateDetailPage(UpdateBvQueueDetailRoute route, QWidget* parent)
     : BaseMainPageState<EmployeeItemEntity>(parent), plan_(std::move(route.plan)) {}
 
-std::optional<QList<ColumnEntity>> BvQueueUpdateDetailPage::findColumnEntity() {
-  return QList<ColumnEntity>{
-      ColumnEntity(QStringLiteral("排序"), QStringLiteral("index")),
-      ColumnEntity(QStringLiteral("工号"), QStringLiteral("sn")),
-      ColumnEntity(QStringLiteral("姓名"), QStringLiteral("name")),
-      ColumnEntity(QStringLiteral("班次"), QStringLiteral("queue")),
-      ColumnEntity(QStringLiteral("当班状态"), QStringLiteral("status")),
-      ColumnEntity(QStringLiteral("额外操作"), QStringLiteral("extra_operation")),
-  };
-}
-
 QWidget* BvQueueUpdateDetailPage::createBuildItem(int index) {
   const EmployeeItemEntity* row = rowAt(index);
   if (!row) return new QWidget();

@@ -12,7 +12,9 @@
 #include "core/entity/zelto/employee_item_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/base_page.h"
+#include "ui/framework/list_columns.h"
 #include "ui/pages/work_queue/bv_queue_plan.h"
+#include "ui/pages/work_queue/work_queue_cells.h"
 #include "ui/pages/work_queue/work_queue_routes.h"
 
 namespace tallora {
@@ -109,7 +111,11 @@ class BvQueueUpdateDetailPage : public BaseMainPageState<EmployeeItemEntity> {
   QString getTitle() override { return QStringLiteral("调整后排钟状态"); }
   QString getMenuTitle() override { return {}; }
   bool isRefreshEnabled() override { return false; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
+  const QList<ListColumn<EmployeeItemEntity>> cells_ = list_columns::shown(work_queue_cells::queuePlan());
   QWidget* createBuildItem(int index) override;
   void onTapMenu(const EmployeeItemEntity&, int) override {}
 

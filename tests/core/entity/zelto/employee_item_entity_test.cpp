@@ -112,32 +112,3 @@ TEST(EmployeeItemEntity, RotationIconAndBoundStoresReadTheSession) {
   EXPECT_EQ(e.findBindServiceIds(), (QList<qint64>{3, 5}));
 }
 
-TEST(EmployeeItemEntity, GridLayoutsByType) {
-  FakeSession s;
-  s.addStore(1, u("总店"));
-  EmployeeItemEntity e = EmployeeItemEntity::fromJson(json(R"({"id":1,"sn":"8","name":"李四",
-      "item":"8号，李四","role":"EMPLOYEE","gender":"MALE","cloudId":0,"storeId":1,
-      "location":"浙江","address":"西湖路","circleOrder":{"name":"晚班"}})"));
-  e.title.emplace().item = u("技师");
-  auto cells = e.getTableColumns();
-  EXPECT_EQ(cells["lv"], u("1"));
-  EXPECT_EQ(cells["item"], u("8号，李四"));
-  EXPECT_EQ(cells["checked"], u("false"));
-  EXPECT_EQ(cells["turnCount"], QString());
-  EXPECT_EQ(cells["title"], u("技师"));
-  EXPECT_EQ(cells["role"], u("员工"));
-  EXPECT_EQ(cells["relation"], u("未关联"));
-  EXPECT_EQ(cells["gender"], u("男性"));
-  EXPECT_EQ(cells["address"], u("浙江"));
-  EXPECT_EQ(cells["addressDetail"], u("西湖路"));
-  EXPECT_EQ(cells["ddate"], u("1970-01-01 08:00:00"));
-  EXPECT_EQ(cells["queue"], u("晚班"));
-  EXPECT_EQ(cells["index"], u("0"));
-  EXPECT_EQ(cells["extra_operation"], u("无"));
-  EXPECT_EQ(cells["status"], u("空闲"));
-
-  e.type = u("accountant_manage");
-  EXPECT_EQ(e.getTableColumns()["shops"], u("无"));
-  e.type = u("shopleader_manage");
-  EXPECT_EQ(e.getTableColumns()["shop"], QString());
-}

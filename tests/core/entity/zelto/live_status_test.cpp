@@ -180,7 +180,7 @@ TEST_F(LiveStatusTest, QueueWaitOfFormatSix) {
   EXPECT_EQ(running.queueWaitMinutes(), 85);
 }
 
-TEST_F(LiveStatusTest, ChainEditionStatusAndGridCell) {
+TEST_F(LiveStatusTest, ChainEditionStatus) {
   auto e = EmployeeItemEntity::fromJson(json(R"({"id":5,"scheduleRun":3,"queueState":2})"));
   EXPECT_EQ(e.getBvStatus(), u("不在班，停排"));
   e = EmployeeItemEntity::fromJson(json(R"({"id":5,"leaved":true})"));
@@ -189,7 +189,4 @@ TEST_F(LiveStatusTest, ChainEditionStatusAndGridCell) {
   EXPECT_EQ(e.getBvStatus(), u("上班中，请假中"));
   e = EmployeeItemEntity::fromJson(json(R"({"id":5,"scheduleRun":2})"));
   EXPECT_EQ(e.getBvStatus(), u("加班中，空闲"));
-  EXPECT_EQ(e.getTableColumns()["status"], u("空闲"));
-  session.chainEdition = true;
-  EXPECT_EQ(e.getTableColumns()["status"], u("加班中，空闲"));
 }

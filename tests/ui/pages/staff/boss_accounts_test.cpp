@@ -2,6 +2,7 @@
 // send, the SMS code of a new accountant, and that only the boss opens them.
 
 #include "staff_fixture.h"
+#include "support/ui/grid_texts.h"
 #include "ui/pages/staff/auth_manage_page.h"
 #include "ui/pages/staff/boss_accounts_pages.h"
 #include "ui/widgets/check_box_button.h"
@@ -48,9 +49,9 @@ TEST_F(BossAccountsTest, TheAccountantListShowsHerStoresAndAnEditSendsNameAndSto
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 2; }));
   EXPECT_EQ(list->getMenuTitle(), "添加会计");
   EXPECT_EQ(pageForm(server.requestsTo("api/employee/queryaccounting.do").value(0)), (Form{{"page", "1"}}));
-  EXPECT_EQ(list->rowAt(0)->getTableColumns().value("name"), "周会计");
-  EXPECT_EQ(list->rowAt(0)->getTableColumns().value("shops"), "Tallora演示店，Tallora二店");
-  EXPECT_EQ(list->rowAt(1)->getTableColumns().value("shops"), "无");
+  EXPECT_EQ(gridCell(list, 0, "姓名"), "周会计");
+  EXPECT_EQ(gridCell(list, 0, "可查看的店"), "Tallora演示店，Tallora二店");
+  EXPECT_EQ(gridCell(list, 1, "可查看的店"), "无");
   EXPECT_FALSE(list->listPresenter()->hasNext());  // one answer is the whole list
 
   list->onTapMenu(*list->rowAt(0), 0);
@@ -177,8 +178,8 @@ TEST_F(BossAccountsTest, AShopLeaderKeepsOneStoreAtLeastAndHisServicesTravelBack
   ASSERT_TRUE(waitFor([list] { return list->provider.size() == 1; }));
   EXPECT_EQ(server.last().field("criteria"), "({alias}.role = 2)");
   EXPECT_FALSE(list->appBar()->actionButton() && list->appBar()->actionButton()->isVisibleTo(list));
-  EXPECT_EQ(list->rowAt(0)->getTableColumns().value("name"), "李店长");
-  EXPECT_EQ(list->rowAt(0)->getTableColumns().value("shop"), "");
+  EXPECT_EQ(gridCell(list, 0, "店长"), "李店长");
+  EXPECT_EQ(gridCell(list, 0, "可管理的店"), "");
   EXPECT_EQ(list->rowAt(0)->bossBindingShops(), "可管理店面：Tallora演示店");
 
   auto* p = open(ShopLeaderManageEditRoute{.action = 2, .leader = leader(nullptr)});

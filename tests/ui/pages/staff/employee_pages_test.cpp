@@ -7,6 +7,7 @@
 #include "core/global/client_cache_helper.h"
 #include "core/global/store_option_util.h"
 #include "staff_fixture.h"
+#include "support/ui/grid_texts.h"
 #include "ui/pages/staff/application_main_page.h"
 #include "ui/pages/staff/employee_pages.h"
 #include "ui/pages/staff/turn_queue_pages.h"
@@ -75,8 +76,8 @@ TEST_F(EmployeePagesTest, TheListShowsTheCacheInTheStoresOrderWithItsLinkStateAn
   ASSERT_EQ(columns.size(), 11);
   EXPECT_EQ(columns.first().name, "工号");
   EXPECT_EQ(columns.last().name, "备注");
-  EXPECT_EQ(p->rowAt(1)->getTableColumns().value("relation"), "已关联");
-  EXPECT_EQ(p->rowAt(2)->getTableColumns().value("relation"), "未关联");
+  EXPECT_EQ(gridCell(p, 1, "关联状态"), "已关联");
+  EXPECT_EQ(gridCell(p, 2, "关联状态"), "未关联");
   EXPECT_EQ(p->getMenuTitle(), "菜单");
   p->onTapAdd();
   EXPECT_EQ(menuRows(), (QStringList{"添加员工", "调整顺序", "跨店添加"}));
@@ -217,7 +218,7 @@ TEST_F(EmployeePagesTest, UnlinkingShowsUnlinkedOnThePageAndOnTheListsRowAtOnce)
   EXPECT_EQ(pageForm(server.requestsTo("api/employee/update.do").value(0)), (Form{{"id", "4"}, {"forbidden", "1"}}));
   EXPECT_EQ(p->linkState(), "未关联");
   EXPECT_EQ(GlobalInfo::employees[0].cloudId, 0);
-  EXPECT_EQ(list->rowAt(0)->getTableColumns().value("relation"), "未关联");
+  EXPECT_EQ(gridCell(list, 0, "关联状态"), "未关联");
   p->onTapMenu();
   EXPECT_FALSE(menuRows().contains("解除关联"));
 }
@@ -323,7 +324,7 @@ TEST_F(EmployeePagesTest, TheOrderMovesRowByRowAndIsSavedAsTheStoreOption) {
   EXPECT_EQ(menuRows(), QStringList{"下移"});
   ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("下移")));
   EXPECT_EQ(names(p), (QStringList{"乙", "甲", "丙"}));
-  EXPECT_EQ(p->rowAt(1)->getTableColumns().value("lv"), "2");
+  EXPECT_EQ(gridCell(p, 1, "排序"), "2");
   p->onTapEdit(*p->rowAt(1), 1);
   EXPECT_EQ(menuRows(), (QStringList{"上移", "下移"}));
   pressKey(Qt::Key_Escape);

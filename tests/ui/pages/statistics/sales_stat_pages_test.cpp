@@ -94,8 +94,8 @@ TEST_F(SalesStatPageTest, ServiceCountsAskForAllRowsAndOpenAServicePerEmployee) 
   EXPECT_EQ(sent(server.last()), today + QStringList{"page=-1"});
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2; }));
   EXPECT_EQ(gridTitles(page), (QStringList{"服务项目", "总计", "轮钟", "点钟", "选钟", "不排钟", "加钟", "加班钟"}));
-  EXPECT_EQ(gridTexts(page, "sname"), (QStringList{"足疗", "推拿"}));
-  EXPECT_EQ(gridTexts(page, "total"), (QStringList{"4.0次3.0钟", "1.0次1.0钟"}));
+  EXPECT_EQ(gridTextsUnder(page, u("服务项目")), (QStringList{"足疗", "推拿"}));
+  EXPECT_EQ(gridTextsUnder(page, u("总计")), (QStringList{"4.0次3.0钟", "1.0次1.0钟"}));
   EXPECT_EQ(page->appBar()->searchHint(), QStringLiteral("时间：今天"));
 
   // A search and a refresh ask for all rows too.
@@ -116,7 +116,7 @@ TEST_F(SalesStatPageTest, ServiceCountsAskForAllRowsAndOpenAServicePerEmployee) 
   ASSERT_TRUE(waitFor([&] { return detail->provider.size() == 2; }));
   EXPECT_EQ(gridTitles(detail), (QStringList{"员工", "总计", "轮钟", "点钟", "选钟", "不排钟", "加钟", "加班钟"}));
   EXPECT_EQ(detail->rowAt(0)->findItem(), QStringLiteral("小李，累计服务3次2钟"));
-  EXPECT_EQ(detail->rowAt(0)->getTableColumns()["QUEUE"], QStringLiteral("3次2钟"));
+  EXPECT_EQ(gridCell(detail, 0, u("轮钟")), QStringLiteral("3次2钟"));
   EXPECT_EQ(detail->rowAt(1)->findItem(), QStringLiteral("，累计服务1次1钟"));
   EXPECT_FALSE(detail->findChild<ExportFooter*>());
   EXPECT_EQ(server.count(), 3);
@@ -181,7 +181,7 @@ TEST_F(SalesStatPageTest, SaleLogShowsTheCommissionColumnsToWhoMaySeeThem) {
     EXPECT_EQ(sent(server.last()), today + QStringList{"page=1"});
     ASSERT_TRUE(waitFor([&] { return page->provider.size() == 1; }));
     EXPECT_EQ(gridTitles(page), k.headers);
-    EXPECT_EQ(gridTexts(page, "serviceCount"), QStringList{"2次"});
+    EXPECT_EQ(gridTextsUnder(page, u("服务次数")), QStringList{"2次"});
     EXPECT_EQ(page->rowAt(0)->getDescription().contains(QStringLiteral("每单提成")), k.role == RoleEnum::BOSS);
     ASSERT_TRUE(page->findChild<ExportFooter*>());
     QPointer<BvSellPage> held(page);
@@ -203,10 +203,10 @@ TEST_F(SalesStatPageTest, CashierCountsGroupEveryPageLoadedAndOpenACashiersServi
   ASSERT_TRUE(server.waitForRequests(2));
   EXPECT_EQ(sent(server.requests()[0]), today + QStringList{"page=1"});
   EXPECT_EQ(sent(server.requests()[1]), today + QStringList{"page=2"});
-  ASSERT_TRUE(waitFor([&] { return gridTexts(page, "serviceCount").value(0) == QStringLiteral("5.5单"); }));
+  ASSERT_TRUE(waitFor([&] { return gridTextsUnder(page, u("服务单数")).value(0) == QStringLiteral("5.5单"); }));
   EXPECT_EQ(gridTitles(page), (QStringList{"员工", "服务单数"}));
-  EXPECT_EQ(gridTexts(page, "employee"), (QStringList{"甲", "乙"}));
-  EXPECT_EQ(gridTexts(page, "serviceCount"), (QStringList{"5.5单", "1单"}));
+  EXPECT_EQ(gridTextsUnder(page, u("员工")), (QStringList{"甲", "乙"}));
+  EXPECT_EQ(gridTextsUnder(page, u("服务单数")), (QStringList{"5.5单", "1单"}));
 
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
   enterOnRow(page, 0);
@@ -214,8 +214,8 @@ TEST_F(SalesStatPageTest, CashierCountsGroupEveryPageLoadedAndOpenACashiersServi
   ASSERT_TRUE(detail);
   ASSERT_TRUE(waitFor([&] { return detail->provider.size() == 2; }));
   EXPECT_EQ(gridTitles(detail), (QStringList{"员工", "服务名称", "服务单数"}));
-  EXPECT_EQ(gridTexts(detail, "serviceName"), (QStringList{"A", "B"}));
-  EXPECT_EQ(gridTexts(detail, "serviceCount"), (QStringList{"3单", "2.5单"}));
+  EXPECT_EQ(gridTextsUnder(detail, u("服务名称")), (QStringList{"A", "B"}));
+  EXPECT_EQ(gridTextsUnder(detail, u("服务单数")), (QStringList{"3单", "2.5单"}));
   QPointer<CashierCountDetailPage> held(detail);
   detail->appBar()->goBack();
   ASSERT_TRUE(waitFor([&] { return !held || held->disposed(); }));
@@ -231,8 +231,8 @@ TEST_F(SalesStatPageTest, CashierCountsGroupEveryPageLoadedAndOpenACashiersServi
   chooseFromMenu(QStringLiteral("昨天"));
   EXPECT_EQ(toast(), QStringLiteral("x"));
   EXPECT_EQ(page->appBar()->searchHint(), QStringLiteral("时间：本月"));
-  EXPECT_EQ(page->cashierPresenter()->period.chosen.start, at(2024, 3, 1, 3));
-  EXPECT_EQ(page->cashierPresenter()->period.chosen.month, std::nullopt);
+  EXPECT_EQ(page->queryPresenter()->period()->chosen.start, at(2024, 3, 1, 3));
+  EXPECT_EQ(page->queryPresenter()->period()->chosen.month, std::nullopt);
 }
 
 Json paid(int cashier, const char* payment, double money) {
@@ -252,18 +252,17 @@ TEST_F(SalesStatPageTest, CollectionsByPaymentTypeAreDatedWithThePeriodAndSorted
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 4; }));
   EXPECT_EQ(page->getTitle(), QStringLiteral("收银员收款方式统计"));
   EXPECT_EQ(gridTitles(page), (QStringList{"时间", "员工", "支付类型", "实收", "本金"}));
-  EXPECT_EQ(gridTexts(page, "date").value(0), QStringLiteral("03月05日 03时整至03月06日 03时整"));
-  EXPECT_EQ(gridTexts(page, "paymentName"), (QStringList{"d", "b", "c", "a"}));
-  EXPECT_EQ(gridTexts(page, "operatorName"), (QStringList{"", "", "", ""}));
+  EXPECT_EQ(gridTextsUnder(page, u("时间")).value(0), QStringLiteral("03月05日 03时整至03月06日 03时整"));
+  EXPECT_EQ(gridTextsUnder(page, u("支付类型")), (QStringList{"d", "b", "c", "a"}));
+  EXPECT_EQ(gridTextsUnder(page, u("员工")), (QStringList{"", "", "", ""}));
   EXPECT_EQ(page->rowAt(0)->getItem(), QStringLiteral("匿名"));
 
   // A month reads as the month; then a failed search: the export sends the day chosen.
   server.on(kByPayment, Reply::json(rowsAnswer(Json::array({paid(3, "b", 5)}))));
-  page->searchMap.set(QStringLiteral("cdate"), QStringLiteral("2023-12"), QList<qint64>{202312});
-  page->onConfirmSearch();
+  page->searchPeriod(QStringLiteral("2023-12"), QList<qint64>{202312});
   ASSERT_TRUE(waitFor([&] { return page->appBar()->searchHint() == QStringLiteral("时间：2023-12"); }));
   EXPECT_EQ(sent(server.last()), (QStringList{"month=202312", "page=1"}));
-  EXPECT_EQ(gridTexts(page, "date"), QStringList{"2023年12月"});
+  EXPECT_EQ(gridTextsUnder(page, u("时间")), QStringList{"2023年12月"});
 
   server.onNext(kByPayment, Reply::json(failAnswer(500, QStringLiteral("x"))));
   page->onSearch();
@@ -316,9 +315,9 @@ TEST_F(SalesStatPageTest, DailyCollectionsKeepTheServersOrderAndDays) {
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2; }));
   EXPECT_EQ(page->getTitle(), QStringLiteral("收银员每日收款统计"));
   EXPECT_EQ(gridTitles(page), (QStringList{"日期", "员工", "结账方式", "营收类型", "金额"}));
-  EXPECT_EQ(gridTexts(page, "paymentName"), (QStringList{"a", "b"}));
-  EXPECT_EQ(gridTexts(page, "date"), (QStringList{"2024-03-05", "2024-03-04"}));
-  EXPECT_EQ(gridTexts(page, "reason"), (QStringList{"", "充值"}));
+  EXPECT_EQ(gridTextsUnder(page, u("结账方式")), (QStringList{"a", "b"}));
+  EXPECT_EQ(gridTextsUnder(page, u("日期")), (QStringList{"2024-03-05", "2024-03-04"}));
+  EXPECT_EQ(gridTextsUnder(page, u("营收类型")), (QStringList{"", "充值"}));
   // Enter on a row opens nothing.
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
   enterOnRow(page, 0);

@@ -1,16 +1,25 @@
 // The rows of the service-count, sale-commission and cashier reports: how the server's rows
-// are grouped and sorted, and the texts and cells each row shows.
+// are grouped and sorted, and the texts and grid cells each row shows.
 
 #include <gtest/gtest.h>
 
 #include "core/entity/zelto/sales_stat_entity.h"
 #include "support/fake_record_context.h"
 #include "support/test_util.h"
+#include "support/ui/grid_texts.h"
+#include "ui/pages/data_search/data_search_cells.h"
+#include "ui/pages/statistics/statistics_cells.h"
 
 using namespace tallora;
 using namespace tallora::test;
 
 namespace {
+
+// How many of the columns carry `title`.
+template <class T>
+qsizetype gridTitleCount(const QList<ListColumn<T>>& columns, const QString& title) {
+  return std::count_if(columns.begin(), columns.end(), [&](const ListColumn<T>& c) { return c.title == title; });
+}
 
 template <class T>
 QList<T> rowsOf(const char* array) {
@@ -22,11 +31,10 @@ QList<T> rowsOf(const char* array) {
 // "title | 总计 | 轮钟 | 加钟" of each row.
 QStringList countLines(const QList<BvServiceCountEntity>& rows, bool byEmployee) {
   QStringList out;
-  for (const BvServiceCountEntity& r : rows) {
-    const auto cells = r.getTableColumns();
-    out << (byEmployee ? r.findItem() : r.getItem()) + " | " + cells["total"] + " | " + cells["QUEUE"] + " | " +
-               cells["ADD"];
-  }
+  const auto columns = stat_cells::serviceCounts(byEmployee);
+  for (const BvServiceCountEntity& r : rows)
+    out << (byEmployee ? r.findItem() : r.getItem()) + " | " + cellUnder(columns, r, u("总计")) + " | " +
+               cellUnder(columns, r, u("轮钟")) + " | " + cellUnder(columns, r, u("加钟"));
   return out;
 }
 
@@ -90,9 +98,9 @@ TEST(ServiceCountRows, TextsCellsAndTheirRecord) {
   r.totalCount = 2;
   r.totalHour = 3;
   r.countAndHoursMap->insert("QUEUE", Json{{"count", 2}, {"hours", 1.5}});
-  EXPECT_EQ(r.getTableColumns()["total"], u("2.0次3.0钟"));
-  EXPECT_EQ(r.getTableColumns()["QUEUE"], u("2次1.5钟"));
-  EXPECT_EQ(r.getTableColumns()["sname"], u("足疗"));
+  EXPECT_EQ(cellUnder(stat_cells::serviceCounts(false), r, u("总计")), u("2.0次3.0钟"));
+  EXPECT_EQ(cellUnder(stat_cells::serviceCounts(false), r, u("轮钟")), u("2次1.5钟"));
+  EXPECT_EQ(cellUnder(stat_cells::serviceCounts(false), r, u("服务项目")), u("足疗"));
   EXPECT_EQ(r.getItem(), u("足疗，累计服务2次3钟"));
   EXPECT_EQ(r.getDescription(), u("轮钟2次1.5钟，点钟0次0钟，选钟0次0钟，不排钟0次0钟，加钟0次0钟，加班钟0次0钟"));
 
@@ -128,20 +136,23 @@ TEST(SaleRows, SellerTextsShowCommissionsOnlyWhereTheyMayBeSeen) {
     EXPECT_EQ(line.getDescription(), u(k.description));
   }
   EXPECT_EQ(line.getItem(), u("小王，08"));
-  const auto cells = line.getTableColumns();
-  EXPECT_EQ(cells["consumeId"], "31");
-  EXPECT_EQ(cells["serviceCount"], u("2次"));
-  EXPECT_EQ(cells["realPay"], u("110.5元"));
-  EXPECT_EQ(cells["sn"], "08");
-  EXPECT_EQ(cells["seller"], u("小王"));
-  EXPECT_EQ(cells["date"], u("2024年03月01日 09:00"));
-  EXPECT_EQ(cells["sell_sn"], "X001");
+  FakeRecordContext boss;
+  boss.boss = true;
+  boss.install();
+  const auto cell = [](const BvSellEntity& l, const char* title) { return cellUnder(stat_cells::soldServices(), l, u(title)); };
+  EXPECT_EQ(cell(line, "服务ID"), "31");
+  EXPECT_EQ(cell(line, "服务次数"), u("2次"));
+  EXPECT_EQ(cell(line, "实收"), u("110.5元"));
+  EXPECT_EQ(cell(line, "销售员工号"), "08");
+  EXPECT_EQ(cell(line, "销售人员"), u("小王"));
+  EXPECT_EQ(cell(line, "结账时间"), u("2024年03月01日 09:00"));
+  EXPECT_EQ(cell(line, "消费编号"), "X001");
 
   // Nothing known: empty texts, "0元", the time of epoch 0.
-  const auto none = BvSellEntity().getTableColumns();
-  EXPECT_EQ(none["consumeId"], "");
-  EXPECT_EQ(none["deduct"], u("0元"));
-  EXPECT_EQ(none["date"], u("1970年01月01日 08:00"));
+  const BvSellEntity none;
+  EXPECT_EQ(cell(none, "服务ID"), "");
+  EXPECT_EQ(cell(none, "每单提成"), u("0元"));
+  EXPECT_EQ(cell(none, "结账时间"), u("1970年01月01日 08:00"));
 }
 
 TEST(SaleRows, ARecommendedSaleNamesItsEmployeeAndAlwaysItsCommission) {
@@ -165,12 +176,8 @@ TEST(SaleRows, ARecommendedSaleNamesItsEmployeeAndAlwaysItsCommission) {
   const BvSaleEntity sale = BvSaleEntity::fromJson(
       json(R"({"serviceName":"足疗","serviceCount":1.5,"deduct":8.5,"cdate":1709254807000,"employee":{"name":"小王"}})"));
   EXPECT_EQ(sale.getDescription(), u("足疗1.5次，\n提成：8.5元，\n2024年03月01日 09:00:07"));
-  const auto cells = sale.getTableColumns();
-  EXPECT_EQ(cells["name"], u("小王"));
-  EXPECT_EQ(cells["project"], u("足疗"));
-  EXPECT_EQ(cells["times"], u("1.5次"));
-  EXPECT_EQ(cells["deduct"], u("8.5元"));
-  EXPECT_EQ(cells["time"], u("2024年03月01日 09:00:07"));
+  EXPECT_EQ(shownCells(data_search_cells::recommendedSales(), sale),
+            utf8List({"服务员=小王", "服务项目=足疗", "服务次数=1.5次", "服务提成=8.5元", "时间=2024年03月01日 09:00:07"}));
   // The employee goes last.
   const Json written = sale.toJson();
   EXPECT_EQ(std::prev(written.end()).key(), "employee");
@@ -182,7 +189,8 @@ QStringList cashierLines(const QList<AuditCashierEntity>& rows) {
     QStringList child;
     for (const AuditCashierEntity& c : r.child.value_or(QList<AuditCashierEntity>()))
       child << c.serviceName.value_or(QString()) + c.countText();
-    out << r.getTableColumns()["employee"] + " " + r.getTableColumns()["serviceCount"] + " [" + child.join(",") + "]";
+    const auto columns = stat_cells::cashierOrders(false);
+    out << cellUnder(columns, r, u("员工")) + " " + cellUnder(columns, r, u("服务单数")) + " [" + child.join(",") + "]";
   }
   return out;
 }
@@ -274,15 +282,61 @@ TEST(CashierRows, CollectionTextsAndCellsByMode) {
     EXPECT_EQ(r.getItem(), u(k.item));
     EXPECT_EQ(r.getDescription(), u(k.description));
   }
-  BvAuditCashierEntity r = BvAuditCashierEntity::fromJson(json(cases[0].row));
-  r.isPerday = true;
-  EXPECT_EQ(r.getTableColumns().value("reason"), u("服务消费"));
-  EXPECT_FALSE(r.getTableColumns().contains("realMoney"));
-  r.isPerday = false;
-  EXPECT_EQ(r.getTableColumns().value("realMoney"), u("80元"));
-  EXPECT_FALSE(r.getTableColumns().contains("reason"));
-  EXPECT_EQ(BvAuditCashierEntity().getTableColumns().value("operatorName"), "");
-  EXPECT_EQ(BvAuditCashierEntity().getTableColumns().value("money"), u("0元"));
+  const BvAuditCashierEntity r = BvAuditCashierEntity::fromJson(json(cases[0].row));
+  const auto daily = stat_cells::cashierCollections(true);
+  const auto byPayment = stat_cells::cashierCollections(false);
+  EXPECT_EQ(cellUnder(daily, r, u("营收类型")), u("服务消费"));
+  EXPECT_EQ(gridTitleCount(daily, u("本金")), 0);
+  EXPECT_EQ(cellUnder(byPayment, r, u("本金")), u("80元"));
+  EXPECT_EQ(gridTitleCount(byPayment, u("营收类型")), 0);
+  EXPECT_EQ(cellUnder(byPayment, BvAuditCashierEntity(), u("员工")), "");
+  EXPECT_EQ(cellUnder(byPayment, BvAuditCashierEntity(), u("实收")), u("0元"));
+}
+
+// Each report's grid row: "title=text" in the grid's order, so a changed text, title or order fails.
+TEST(SalesReportCells, EachRecordShowsItsCellsInTheGridsOrder) {
+  FakeRecordContext session;  // no commission right
+  session.install();
+  BvServiceCountEntity service = BvServiceCountEntity::groupByService(rowsOf<BvServiceCountEntity>(
+      R"([{"employeeId":1,"serviceId":5,"sname":"足疗","countAndHoursMap":{"QUEUE":{"count":2,"hours":1.5},"ADDWORK":{"count":1,"hours":1}}}])"))[0];
+  service.ename = u("小李");
+  EXPECT_EQ(shownCells(stat_cells::serviceCounts(false), service),
+            utf8List({"服务项目=足疗", "总计=3.0次2.5钟", "轮钟=2次1.5钟", "点钟=0次0钟", "选钟=0次0钟", "不排钟=0次0钟",
+                      "加钟=0次0钟", "加班钟=1次1钟"}));
+  EXPECT_EQ(shownCells(stat_cells::serviceCounts(true), service).value(0), u("员工=小李"));
+
+  const BvSellEntity sold = BvSellEntity::fromJson(json(R"({"consumeId":31,"serviceName":"足疗","serviceCount":1.5,
+      "servicePrice":60,"shouldPay":90,"realPay":80,"deduct":12,"money":18,"sn":"X001","cdate":1709254800000,
+      "employee":{"sn":"08","name":"小王"}})"));
+  struct SoldCase {
+    bool commission;
+    QStringList cells;
+  } soldCases[] = {
+      {false, utf8List({"服务ID=31", "服务名称=足疗", "服务次数=1.5次", "单价=60元", "应收=90元", "实收=80元", "销售员工号=08",
+                        "销售人员=小王", "结账时间=2024年03月01日 09:00", "消费编号=X001"})},
+      {true, utf8List({"服务ID=31", "服务名称=足疗", "服务次数=1.5次", "单价=60元", "应收=90元", "实收=80元", "每单提成=12元",
+                       "提成金额=18元", "销售员工号=08", "销售人员=小王", "结账时间=2024年03月01日 09:00", "消费编号=X001"})},
+  };
+  for (const SoldCase& k : soldCases) {
+    SCOPED_TRACE(k.commission);
+    session.commissionVisible = k.commission;
+    session.install();
+    EXPECT_EQ(shownCells(stat_cells::soldServices(), sold), k.cells);
+  }
+  EXPECT_EQ(shownCells(data_search_cells::recommendedSales(), BvSaleEntity()),
+            utf8List({"服务员=", "服务项目=", "服务次数=次", "服务提成=0元", "时间=1970年01月01日 08:00:00"}));
+
+  const AuditCashierEntity orders = AuditCashierEntity::fromJson(
+      json(R"({"operatorId":7,"operatorName":"甲","serviceName":"足疗","serviceCount":2.5})"));
+  EXPECT_EQ(shownCells(stat_cells::cashierOrders(false), orders), utf8List({"员工=甲", "服务单数=2.5单"}));
+  EXPECT_EQ(shownCells(stat_cells::cashierOrders(true), orders), utf8List({"员工=甲", "服务名称=足疗", "服务单数=2.5单"}));
+
+  const BvAuditCashierEntity paid = BvAuditCashierEntity::fromJson(json(
+      R"({"operatorName":"甲","reason":"充值","paymentName":"现金","money":100,"realMoney":80,"date":"2024-03-01"})"));
+  EXPECT_EQ(shownCells(stat_cells::cashierCollections(true), paid),
+            utf8List({"日期=2024-03-01", "员工=甲", "结账方式=现金", "营收类型=充值", "金额=100元"}));
+  EXPECT_EQ(shownCells(stat_cells::cashierCollections(false), paid),
+            utf8List({"时间=2024-03-01", "员工=甲", "支付类型=现金", "实收=100元", "本金=80元"}));
 }
 
 }  // namespace
