@@ -77,7 +77,10 @@ void BM_CustomerLogToGridRows(benchmark::State& state) {
   bench::SignedInWindow w;
   bench::listOverDecode<SecureLogEntity>(
       state, w, accountLog(), kRows, [] { return new CustomerLogPage(); },
-      [](CustomerLogPage* page, auto& e) { page->statPresenter()->loadData(e); });
+      [](CustomerLogPage* page, auto& e) {
+        BaseListRowsPresenter<SecureLogEntity>* p = page->queryPresenter();
+        p->loadData(e);
+      });
 }
 
 void BM_ServiceStatToGridRows(benchmark::State& state) {

@@ -144,7 +144,7 @@ void BM_MemberFiguresToGridRows(benchmark::State& state) {
 
 void BM_GoodsFiguresToGridRows(benchmark::State& state) {
   toGrid<BvAuditSupplyEntity>(state, goodsFigures(), [] { return new BvAuditSupplyPage(); },
-                              [](BvAuditSupplyPage* page) { return page->statPresenter(); });
+                              [](BvAuditSupplyPage* page) { return page->queryPresenter(); });
 }
 
 void BM_SoldLinesToGridRows(benchmark::State& state) {

@@ -79,7 +79,7 @@ void BM_EmployeeIncomeToGridRows(benchmark::State& state) {
   bench::SignedInWindow w;
   bench::listOverDecode<IncomeCountEntity>(
       state, w, incomeRows(), kEmployees + 1, [] { return new EmployeeIncomePage(); },
-      [](EmployeeIncomePage* page, auto& e) { page->incomePresenter()->loadData(e); });
+      [](EmployeeIncomePage* page, auto& e) { page->queryPresenter()->loadData(e); });
 }
 
 BENCHMARK(BM_EmployeeFlowToGridRows)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -272,7 +272,7 @@ class QueryListPage : public BaseMainPageState<T> {
       : BaseMainPageState<T>(parent),
         list_(std::move(list)),
         shown_(list_columns::shown(list_.columns)),
-        period_(list_.period && list_.period->fromToday ? QStringLiteral("今天") : QStringLiteral("全部")) {}
+        period_(startLabel(list_.period)) {}
 
   QueryListPresenter<T>* queryPresenter() const { return this->template presenterAs<QueryListPresenter<T>>(); }
   // The label of the period the rows are of.
@@ -294,33 +294,40 @@ class QueryListPage : public BaseMainPageState<T> {
         },
         o);
   }
-  // Asks for the rows of a period; the label follows once they came, a failure puts the
-  // previous period back. True once the rows came.
-  QCoro::Task<bool> searchPeriodAwait(QString label, DateSearchDialog::DateValue value) {
-    auto searching = search([this, &value](QueryListPresenter<T>& p) {
+  // Asks for the rows of a period (with these filters, as one search, when given); the label
+  // follows once they came, a failure puts the previous period and filters back. True once
+  // the rows came.
+  QCoro::Task<bool> searchPeriodAwait(QString label, DateSearchDialog::DateValue value,
+                                      std::optional<Json> filters = std::nullopt) {
+    auto searching = search([this, &value, &filters](QueryListPresenter<T>& p) {
       if (!p.setPeriod(value)) return false;
       chosen_ = p.period();
+      if (filters) p.setFilters(std::move(*filters));
       return true;
     });
     const bool came = co_await searching;
     if (!came) co_return false;
     period_ = label;
-    this->updateSearchHint();
+    onSearched();
     co_return true;
   }
-  void searchPeriod(const QString& label, const DateSearchDialog::DateValue& value) {
-    whileOpen(this, [](QueryListPage* page, QString l, DateSearchDialog::DateValue v) -> QCoro::Task<> {
-      auto searching = page->searchPeriodAwait(std::move(l), std::move(v));
+  void searchPeriod(const QString& label, const DateSearchDialog::DateValue& value,
+                    std::optional<Json> filters = std::nullopt) {
+    whileOpen(this, [](QueryListPage* page, QString l, DateSearchDialog::DateValue v, std::optional<Json> f) -> QCoro::Task<> {
+      auto searching = page->searchPeriodAwait(std::move(l), std::move(v), std::move(f));
       co_await searching;
-    }(this, label, value));
+    }(this, label, value, std::move(filters)));
   }
   // Asks for the rows with these filters; a failure puts the previous filters back. True
   // once the rows came.
   QCoro::Task<bool> searchFiltersAwait(Json filters) {
-    return search([&filters](QueryListPresenter<T>& p) {
+    auto searching = search([&filters](QueryListPresenter<T>& p) {
       p.setFilters(filters);
       return true;
     });
+    const bool came = co_await searching;
+    if (came) onSearched();
+    co_return came;
   }
   // The same, `done` running once the rows came.
   void searchFilters(const Json& filters, std::function<void()> done = {}) {
@@ -434,6 +441,8 @@ class QueryListPage : public BaseMainPageState<T> {
   BasePresenter* createPresenter() override { return new QueryListPresenter<T>(list_); }
   // The declaration, for a page whose presenter is a QueryListPresenter<T> of its own.
   const QueryList<T>& declaration() const { return list_; }
+  // A search's rows came: the bar shows its period (and a subtitle that follows the filters).
+  virtual void onSearched() { this->updateMyBar(); }
   void initState() override {
     BaseMainPageState<T>::initState();
     if (auto* p = queryPresenter())
@@ -457,6 +466,10 @@ class QueryListPage : public BaseMainPageState<T> {
     return p->searchOrRestore([p, before] { p->restore(before); }, list_.searchPage);
   }
   static QCoro::Task<bool> falseTask() { co_return false; }
+  static QString startLabel(const std::optional<QueryPeriod>& period) {
+    if (period && !period->startLabel.isEmpty()) return period->startLabel;
+    return period && period->fromToday ? QStringLiteral("今天") : QStringLiteral("全部");
+  }
 
   QueryList<T> list_;
   QList<ListColumn<T>> shown_;  // the columns the session may see

@@ -1,8 +1,8 @@
 #pragma once
 
 // The period of a list or a report: how "查询菜单" offers it, how its choice reaches the
-// request, and the choice in force. A declared list (query_list_page.h) and a report
-// (statistics/stat_frame.h) hold one each; a search copies it to put it back on failure.
+// request, and the choice in force. A declared list (query_list_page.h; the reports are
+// declared lists too) holds one; a search copies it to put it back on failure.
 
 #include <QList>
 #include <QString>
@@ -25,6 +25,7 @@ struct QueryPeriod {
   Form form = Form::criteria;
   bool showAll = false;   // the menu offers "全部" (not with bounds: it has no two bounds)
   bool fromToday = true;  // today's business day at start ("今天"); else none ("全部")
+  QString startLabel{};   // the label of a choice at start that is neither ("上月")
 
   // The choice in force: the criteria, or the bounds and the month. A month taken keeps the
   // bounds before it, unsent.

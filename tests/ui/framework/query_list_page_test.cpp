@@ -307,3 +307,29 @@ TEST(QueryPeriodTest, EachFormTakesItsOwnValuesAndSendsTheirFields) {
 }
 
 }  // namespace
+
+TEST_F(QueryListPageTest, APeriodSearchedWithFiltersTakesBothOrPutsBothBack) {
+  struct Case {
+    const char* name;
+    QByteArray answer;
+    bool came;
+  };
+  const Case cases[] = {{"rows", rowsOf(3), true}, {"failure", failAnswer(500, "服务器忙"), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* page = openList();
+    QueryListPresenter<Member>* p = page->queryPresenter();
+    server.on(kUrl, Reply::json(c.answer));
+    const auto out = endOf(page->searchPeriodAwait("某天", QStringLiteral("(cdate > 1)"), Json{{"remark", "x"}}));
+    ASSERT_TRUE(waitFor([&] { return out->has_value(); }));
+    EXPECT_EQ(**out, c.came);
+    EXPECT_EQ(server.requestsTo(kUrl).last().field("criteria"), "(cdate > 1)");
+    EXPECT_EQ(p->period()->criteria, c.came ? std::optional<QString>("(cdate > 1)") : std::nullopt);
+    const Json kept = c.came ? Json{{"remark", "x"}} : Json::object();
+    EXPECT_EQ(p->filters(), kept);
+    EXPECT_EQ(page->getSearchHint(), c.came ? "时间：某天" : "时间：全部");
+    if (!c.came) EXPECT_EQ(toast(), "服务器忙");
+    NavigatorUtils::goBackWithParams(page, QVariant());
+    EXPECT_TRUE(closes(page));
+  }
+}

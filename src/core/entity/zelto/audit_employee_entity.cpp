@@ -213,33 +213,4 @@ QString AuditEmployeeEntity::getEmployeeFlowItem(bool showSalary) const {
   return pieces.join(QStringLiteral("，"));
 }
 
-QHash<QString, QString> AuditEmployeeEntity::getTableColumns() const {
-  QHash<QString, QString> c{
-      {QStringLiteral("name"), name ? getEmployeeServiceTitle() : QStringLiteral("总计")},
-      {QStringLiteral("content"), getEmployeeServiceDescription()},
-      {QStringLiteral("shopName"), shopName.value_or(QString())},
-      // A missing month shows nothing.
-      {QStringLiteral("time"), month ? QStringLiteral("%1年%2月").arg(*month / 100, 4, 10, QLatin1Char('0')).arg(*month % 100, 2, 10, QLatin1Char('0')) : QString()},
-      {QStringLiteral("cardDeductSalary"), money(m(cardDeductSalary) + m(chargeDeductSalary))},
-      {QStringLiteral("queueCount"), doubleEx::toStrWithSuffix(queueHour)},
-      {QStringLiteral("appointCount"), doubleEx::toStrWithSuffix(appointHour)},
-      {QStringLiteral("conditionCount"), doubleEx::toStrWithSuffix(conditionHour)},
-      {QStringLiteral("addCount"), doubleEx::toStrWithSuffix(addHour)},
-      {QStringLiteral("tempCount"), doubleEx::toStrWithSuffix(tempHour)},
-      {QStringLiteral("addWorkCount"), doubleEx::toStrWithSuffix(addWorkHour)},
-      {QStringLiteral("totalHour"), number(findTotalHour())},
-      {QStringLiteral("totalCount"), number(findTotalCount())},
-      {QStringLiteral("totalSalary"), money(monthSalary())},
-      {QStringLiteral("allSalary"), money(monthSalary())},
-      {QStringLiteral("totalRealSalary"), money(findRealDeductSalary())},
-      {QStringLiteral("findSupplySalary"), money(findSupplySalary())},
-  };
-  const std::pair<const char*, const std::optional<Money>*> amounts[] = {
-      {"deductSalary", &deductSalary}, {"addSalary", &addSalary},   {"minusSalary", &minusSalary},
-      {"chargeDeductSalary", &chargeDeductSalary}, {"sellDeductSalary", &sellDeductSalary},
-      {"loan", &loan}, {"sale", &sale}, {"paidSalary", &paidSalary}, {"baseSalary", &baseSalary}};
-  for (const auto& [key, value] : amounts) c.insert(QString::fromUtf8(key), doubleEx::toMoney(*value));
-  return c;
-}
-
 }  // namespace tallora

@@ -79,7 +79,6 @@ struct AuditEmployeeEntity : BaseItemEntity {
   QString getItem() const override;
   QString getDescription() const override;
   QString getEmployeeFlowItem(bool showSalary) const;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 }  // namespace tallora

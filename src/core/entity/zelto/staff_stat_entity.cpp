@@ -85,7 +85,6 @@ QString staffStatWhole(double v) { return QString::number(static_cast<qint64>(st
 
 struct StaffStatAssign {
   const char* title;
-  const char* stem;  // the cells' keys: stem + "Count", "Hour", "Commission"
   double EmployeeAuditCashier::*count;
   double EmployeeAuditCashier::*hour;
   double EmployeeAuditCashier::*commission;
@@ -93,12 +92,12 @@ struct StaffStatAssign {
 
 // In the texts' order: queue, appoint, condition, temp, add, add-work.
 const StaffStatAssign kStaffStatAssigns[] = {
-    {"轮钟", "queue", &StaffStatDayRow::queueCount, &StaffStatDayRow::queueHour, &StaffStatDayRow::queueCommission},
-    {"点钟", "appoint", &StaffStatDayRow::appointCount, &StaffStatDayRow::appointHour, &StaffStatDayRow::appointCommission},
-    {"选钟", "condition", &StaffStatDayRow::conditionCount, &StaffStatDayRow::conditionHour, &StaffStatDayRow::conditionCommission},
-    {"不排钟", "temp", &StaffStatDayRow::tempCount, &StaffStatDayRow::tempHour, &StaffStatDayRow::tempCommission},
-    {"加钟", "add", &StaffStatDayRow::addCount, &StaffStatDayRow::addHour, &StaffStatDayRow::addCommission},
-    {"加班", "addWork", &StaffStatDayRow::addWorkCount, &StaffStatDayRow::addWorkHour, &StaffStatDayRow::addWorkCommission},
+    {"轮钟", &StaffStatDayRow::queueCount, &StaffStatDayRow::queueHour, &StaffStatDayRow::queueCommission},
+    {"点钟", &StaffStatDayRow::appointCount, &StaffStatDayRow::appointHour, &StaffStatDayRow::appointCommission},
+    {"选钟", &StaffStatDayRow::conditionCount, &StaffStatDayRow::conditionHour, &StaffStatDayRow::conditionCommission},
+    {"不排钟", &StaffStatDayRow::tempCount, &StaffStatDayRow::tempHour, &StaffStatDayRow::tempCommission},
+    {"加钟", &StaffStatDayRow::addCount, &StaffStatDayRow::addHour, &StaffStatDayRow::addCommission},
+    {"加班", &StaffStatDayRow::addWorkCount, &StaffStatDayRow::addWorkHour, &StaffStatDayRow::addWorkCommission},
 };
 
 // "轮钟2次，1.5钟，30元；" (the commission only for who may see it).
@@ -148,21 +147,6 @@ QString EmployeeAuditCashier::getDescription() const {
   return text;
 }
 
-QHash<QString, QString> EmployeeAuditCashier::getTableColumns() const {
-  QHash<QString, QString> out{{QStringLiteral("day"), dayText()},
-                              {QStringLiteral("service"), findItem(1)},
-                              {QStringLiteral("totalCount"), staffStatPlain(totalCount())},
-                              {QStringLiteral("totalHour"), staffStatPlain(totalHour())},
-                              {QStringLiteral("totalCommission"), staffStatPlain(totalCommission())}};
-  for (const StaffStatAssign& a : kStaffStatAssigns) {
-    const QString stem = QString::fromLatin1(a.stem);
-    out.insert(stem + QStringLiteral("Count"), staffStatPlain(this->*a.count));
-    out.insert(stem + QStringLiteral("Hour"), staffStatPlain(this->*a.hour));
-    out.insert(stem + QStringLiteral("Commission"), staffStatPlain(this->*a.commission));
-  }
-  return out;
-}
-
 // ---- the rankings
 
 bool RankDailyEntity::setByName(const QString& key, const Json& value) {
@@ -173,21 +157,6 @@ bool RankDailyEntity::setByName(const QString& key, const Json& value) {
 
 QString RankDailyEntity::getRankDailyDes() const {
   return type != 0 ? staffStatPlain(serviceHour) + QStringLiteral("钟") : staffStatPlain(serviceCount) + QStringLiteral("次");
-}
-
-QHash<QString, QString> RankDailyEntity::getTableColumns() const {
-  switch (type) {
-    case 0:
-    case 1:
-      return {{QStringLiteral("name"), date.value_or(QString())}, {QStringLiteral("des"), getRankDailyDes()}};
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-      return {{QStringLiteral("name"), getEmployRankItem()}, {QStringLiteral("des"), getEmployRankDes()}};
-    default:
-      return {};
-  }
 }
 
 // ---- income per employee
@@ -267,24 +236,6 @@ QString IncomeCountEntity::getDescription() const {
                  doubleEx::toMoney(realMoney) + QStringLiteral("，创收赠金：") + doubleEx::toMoney(bonusMoney);
   if (commissionVisible()) text += QStringLiteral("，提成") + doubleEx::toMoney(fixDeduct);
   return text + QStringLiteral("，创收率") + rateText();
-}
-
-QHash<QString, QString> IncomeCountEntity::cellsIn(const QString& sessionStore) const {
-  const EmployeeItemEntity* e = serviceEmployee.get();
-  QString shop = QStringLiteral("总计");
-  if (index != 0)
-    shop = e && e->storeId ? RecordContext::instance().findStoreNameById(*e->storeId) : sessionStore;
-  const QString sn = e ? e->sn.value_or(QString()) : QString();
-  return {{QStringLiteral("shop"), shop},
-          {QStringLiteral("id"), sn.isEmpty() ? QString() : sn + QStringLiteral("号")},
-          {QStringLiteral("name"), e ? e->name.value_or(QString()) : QString()},
-          {QStringLiteral("count"), staffStatPlain(count) + QStringLiteral("次")},
-          {QStringLiteral("times"), staffStatPlain(hour) + QStringLiteral("钟")},
-          {QStringLiteral("money"), doubleEx::toMoney(realPay)},
-          {QStringLiteral("bonus"), doubleEx::toMoney(bonusMoney)},
-          {QStringLiteral("principal"), doubleEx::toMoney(realMoney)},
-          {QStringLiteral("deduct"), doubleEx::toMoney(fixDeduct)},
-          {QStringLiteral("percentage"), rateText()}};
 }
 
 }  // namespace tallora

@@ -55,7 +55,6 @@ struct EmployeeAuditCashier : BaseItemEntity {
   QString getItem() const override { return dayText(); }
   // "轮钟2次，1.5钟，30元；…总计…": the types with services, then the total.
   QString getDescription() const override;
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 // One ranked day, employee or member of a month; `type` is the rank kind asked for
@@ -83,7 +82,6 @@ struct RankDailyEntity : BaseItemEntity {
   QString getRankDailyDes() const;
   QString getEmployRankItem() const { return item.value_or(QString()); }
   QString getEmployRankDes() const { return description.value_or(QString()); }
-  QHash<QString, QString> getTableColumns() const override;
 };
 
 // What one employee brought in over a period: the server's row per service summary, or the
@@ -115,9 +113,6 @@ struct IncomeCountEntity : BaseItemEntity {
   QString rateText() const;
   QString getItem() const override { return employeeItem(); }
   QString getDescription() const override;
-  // The cells; an employee without a store is of `sessionStore` (the store signed in).
-  QHash<QString, QString> cellsIn(const QString& sessionStore) const;
-  QHash<QString, QString> getTableColumns() const override { return cellsIn(QString()); }
 };
 
 }  // namespace tallora

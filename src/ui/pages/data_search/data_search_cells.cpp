@@ -583,6 +583,15 @@ QString balanceTotalItem(const BalanceSummaryEntity& row, bool bothWays) {
   return row.getItem();
 }
 
+QList<ListColumn<AuditEmployeeEntity>> employeeServices() {
+  using A = AuditEmployeeEntity;
+  return {
+      column<A>("名称", [](const A& a) -> QString { return a.name ? a.getEmployeeServiceTitle() : QStringLiteral("总计"); }),
+      column<A>("描述", [](const A& a) -> QString { return a.getEmployeeServiceDescription(); }),
+      column<A>("店名", [](const A& a) -> QString { return a.shopName.value_or(QString()); }),
+  };
+}
+
 QList<ListColumn<BvSaleEntity>> recommendedSales() {
   using L = BvSaleEntity;
   return {

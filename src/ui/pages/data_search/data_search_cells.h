@@ -6,6 +6,7 @@
 #include <QList>
 #include <functional>
 
+#include "core/entity/zelto/audit_employee_entity.h"
 #include "core/entity/zelto/audit_recommend_card_employee_entity.h"
 #include "core/entity/zelto/balance_entity.h"
 #include "core/entity/zelto/cashier_log_entity.h"
@@ -110,5 +111,8 @@ QList<ListColumn<WorkOrderDetailEntity>> clockRecords();
 QList<ListColumn<WorkOrderDetailEntity>> finishedLines();
 // 推荐服务销售提成: a recommended service sold and the commission it earned, always shown.
 QList<ListColumn<BvSaleEntity>> recommendedSales();
+
+// 员工服务记录: an employee's (or the total row's) title, services and store.
+QList<ListColumn<AuditEmployeeEntity>> employeeServices();
 
 }  // namespace tallora::data_search_cells

@@ -63,7 +63,7 @@ QueryList<AuditEmployeeEntity> empSvcList(bool drillDown) {
   d.title = QStringLiteral("员工服务记录");
   d.url = endpoints::kQueryQueryallemployeelist.url();
   if (!drillDown) d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
-  d.columns = {keyColumn<A>("名称", "name"), keyColumn<A>("描述", "content"), keyColumn<A>("店名", "shopName")};
+  d.columns = data_search_cells::employeeServices();
   d.phoneRow = [](const A& r) {
     QString description = r.getEmployeeServiceDescription();
     if (!r.shopName.value_or(QString()).isEmpty()) description += QLatin1Char('\n') + *r.shopName;

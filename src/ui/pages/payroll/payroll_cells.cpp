@@ -77,4 +77,34 @@ QList<ListColumn<AddMinusItemEntity>> addMinus(bool booked) {
   };
 }
 
+QList<ListColumn<AuditEmployeeEntity>> salaries() {
+  using A = AuditEmployeeEntity;
+  const auto amount = [](const char* title, std::optional<Money> A::*field) {
+    return column<A>(title, [field](const A& a) -> QString { return doubleEx::toMoney(a.*field); });
+  };
+  const auto sum = [](const char* title, Money (A::*of)() const) {
+    return column<A>(title, [of](const A& a) -> QString { return doubleEx::toMoney(std::optional<Money>((a.*of)())); });
+  };
+  return {
+      column<A>("员工", [](const A& a) -> QString { return a.name ? a.getEmployeeServiceTitle() : QStringLiteral("总计"); }),
+      column<A>("门店", [](const A& a) -> QString { return orEmpty(a.shopName); }),
+      // A missing month shows nothing.
+      column<A>("时间",
+                [](const A& a) -> QString {
+                  if (!a.month) return {};
+                  return QStringLiteral("%1年%2月")
+                      .arg(*a.month / 100, 4, 10, QLatin1Char('0'))
+                      .arg(*a.month % 100, 2, 10, QLatin1Char('0'));
+                }),
+      amount("基本工资", &A::baseSalary),
+      sum("总提成", &A::findRealDeductSalary),
+      amount("加项", &A::addSalary),
+      amount("减项", &A::minusSalary),
+      sum("当月应发", &A::monthSalary),
+      amount("工资预提", &A::loan),
+      amount("已发工资", &A::paidSalary),
+      sum("待发工资", &A::findSupplySalary),
+  };
+}
+
 }  // namespace tallora::payroll_cells

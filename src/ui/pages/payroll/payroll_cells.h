@@ -6,6 +6,7 @@
 
 #include <QList>
 
+#include "core/entity/zelto/audit_employee_entity.h"
 #include "core/entity/zelto/balance_entity.h"
 #include "core/entity/zelto/loan_entity.h"
 #include "ui/framework/list_columns.h"
@@ -21,5 +22,9 @@ QList<ListColumn<LoanEntity>> loans();
 // 加减项管理 (the items, `booked` false: the amount "0" without one) and 加减项记录 (`booked`:
 // the month titled "月份", the amount "0元" without one).
 QList<ListColumn<AddMinusItemEntity>> addMinus(bool booked);
+
+// 工资管理: an employee's (or the total row's) month: store, month, salary parts and what is
+// paid and still to pay.
+QList<ListColumn<AuditEmployeeEntity>> salaries();
 
 }  // namespace tallora::payroll_cells

@@ -11,6 +11,7 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
+#include "ui/pages/payroll/payroll_cells.h"
 #include "ui/pages/payroll/payroll_rows.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -113,16 +114,6 @@ PayRollMainPage::PayRollMainPage(PayrollMainRoute route, QWidget* parent)
 BasePresenter* PayRollMainPage::createPresenter() { return new PayRollPresenter(month_, given_); }
 
 bool PayRollMainPage::isHeaderInBarBottom() { return payPresenter() && !payPresenter()->branchList(); }
-
-std::optional<QList<ColumnEntity>> PayRollMainPage::findColumnEntity() {
-  static const char* const kColumns[][2] = {
-      {"员工", "name"},          {"门店", "shopName"},  {"时间", "time"},         {"基本工资", "baseSalary"},
-      {"总提成", "totalRealSalary"}, {"加项", "addSalary"}, {"减项", "minusSalary"}, {"当月应发", "allSalary"},
-      {"工资预提", "loan"},      {"已发工资", "paidSalary"}, {"待发工资", "findSupplySalary"}};
-  QList<ColumnEntity> out;
-  for (const auto& c : kColumns) out << ColumnEntity(QString::fromUtf8(c[0]), QString::fromLatin1(c[1]));
-  return out;
-}
 
 QWidget* PayRollMainPage::createBuildItem(int index) {
   const AuditEmployeeEntity* r = rowAt(index);

@@ -10,6 +10,8 @@
 #include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/audit_employee_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/list_columns.h"
+#include "ui/pages/payroll/payroll_cells.h"
 #include "ui/pages/payroll/payroll_routes.h"
 
 namespace tallora {
@@ -64,7 +66,10 @@ class PayRollMainPage : public BaseMainPageState<AuditEmployeeEntity> {
   QString getTitle() override { return QStringLiteral("工资发放"); }
   // No page adds a payroll row.
   QString getMenuTitle() override { return {}; }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
   QWidget* createBuildItem(int index) override;
   bool isShowSearch() override { return true; }
   std::optional<QString> getSearchHint() override { return label_; }
@@ -91,6 +96,7 @@ class PayRollMainPage : public BaseMainPageState<AuditEmployeeEntity> {
   qint64 month_;
   QList<AuditEmployeeEntity> given_;
   QString label_ = QStringLiteral("本月");
+  const QList<ListColumn<AuditEmployeeEntity>> cells_ = list_columns::shown(payroll_cells::salaries());
 };
 
 }  // namespace tallora

@@ -56,6 +56,55 @@ QString currentStoreName() { return GlobalInfo::store ? storeNameOf(*GlobalInfo:
 
 std::optional<qint64> currentStoreId() { return GlobalInfo::store ? GlobalInfo::store->id : std::nullopt; }
 
+// The summaries' periods are their "cdate" condition: a day, a month or a range, today's
+// business day at start; "数据导出" under the rows exports the period of the rows shown.
+QueryPeriod summaryPeriod() { return QueryPeriod{.form = QueryPeriod::Form::months}; }
+
+QueryList<BvAuditServiceEntity> serviceTakingsReport() {
+  using S = BvAuditServiceEntity;
+  QueryList<S> d;
+  d.title = QStringLiteral("服务综合统计");
+  d.url = endpoints::kExcelServicestat.url();
+  d.columns = stat_cells::serviceTakings();
+  d.period = summaryPeriod();
+  d.exportUrl = endpoints::kExcelServicestat.url();
+  d.exportFooter = true;
+  d.phoneRow = [](const S& r) { return std::pair<QString, QString>(r.getItem(), r.getDescription()); };
+  d.rowTag = false;
+  return d;
+}
+
+QueryList<BvAuditSupplyEntity> goodsTakingsReport() {
+  QueryList<BvAuditSupplyEntity> d;
+  d.title = QStringLiteral("商品综合统计");
+  d.url = endpoints::kExcelGoodstat.url();
+  d.columns = stat_cells::goodsTakings();
+  d.period = summaryPeriod();
+  d.exportUrl = endpoints::kExcelGoodstat.url();
+  d.exportFooter = true;
+  d.rowTag = false;
+  return d;
+}
+
+Json storeFilters(qint64 id, const QString& name) { return Json{{"storeType", id}, {"store", toStd(name)}}; }
+
+// One operated store (the session's at start) or every store; the list and its export both
+// send the choice of the rows shown.
+QueryList<SecureLogEntity> memberLogReport() {
+  using L = SecureLogEntity;
+  QueryList<L> d;
+  d.title = QStringLiteral("会员充值消费明细");
+  d.url = endpoints::kExcelCustomerlog.url();
+  d.period = summaryPeriod();
+  d.filters = storeFilters(currentStoreId().value_or(0), currentStoreName());
+  d.fields = [](const Json& f) { return Json{{"storeType", f.value("storeType", qint64(0))}}; };
+  d.exportUrl = endpoints::kExcelCustomerlog.url();
+  d.exportFooter = true;
+  d.phoneRow = [](const L& r) { return std::pair<QString, QString>(r.getCRDetailItem(), r.getCRDetailDs()); };
+  d.rowTag = false;
+  return d;
+}
+
 }  // namespace
 
 // ---- 会员统计
@@ -102,37 +151,26 @@ BvAuditCustomerPage::BvAuditCustomerPage(QWidget* parent) : QueryListPage(member
 
 void BvAuditServicePagePresenter::loadData(const std::optional<BaseEntity<BvAuditServiceEntity>>& envelope) {
   if (!envelope) {
-    StatListPresenter::loadData(envelope);
+    QueryListPresenter::loadData(envelope);
     return;
   }
   BaseEntity<BvAuditServiceEntity> built = takeHanded(envelope);
   built.items = BvAuditServiceEntity::withTotal(std::move(built.items).value_or(QList<BvAuditServiceEntity>()));
-  StatListPresenter::loadData(built);
+  QueryListPresenter::loadData(built);
 }
 
+BvAuditServicePage::BvAuditServicePage(QWidget* parent) : QueryListPage(serviceTakingsReport(), parent) {}
 
-QWidget* BvAuditServicePage::createBuildItem(int index) {
-  const BvAuditServiceEntity* row = rowAt(index);
-  return statRow(row, [this, index] { openRow(index); }, row ? row->getItem() : QString(),
-                 row ? row->getDescription() : QString());
-}
-
-QWidget* BvAuditSupplyPage::createBuildItem(int index) { return statRow(rowAt(index), [this, index] { openRow(index); }); }
+BvAuditSupplyPage::BvAuditSupplyPage(QWidget* parent) : QueryListPage(goodsTakingsReport(), parent) {}
 
 // ---- 会员充值消费明细
 
-CustomerLogPagePresenter::CustomerLogPagePresenter() : storeType(currentStoreId()) {}
-
-void CustomerLogPage::initState() {
-  ObjectItemEntity store(2, QStringLiteral("操作店"), currentStoreName());
-  if (const auto id = currentStoreId()) store.entity = *id;
-  searchMap.insert(QStringLiteral("store"), std::move(store));
-  StatSummaryPage::initState();
-}
+CustomerLogPage::CustomerLogPage(QWidget* parent) : QueryListPage(memberLogReport(), parent) {}
 
 QString CustomerLogPage::getSubTitle() {
-  const ObjectItemEntity* store = searchMap.find(QStringLiteral("store"));
-  return store && store->description ? *store->description : currentStoreName();
+  const QueryListPresenter<SecureLogEntity>* p = queryPresenter();
+  if (!p || !p->filters().contains("store")) return currentStoreName();
+  return toQString(p->filters()["store"].get<std::string>());
 }
 
 std::optional<QList<ColumnEntity>> CustomerLogPage::findColumnEntity() {
@@ -161,11 +199,6 @@ QHash<QString, QString> CustomerLogPage::tableCells(const BaseItemEntity& row) c
   return log ? log->crDetailCells() : QHash<QString, QString>();
 }
 
-QWidget* CustomerLogPage::createBuildItem(int index) {
-  const SecureLogEntity* row = rowAt(index);
-  return statRow(rowAt(index), [this, index] { openRow(index); }, row ? row->getCRDetailItem() : QString(), row ? row->getCRDetailDs() : QString());
-}
-
 void CustomerLogPage::onTapAdd() {
   QList<ObjectItemEntity> choices;
   for (const Store& s : GlobalInfo::stores) {
@@ -178,30 +211,9 @@ void CustomerLogPage::onTapAdd() {
   choices.append(std::move(all));
   DialogSelectUtils::showListSelectWithItemDialog(this, QStringLiteral("操作店铺"), choices,
                                                   [this](const ObjectItemEntity& chosen) {
-                                                    ObjectItemEntity* store = searchMap.find(QStringLiteral("store"));
-                                                    if (!store) return;
-                                                    store->description = chosen.item;
-                                                    store->entity = chosen.entity;
-                                                    onConfirmSearch();
+                                                    const qint64* id = chosen.entityAs<qint64>();
+                                                    searchFilters(storeFilters(id ? *id : 0, chosen.item.value_or(QString())));
                                                   });
-}
-
-Json CustomerLogPage::exportFields() {
-  CustomerLogPagePresenter* p = statPresenter();
-  return Json{{"storeType", p ? p->storeType.value_or(0) : 0}};
-}
-
-void CustomerLogPage::takeConditions() {
-  CustomerLogPagePresenter* p = statPresenter();
-  if (!p) return;
-  storeBefore_ = p->storeType;
-  const ObjectItemEntity* store = searchMap.find(QStringLiteral("store"));
-  const qint64* chosen = store ? store->entityAs<qint64>() : nullptr;
-  p->storeType = chosen ? *chosen : 0;
-}
-
-void CustomerLogPage::restoreConditions() {
-  if (CustomerLogPagePresenter* p = statPresenter()) p->storeType = storeBefore_;
 }
 
 // ---- 分店会员数据综合统计

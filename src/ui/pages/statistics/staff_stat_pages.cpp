@@ -4,11 +4,10 @@
 #include <QUrl>
 
 #include "core/endpoints/statistics_endpoints.h"
-#include "core/entity/zelto/display_mask.h"
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
 #include "core/utils/date_time_ex_utils.h"
-#include "ui/framework/export_footer.h"
+#include "ui/pages/statistics/statistics_cells.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -18,12 +17,6 @@ namespace {
 // Names of their own: the unity build shares a batch's anonymous namespace.
 const QString kStaffStatAllStores = QStringLiteral("所有分店");
 
-
-QList<ColumnEntity> staffStatColumns(std::initializer_list<std::pair<const char*, const char*>> columns) {
-  QList<ColumnEntity> out;
-  for (const auto& [title, key] : columns) out.append(ColumnEntity(QString::fromUtf8(title), QString::fromUtf8(key)));
-  return out;
-}
 
 template <class R>
 void staffStatPush(QWidget* from, const R& route) {
@@ -41,14 +34,78 @@ std::optional<QString> staffStatMergedName(const AuditEmployeeEntity& row) {
   return row.name;
 }
 
+// The report of one employee per row, or a breakdown of one employee's store rows.
+QueryList<AuditEmployeeEntity> employeeFlowReport(bool breakdown) {
+  QueryList<AuditEmployeeEntity> d;
+  d.title = QStringLiteral("员工流量统计");
+  d.url = endpoints::kAudit2Queryemployeeaudit.url();
+  d.order = CriterionUtils::order(QStringLiteral("cdate"), true);
+  d.rowTag = false;
+  if (breakdown) return d;
+  d.period = QueryPeriod{.form = QueryPeriod::Form::months};
+  // The rows of one employee of several stores merged over every row loaded.
+  d.regroup = [](const QList<AuditEmployeeEntity>& received, const std::optional<QueryPeriod>&) {
+    return EmployeeFlowPagePresenter::groupStores(received, GlobalInfo::store ? GlobalInfo::store->id : std::nullopt);
+  };
+  d.regroupMore = [](QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& page,
+                     const std::optional<QueryPeriod>&) {
+    EmployeeFlowPagePresenter::addStores(shown, page, GlobalInfo::store ? GlobalInfo::store->id : std::nullopt);
+  };
+  d.exportUrl = endpoints::kAudit2Queryemployeeaudit.url();
+  d.exportFooter = true;
+  return d;
+}
+
+Json staffStatRankKind(qint64 type, const QString& name) { return Json{{"type", type}, {"name", toStd(name)}}; }
+
+// A settlement month, the previous one at start; the kind at start the days by services.
+QueryList<RankDailyEntity> rankReport() {
+  using R = RankDailyEntity;
+  QueryList<R> d;
+  d.title = QStringLiteral("流量统计排行");
+  d.url = endpoints::kAudit2Rankdaily.url();
+  d.columns = stat_cells::ranks();
+  QueryPeriod month{.form = QueryPeriod::Form::months, .fromToday = false, .startLabel = QStringLiteral("上月")};
+  month.chosen.month = DateTimeExUtils::toMonth(-1);
+  d.period = month;
+  d.filters = staffStatRankKind(0, QStringLiteral("日服务次数排行"));
+  d.phoneRow = [](const R& r) {
+    const bool days = r.type == 0 || r.type == 1;
+    return std::pair<QString, QString>(days ? r.date.value_or(QString()) : r.getEmployRankItem(),
+                                       days ? r.getRankDailyDes() : r.getEmployRankDes());
+  };
+  d.rowTag = false;
+  return d;
+}
+
+// What each employee brought in, "总计" first, folded over every row loaded; `page` without a
+// number has the server answer every row at once. The export sends the period of the rows
+// shown.
+QueryList<IncomeCountEntity> incomeReport() {
+  using I = IncomeCountEntity;
+  QueryList<I> d;
+  d.title = QStringLiteral("员工创收统计");
+  d.url = endpoints::kQueryQueryworksummarylist.url();
+  d.columns = stat_cells::employeeIncome();
+  d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
+  d.fields = [](const Json&) { return Json{{"page", ""}}; };
+  d.regroup = [](const QList<I>& received, const std::optional<QueryPeriod>&) {
+    return IncomeCountEntity::foldByEmployee(received);
+  };
+  d.exportUrl = endpoints::kQueryQueryworksummarylist.url();
+  d.exportFooter = true;
+  d.phoneRow = [](const I& r) { return std::pair<QString, QString>(r.employeeItem(), r.getDescription()); };
+  d.rowTag = false;
+  return d;
+}
+
 }  // namespace
 
 // ---- 员工流量统计
 
-EmployeeFlowPagePresenter::EmployeeFlowPagePresenter(QList<AuditEmployeeEntity> rows)
-    : StatRowsPresenter(rows.isEmpty() ? std::nullopt : std::optional<QList<AuditEmployeeEntity>>(std::move(rows))) {
-  order = CriterionUtils::order(QStringLiteral("cdate"), true);
-}
+EmployeeFlowPagePresenter::EmployeeFlowPagePresenter(QueryList<AuditEmployeeEntity> list, QList<AuditEmployeeEntity> rows)
+    : StatRowsPresenter(rows.isEmpty() ? std::nullopt : std::optional<QList<AuditEmployeeEntity>>(std::move(rows)),
+                        std::move(list)) {}
 
 QList<AuditEmployeeEntity> EmployeeFlowPagePresenter::groupStores(const QList<AuditEmployeeEntity>& rows,
                                                                   std::optional<qint64> currentStore) {
@@ -89,76 +146,30 @@ void EmployeeFlowPagePresenter::addStores(QList<AuditEmployeeEntity>& out, const
   }
 }
 
-QList<AuditEmployeeEntity> EmployeeFlowPagePresenter::regroup(const QList<AuditEmployeeEntity>& received) {
-  if (breakdown()) return received;
-  return groupStores(received, GlobalInfo::store ? GlobalInfo::store->id : std::nullopt);
-}
-
-void EmployeeFlowPagePresenter::regroupMore(QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>&,
-                                            const QList<AuditEmployeeEntity>& page) {
-  if (breakdown())
-    shown.append(page);
-  else
-    addStores(shown, page, GlobalInfo::store ? GlobalInfo::store->id : std::nullopt);
-}
-
 EmployeeFlowPage::EmployeeFlowPage(EmployeeFlowRoute route, QWidget* parent)
-    : StatSearchPage<AuditEmployeeEntity>(parent),
+    : QueryListPage(employeeFlowReport(!route.rows.isEmpty()), parent),
       timeStr_(std::move(route.timeStr)),
       start_(route.start),
       end_(route.end),
       rows_(std::move(route.rows)) {}
-
-QueryPeriod* EmployeeFlowPage::period() {
-  EmployeeFlowPagePresenter* p = flowPresenter();
-  return p ? &p->period : nullptr;
-}
-
-QString EmployeeFlowPage::exportEndpoint() const {
-  return breakdown() ? QString() : endpoints::kAudit2Queryemployeeaudit.url();
-}
 
 bool EmployeeFlowPage::monthMode() const {
   EmployeeFlowPagePresenter* p = flowPresenter();
   return p && p->monthMode();
 }
 
-std::optional<QString> EmployeeFlowPage::getSearchHint() {
-  if (breakdown()) return std::nullopt;
-  return StatSearchPage::getSearchHint();
-}
-
-void EmployeeFlowPage::onSearch() {
-  if (!breakdown()) StatSearchPage::onSearch();
-}
-
-QWidget* EmployeeFlowPage::buildFooter() { return breakdown() ? nullptr : StatSearchPage::buildFooter(); }
-
 void EmployeeFlowPage::onSearched() {
   if (const auto c = findColumnEntity()) updateColumns(*c);
-  StatSearchPage::onSearched();
+  QueryListPage::onSearched();
 }
 
 std::optional<QList<ColumnEntity>> EmployeeFlowPage::findColumnEntity() {
-  const bool commission = DisplayMask::commissionVisible();
-  QList<ColumnEntity> out = staffStatColumns({{"员工名称", "name"}, {"店名", "shopName"}});
-  if (commission) out += staffStatColumns({{"服务提成", "deductSalary"}});
-  out += staffStatColumns({{"加项总额", "addSalary"}, {"减项总额", "minusSalary"}});
-  if (commission)
-    out += staffStatColumns(
-        {{"办卡充值提成", "cardDeductSalary"}, {"服务销售提成", "sale"}, {"商品销售提成", "sellDeductSalary"}});
-  out += staffStatColumns({{"预提工资", "loan"},
-                           {"轮钟数", "queueCount"},
-                           {"点钟数", "appointCount"},
-                           {"选钟数", "conditionCount"},
-                           {"加钟数", "addCount"},
-                           {"不排钟数", "tempCount"},
-                           {"加班钟数", "addWorkCount"},
-                           {"总钟数", "totalHour"},
-                           {"总次数", "totalCount"}});
-  if (monthMode())
-    out += staffStatColumns({{"保底工资", "baseSalary"}, {"应发工资", "totalSalary"}, {"剩余应发", "findSupplySalary"}});
-  return out;
+  cells_ = list_columns::shown(stat_cells::employeeFlow(monthMode()));
+  return list_columns::entities(cells_);
+}
+
+QHash<QString, QString> EmployeeFlowPage::tableCells(const BaseItemEntity& row) const {
+  return list_columns::cellsOf(cells_, row);
 }
 
 QWidget* EmployeeFlowPage::createBuildItem(int index) {
@@ -171,13 +182,13 @@ QWidget* EmployeeFlowPage::createBuildItem(int index) {
 }
 
 void EmployeeFlowPage::onTapEdit(const AuditEmployeeEntity& row, int) {
-  const ObjectItemEntity* date = searchMap.find(QStringLiteral("cdate"));
-  QString text = timeStr_;
-  if (text.isEmpty()) text = date && date->description ? *date->description : QStringLiteral("今天");
+  const EmployeeFlowPagePresenter* p = flowPresenter();
+  const QueryPeriod* held = p && p->period() ? &*p->period() : nullptr;
+  const QString text = timeStr_.isEmpty() ? period() : timeStr_;
   // The period of the rows on screen: a breakdown's own, else the one last searched.
   qint64 start = start_, end = end_;
   if (start < 1) {
-    const DateEntity shown = period() ? period()->chosen : QueryPeriod::today(QueryPeriod::Form::months).chosen;
+    const DateEntity shown = held ? held->chosen : QueryPeriod::today(QueryPeriod::Form::months).chosen;
     QList<qint64> bounds{shown.start.value_or(0), shown.end.value_or(0)};
     if (shown.month)
       bounds = DateTimeExUtils::monthCriteriaWithDateTimeStamp(DateTimeExUtils::dateTimeWithMonth(*shown.month), true);
@@ -230,19 +241,8 @@ BasePresenter* EmployeeFlowCashierPage::createPresenter() {
 }
 
 std::optional<QList<ColumnEntity>> EmployeeFlowCashierPage::findColumnEntity() {
-  const bool commission = DisplayMask::commissionVisible();
-  QList<ColumnEntity> out = serviceMode() ? staffStatColumns({{"服务", "service"}}) : staffStatColumns({{"日期", "day"}});
-  const std::pair<const char*, const char*> types[] = {{"轮钟", "queue"},     {"点钟", "appoint"}, {"选钟", "condition"},
-                                                       {"不排钟", "temp"},    {"加钟", "add"},     {"加班", "addWork"}};
-  for (const auto& [title, stem] : types) {
-    const QString name = QString::fromUtf8(title), key = QString::fromLatin1(stem);
-    out << ColumnEntity(name + QStringLiteral("次数"), key + QStringLiteral("Count"))
-        << ColumnEntity(name + QStringLiteral("钟数"), key + QStringLiteral("Hour"));
-    if (commission) out << ColumnEntity(name + QStringLiteral("提成"), key + QStringLiteral("Commission"));
-  }
-  out += staffStatColumns({{"总次数", "totalCount"}, {"总钟数", "totalHour"}});
-  if (commission) out += staffStatColumns({{"总提成", "totalCommission"}});
-  return out;
+  cells_ = list_columns::shown(stat_cells::employeeDays(serviceMode()));
+  return list_columns::entities(cells_);
 }
 
 QWidget* EmployeeFlowCashierPage::createBuildItem(int index) {
@@ -282,126 +282,48 @@ QString RankDailyPagePresenter::orderFieldOf(qint64 type) {
   }
 }
 
-void RankDailyPagePresenter::initState() {
-  StatListPresenter::initState();
-  period.take(QList<qint64>{DateTimeExUtils::toMonth(-1)});
-}
+qint64 RankDailyPagePresenter::type() const { return filters().value("type", qint64(0)); }
 
 QCoro::Task<ListLoad> RankDailyPagePresenter::load(std::optional<Json> params, int page) {
-  order = CriterionUtils::order(orderFieldOf(type), false);
-  auto loading = StatListPresenter::load(std::move(params), page);
+  order = CriterionUtils::order(orderFieldOf(type()), false);
+  auto loading = QueryListPresenter::load(std::move(params), page);
   co_return co_await loading;
 }
 
 void RankDailyPagePresenter::loadData(const std::optional<BaseEntity<RankDailyEntity>>& envelope) {
   if (!envelope || !envelope->items) {
-    StatListPresenter::loadData(envelope);
+    QueryListPresenter::loadData(envelope);
     return;
   }
   BaseEntity<RankDailyEntity> typed = *envelope;
-  for (RankDailyEntity& r : *typed.items) r.type = type;
-  StatListPresenter::loadData(typed);
+  for (RankDailyEntity& r : *typed.items) r.type = type();
+  QueryListPresenter::loadData(typed);
 }
 
-void RankDailyPage::initState() {
-  ObjectItemEntity kind(3, QStringLiteral("排行"), QStringLiteral("日服务次数排行"));
-  kind.entity = qint64(0);
-  searchMap.insert(QStringLiteral("rankType"), std::move(kind));
-  StatSearchPage::initState();
-}
-
-ObjectItemEntity RankDailyPage::periodCondition() const {
-  ObjectItemEntity date(0, QStringLiteral("按日期查"), QStringLiteral("上月"));
-  date.entity = QList<qint64>{DateTimeExUtils::toMonth(-1)};
-  return date;
-}
-
-QueryPeriod* RankDailyPage::period() {
-  RankDailyPagePresenter* p = rankPresenter();
-  return p ? &p->period : nullptr;
-}
+RankDailyPage::RankDailyPage(QWidget* parent) : QueryListPage(rankReport(), parent), chosen_(declaration().filters) {}
 
 QString RankDailyPage::getSubTitle() {
-  const ObjectItemEntity* kind = searchMap.find(QStringLiteral("rankType"));
-  return kind && kind->description ? *kind->description : QStringLiteral("日服务次数排行");
+  const RankDailyPagePresenter* p = rankPresenter();
+  const Json& kind = p ? p->filters() : declaration().filters;
+  return toQString(kind.value("name", std::string()));
+}
+
+void RankDailyPage::onSearch() {
+  DateSearchDialog::showOnlyMonth(
+      this, [this](const QString& label, const DateSearchDialog::DateValue& value) { searchPeriod(label, value, chosen_); },
+      true);
 }
 
 void RankDailyPage::onTapAdd() {
   DateSearchDialog::showRanks(this, [this](const ObjectItemEntity& chosen) {
-    ObjectItemEntity* kind = searchMap.find(QStringLiteral("rankType"));
-    if (!kind) return;
-    kind->description = chosen.item;
-    kind->entity = chosen.entity;
-    onConfirmSearch();
+    const qint64* type = chosen.entityAs<qint64>();
+    chosen_ = staffStatRankKind(type ? *type : 0, chosen.item.value_or(QString()));
+    searchFilters(chosen_);
   });
-}
-
-void RankDailyPage::takeConditions() {
-  RankDailyPagePresenter* p = rankPresenter();
-  if (!p) return;
-  typeBefore_ = p->type;
-  const ObjectItemEntity* kind = searchMap.find(QStringLiteral("rankType"));
-  const qint64* chosen = kind ? kind->entityAs<qint64>() : nullptr;
-  p->type = chosen ? *chosen : 0;
-}
-
-void RankDailyPage::restoreConditions() {
-  if (RankDailyPagePresenter* p = rankPresenter()) p->type = typeBefore_;
-}
-
-std::optional<QList<ColumnEntity>> RankDailyPage::findColumnEntity() {
-  return staffStatColumns({{"名称", "name"}, {"描述", "des"}});
-}
-
-QWidget* RankDailyPage::createBuildItem(int index) {
-  const RankDailyEntity* row = rowAt(index);
-  if (!row) return new QWidget();
-  const RankDailyPagePresenter* p = rankPresenter();
-  const qint64 kind = p ? p->type : 0;
-  const bool days = kind == 0 || kind == 1;
-  return stat_detail::textRow(row, days ? row->date.value_or(QString()) : row->getEmployRankItem(),
-                              days ? row->getRankDailyDes() : row->getEmployRankDes(), [this, index] { openRow(index); });
 }
 
 // ---- 员工创收统计
 
-QueryPeriod* EmployeeIncomePage::period() {
-  EmployeeIncomePagePresenter* p = incomePresenter();
-  return p ? &p->period : nullptr;
-}
-
-std::optional<QList<ColumnEntity>> EmployeeIncomePage::findColumnEntity() {
-  QList<ColumnEntity> out = staffStatColumns({{"分店", "shop"},
-                                              {"工号", "id"},
-                                              {"姓名", "name"},
-                                              {"次数", "count"},
-                                              {"钟数", "times"},
-                                              {"金额", "money"},
-                                              {"赠金", "bonus"},
-                                              {"本金", "principal"}});
-  if (DisplayMask::commissionVisible()) out += staffStatColumns({{"提成", "deduct"}});
-  out += staffStatColumns({{"创收率", "percentage"}});
-  return out;
-}
-
-QHash<QString, QString> EmployeeIncomePage::tableCells(const BaseItemEntity& row) const {
-  const auto* income = dynamic_cast<const IncomeCountEntity*>(&row);
-  if (!income) return row.getTableColumns();
-  return income->cellsIn(GlobalInfo::store ? GlobalInfo::store->shopName.value_or(QString()) : QString());
-}
-
-QWidget* EmployeeIncomePage::buildFooter() {
-  // The footer is the page's own widget.
-  return new ExportFooter([this] {
-    if (EmployeeIncomePagePresenter* p = incomePresenter())
-      stat_detail::exportPeriod(endpoints::kQueryQueryworksummarylist.url(), getTitle(), p->period, p);
-  });
-}
-
-QWidget* EmployeeIncomePage::createBuildItem(int index) {
-  const IncomeCountEntity* row = rowAt(index);
-  if (!row) return new QWidget();
-  return stat_detail::textRow(row, row->employeeItem(), row->getDescription(), [this, index] { openRow(index); });
-}
+EmployeeIncomePage::EmployeeIncomePage(QWidget* parent) : QueryListPage(incomeReport(), parent) {}
 
 }  // namespace tallora

@@ -14,6 +14,7 @@
 #include "core/endpoints/statistics_endpoints.h"
 #include "core/entity/zelto/audit_employee_entity.h"
 #include "core/entity/zelto/staff_stat_entity.h"
+#include "ui/framework/query_list_page.h"
 #include "ui/pages/statistics/stat_frame.h"
 #include "ui/pages/statistics/statistics_routes.h"
 
@@ -21,14 +22,13 @@ namespace tallora {
 
 // ---- 员工流量统计
 
-class EmployeeFlowPagePresenter
-    : public StatRowsPresenter<AuditEmployeeEntity, StatRegroupPresenter<AuditEmployeeEntity>> {
+class EmployeeFlowPagePresenter : public StatRowsPresenter<AuditEmployeeEntity, QueryListPresenter<AuditEmployeeEntity>> {
   Q_OBJECT
  public:
   // With rows (a breakdown): they are shown as they are, nothing is asked.
-  explicit EmployeeFlowPagePresenter(QList<AuditEmployeeEntity> rows = {});
+  explicit EmployeeFlowPagePresenter(QueryList<AuditEmployeeEntity> list, QList<AuditEmployeeEntity> rows = {});
   bool breakdown() const { return handsRows(); }
-  bool monthMode() const { return period.chosen.month.has_value(); }
+  bool monthMode() const { return period() && period()->chosen.month.has_value(); }
 
   // One row per employee: a row whose `refId` (not 0) an earlier row has joins that row
   // ("所有分店", the sums, both rows kept in its `storeRows`); `currentStore` names the
@@ -38,25 +38,17 @@ class EmployeeFlowPagePresenter
   // The same with `rows` after those `shown` was grouped from (a further page's).
   static void addStores(QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& rows,
                         std::optional<qint64> currentStore);
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kAudit2Queryemployeeaudit.url(); }
-  QList<AuditEmployeeEntity> regroup(const QList<AuditEmployeeEntity>& received) override;
-  void regroupMore(QList<AuditEmployeeEntity>& shown, const QList<AuditEmployeeEntity>& received,
-                   const QList<AuditEmployeeEntity>& page) override;
 };
 
-class EmployeeFlowPage : public StatSearchPage<AuditEmployeeEntity> {
+// A breakdown (the store rows of one employee) has no period search and no export.
+class EmployeeFlowPage : public QueryListPage<AuditEmployeeEntity> {
   Q_OBJECT
  public:
   explicit EmployeeFlowPage(EmployeeFlowRoute route = {}, QWidget* parent = nullptr);
 
-  QString getTitle() override { return QStringLiteral("员工流量统计"); }
-  std::optional<QString> getSearchHint() override;
-  bool isHeaderInBarBottom() override { return !breakdown(); }
-  void onSearch() override;
-  QWidget* buildFooter() override;
+  // The columns follow the period searched (a month adds the salary parts).
   std::optional<QList<ColumnEntity>> findColumnEntity() override;
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override;
   QWidget* createBuildItem(int index) override;
   // A merged row opens its store rows, a store's row the employee's days.
   void onTapEdit(const AuditEmployeeEntity& row, int index) override;
@@ -64,10 +56,7 @@ class EmployeeFlowPage : public StatSearchPage<AuditEmployeeEntity> {
   bool breakdown() const { return !rows_.isEmpty(); }
 
  protected:
-  BasePresenter* createPresenter() override { return new EmployeeFlowPagePresenter(rows_); }
-  QueryPeriod* period() override;
-  QString exportEndpoint() const override;
-  // The columns follow the period searched (a month adds the salary parts).
+  BasePresenter* createPresenter() override { return new EmployeeFlowPagePresenter(declaration(), rows_); }
   void onSearched() override;
 
  private:
@@ -76,6 +65,7 @@ class EmployeeFlowPage : public StatSearchPage<AuditEmployeeEntity> {
   qint64 start_;
   qint64 end_;
   QList<AuditEmployeeEntity> rows_;
+  QList<ListColumn<AuditEmployeeEntity>> cells_;
 };
 
 // ---- 员工每日流量统计
@@ -108,6 +98,9 @@ class EmployeeFlowCashierPage : public BaseMainPageState<EmployeeAuditCashier> {
   QWidget* createBuildItem(int index) override;
   // A day with services opens them.
   void onTapEdit(const EmployeeAuditCashier& row, int index) override;
+  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
+    return list_columns::cellsOf(cells_, row);
+  }
   bool serviceMode() const { return services_.has_value(); }
   EmployeeFlowCashierPagePresenter* cashierPresenter() const {
     return presenterAs<EmployeeFlowCashierPagePresenter>();
@@ -123,17 +116,18 @@ class EmployeeFlowCashierPage : public BaseMainPageState<EmployeeAuditCashier> {
   QString timeStr_;
   QString employeeName_;
   std::optional<QList<EmployeeAuditCashier>> services_;
+  QList<ListColumn<EmployeeAuditCashier>> cells_;
 };
 
 // ---- 流量统计排行
 
-class RankDailyPagePresenter : public StatListPresenter<RankDailyEntity> {
+// Its filters: the rank kind in force as "type" (0, 1 days by services or clock units, 2, 3
+// employees, 4, 5 members) and its name as "name", the subtitle.
+class RankDailyPagePresenter : public QueryListPresenter<RankDailyEntity> {
   Q_OBJECT
  public:
-  // The rank kind: 0, 1 days by services or clock units, 2, 3 employees, 4, 5 members.
-  qint64 type = 0;
-  // The previous settlement month.
-  void initState() override;
+  using QueryListPresenter::QueryListPresenter;
+  qint64 type() const;
   QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
   // Every row takes the kind asked for.
   void loadData(const std::optional<BaseEntity<RankDailyEntity>>& envelope) override;
@@ -142,72 +136,37 @@ class RankDailyPagePresenter : public StatListPresenter<RankDailyEntity> {
   static QString orderFieldOf(qint64 type);
 
  protected:
-  QString getBaseRequestUrl() override { return endpointOf(type); }
+  QString getBaseRequestUrl() override { return endpointOf(type()); }
 };
 
-class RankDailyPage : public StatSearchPage<RankDailyEntity> {
+class RankDailyPage : public QueryListPage<RankDailyEntity> {
   Q_OBJECT
  public:
-  using StatSearchPage<RankDailyEntity>::StatSearchPage;
+  explicit RankDailyPage(QWidget* parent = nullptr);
 
-  QString getTitle() override { return QStringLiteral("流量统计排行"); }
   // The rank kind.
   QString getSubTitle() override;
-  // "上月", "前月", "选择月份".
-  void onSearch() override { onSearchTime(2, 1); }
+  // "上月", "前月", "选择月份": the month with the kind chosen last, even one whose own
+  // search failed.
+  void onSearch() override;
   // "排行类型".
   void onTapAdd() override;
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QWidget* createBuildItem(int index) override;
   void onTapEdit(const RankDailyEntity&, int) override {}
   RankDailyPagePresenter* rankPresenter() const { return presenterAs<RankDailyPagePresenter>(); }
 
  protected:
-  void initState() override;
-  BasePresenter* createPresenter() override { return new RankDailyPagePresenter(); }
-  QueryPeriod* period() override;
-  ObjectItemEntity periodCondition() const override;
-  void takeConditions() override;
-  // A failed search puts the presenter's kind back; "rankType" keeps the kind chosen, so
-  // that the next search asks for it again.
-  void restoreConditions() override;
+  BasePresenter* createPresenter() override { return new RankDailyPagePresenter(declaration()); }
 
  private:
-  qint64 typeBefore_ = 0;
+  Json chosen_;  // the kind chosen last
 };
 
 // ---- 员工创收统计
 
-class EmployeeIncomePagePresenter : public StatRegroupPresenter<IncomeCountEntity> {
+class EmployeeIncomePage : public QueryListPage<IncomeCountEntity> {
   Q_OBJECT
  public:
-  EmployeeIncomePagePresenter() : StatRegroupPresenter(QueryPeriod::Form::bounds) {}
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kQueryQueryworksummarylist.url(); }
-  // `page` without a number: the server answers every row at once.
-  Json ownFields() override { return Json{{"page", ""}}; }
-  QList<IncomeCountEntity> regroup(const QList<IncomeCountEntity>& received) override {
-    return IncomeCountEntity::foldByEmployee(received);
-  }
-};
-
-class EmployeeIncomePage : public StatPeriodPage<IncomeCountEntity> {
-  Q_OBJECT
- public:
-  using StatPeriodPage<IncomeCountEntity>::StatPeriodPage;
-
-  QString getTitle() override { return QStringLiteral("员工创收统计"); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override;
-  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override;
-  QWidget* buildFooter() override;
-  QWidget* createBuildItem(int index) override;
-  void onTapEdit(const IncomeCountEntity&, int) override {}
-  EmployeeIncomePagePresenter* incomePresenter() const { return presenterAs<EmployeeIncomePagePresenter>(); }
-
- protected:
-  BasePresenter* createPresenter() override { return new EmployeeIncomePagePresenter(); }
-  QueryPeriod* period() override;
+  explicit EmployeeIncomePage(QWidget* parent = nullptr);
 };
 
 }  // namespace tallora

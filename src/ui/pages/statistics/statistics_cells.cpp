@@ -369,6 +369,129 @@ QList<ListColumn<StatusDayValueEntity>> moneyFlow() {
 
 namespace {
 
+QString staffMoney(const std::optional<Money>& m) { return doubleEx::toMoney(m); }
+QString staffFigure(double v) { return doubleEx::toStrWithSuffix(v); }
+bool staffCommission() { return commissionVisible(); }
+
+}  // namespace
+
+QList<ListColumn<AuditEmployeeEntity>> employeeFlow(bool month) {
+  using A = AuditEmployeeEntity;
+  const auto commission = [](ListColumn<A> c) { return shownIf(std::move(c), staffCommission); };
+  const auto amount = [](const char* title, std::optional<Money> A::*field) {
+    return column<A>(title, [field](const A& a) -> QString { return staffMoney(a.*field); });
+  };
+  // The clock units under each type's "…钟数".
+  const auto hours = [](const char* title, std::optional<double> A::*field) {
+    return column<A>(title, [field](const A& a) -> QString { return doubleEx::toStrWithSuffix(a.*field); });
+  };
+  QList<ListColumn<A>> out{
+      column<A>("员工名称", [](const A& a) -> QString { return a.name ? a.getEmployeeServiceTitle() : QStringLiteral("总计"); }),
+      column<A>("店名", [](const A& a) -> QString { return a.shopName.value_or(QString()); }),
+      commission(amount("服务提成", &A::deductSalary)),
+      amount("加项总额", &A::addSalary),
+      amount("减项总额", &A::minusSalary),
+      commission(column<A>("办卡充值提成", [](const A& a) -> QString {
+        return staffMoney(a.cardDeductSalary.value_or(Money()) + a.chargeDeductSalary.value_or(Money()));
+      })),
+      commission(amount("服务销售提成", &A::sale)),
+      commission(amount("商品销售提成", &A::sellDeductSalary)),
+      amount("预提工资", &A::loan),
+      hours("轮钟数", &A::queueHour),
+      hours("点钟数", &A::appointHour),
+      hours("选钟数", &A::conditionHour),
+      hours("加钟数", &A::addHour),
+      hours("不排钟数", &A::tempHour),
+      hours("加班钟数", &A::addWorkHour),
+      column<A>("总钟数", [](const A& a) -> QString { return staffFigure(a.findTotalHour()); }),
+      column<A>("总次数", [](const A& a) -> QString { return staffFigure(a.findTotalCount()); }),
+  };
+  if (month)
+    out << amount("保底工资", &A::baseSalary)
+        << column<A>("应发工资", [](const A& a) -> QString { return staffMoney(a.monthSalary()); })
+        << column<A>("剩余应发", [](const A& a) -> QString { return staffMoney(a.findSupplySalary()); });
+  return out;
+}
+
+QList<ListColumn<EmployeeAuditCashier>> employeeDays(bool services) {
+  using D = EmployeeAuditCashier;
+  struct Type {
+    const char* count;
+    const char* hours;
+    const char* commission;
+    double D::*countOf;
+    double D::*hoursOf;
+    double D::*commissionOf;
+  };
+  static const Type kTypes[] = {
+      {"轮钟次数", "轮钟钟数", "轮钟提成", &D::queueCount, &D::queueHour, &D::queueCommission},
+      {"点钟次数", "点钟钟数", "点钟提成", &D::appointCount, &D::appointHour, &D::appointCommission},
+      {"选钟次数", "选钟钟数", "选钟提成", &D::conditionCount, &D::conditionHour, &D::conditionCommission},
+      {"不排钟次数", "不排钟钟数", "不排钟提成", &D::tempCount, &D::tempHour, &D::tempCommission},
+      {"加钟次数", "加钟钟数", "加钟提成", &D::addCount, &D::addHour, &D::addCommission},
+      {"加班次数", "加班钟数", "加班提成", &D::addWorkCount, &D::addWorkHour, &D::addWorkCommission},
+  };
+  const auto figure = [](const char* title, double D::*field) {
+    return column<D>(title, [field](const D& d) -> QString { return staffFigure(d.*field); });
+  };
+  QList<ListColumn<D>> out{services ? column<D>("服务", [](const D& d) -> QString { return d.findItem(1); })
+                                    : column<D>("日期", [](const D& d) -> QString { return d.dayText(); })};
+  for (const Type& t : kTypes)
+    out << figure(t.count, t.countOf) << figure(t.hours, t.hoursOf) << shownIf(figure(t.commission, t.commissionOf), staffCommission);
+  out << column<D>("总次数", [](const D& d) -> QString { return staffFigure(d.totalCount()); })
+      << column<D>("总钟数", [](const D& d) -> QString { return staffFigure(d.totalHour()); })
+      << shownIf(column<D>("总提成", [](const D& d) -> QString { return staffFigure(d.totalCommission()); }), staffCommission);
+  return out;
+}
+
+QList<ListColumn<RankDailyEntity>> ranks() {
+  using R = RankDailyEntity;
+  // Kinds 0 and 1 rank days, 2 to 5 employees and members; another kind shows nothing.
+  const auto days = [](const R& r) { return r.type == 0 || r.type == 1; };
+  const auto named = [](const R& r) { return r.type >= 2 && r.type <= 5; };
+  return {column<R>("名称",
+                    [=](const R& r) -> QString {
+                      return days(r) ? r.date.value_or(QString()) : named(r) ? r.getEmployRankItem() : QString();
+                    }),
+          column<R>("描述", [=](const R& r) -> QString {
+            return days(r) ? r.getRankDailyDes() : named(r) ? r.getEmployRankDes() : QString();
+          })};
+}
+
+QList<ListColumn<IncomeCountEntity>> employeeIncome() {
+  using I = IncomeCountEntity;
+  const auto employee = [](const I& i) { return i.serviceEmployee.get(); };
+  return {
+      column<I>("分店",
+                [employee](const I& i) -> QString {
+                  if (i.index == 0) return QStringLiteral("总计");
+                  const EmployeeItemEntity* e = employee(i);
+                  if (e && e->storeId) return RecordContext::instance().findStoreNameById(*e->storeId);
+                  return GlobalInfo::store ? GlobalInfo::store->shopName.value_or(QString()) : QString();
+                }),
+      column<I>("工号",
+                [employee](const I& i) -> QString {
+                  const EmployeeItemEntity* e = employee(i);
+                  const QString sn = e ? e->sn.value_or(QString()) : QString();
+                  return sn.isEmpty() ? QString() : sn + QStringLiteral("号");
+                }),
+      column<I>("姓名",
+                [employee](const I& i) -> QString {
+                  const EmployeeItemEntity* e = employee(i);
+                  return e ? e->name.value_or(QString()) : QString();
+                }),
+      column<I>("次数", [](const I& i) -> QString { return staffFigure(i.count) + QStringLiteral("次"); }),
+      column<I>("钟数", [](const I& i) -> QString { return staffFigure(i.hour) + QStringLiteral("钟"); }),
+      column<I>("金额", [](const I& i) -> QString { return staffMoney(i.realPay); }),
+      column<I>("赠金", [](const I& i) -> QString { return staffMoney(i.bonusMoney); }),
+      column<I>("本金", [](const I& i) -> QString { return staffMoney(i.realMoney); }),
+      shownIf(column<I>("提成", [](const I& i) -> QString { return staffMoney(i.fixDeduct); }), staffCommission),
+      column<I>("创收率", [](const I& i) -> QString { return i.rateText(); }),
+  };
+}
+
+namespace {
+
 QString salesText(const std::optional<QString>& v) { return v.value_or(QString()); }
 QString salesTimes(std::optional<double> v) { return doubleEx::toStrWithSuffix(v) + QStringLiteral("次"); }
 

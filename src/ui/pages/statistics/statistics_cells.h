@@ -8,7 +8,9 @@
 
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/audit_business_entity.h"
+#include "core/entity/zelto/audit_employee_entity.h"
 #include "core/entity/zelto/member_stat_entity.h"
+#include "core/entity/zelto/staff_stat_entity.h"
 #include "core/entity/zelto/sales_stat_entity.h"
 #include "ui/framework/list_columns.h"
 
@@ -40,6 +42,18 @@ QList<ListColumn<BvAuditSupplyEntity>> goodsTakings();
 // 资金流统计: a day's (or the total's) visits, sales and the money taken per payment type.
 QList<ListColumn<StatusDayValueEntity>> moneyFlow();
 
+// 员工流量统计: an employee's (or the total row's) salary parts and clock units per assign
+// type; the commissions while the session sees them, the salary columns of a settlement
+// `month`.
+QList<ListColumn<AuditEmployeeEntity>> employeeFlow(bool month);
+// 员工每日流量统计: a day's (`services`: one service's) services, clock units and commission
+// per assign type, then the totals; commissions while the session sees them.
+QList<ListColumn<EmployeeAuditCashier>> employeeDays(bool services);
+// 流量统计排行: the ranked day, employee or member and its figure, by the row's rank kind.
+QList<ListColumn<RankDailyEntity>> ranks();
+// 员工创收统计: an employee's (or "总计"'s) store, number and figures; an employee without a
+// store is of the store signed in.
+QList<ListColumn<IncomeCountEntity>> employeeIncome();
 // 服务次数统计 (a service per row) and its detail (an employee per row): the times and clocks,
 // in all and by assign type.
 QList<ListColumn<BvServiceCountEntity>> serviceCounts(bool perEmployee);

@@ -21,12 +21,6 @@ TEST_F(AuditEmployee, AnEmptyRowHasZeroTotalsAndShowsAsTheTotalRow) {
   EXPECT_TRUE(e.storeRows.isEmpty());
   EXPECT_EQ(e.findTotalCount(), 0);
   EXPECT_EQ(e.findSupplySalary(), Money());
-  const auto cells = e.getTableColumns();
-  EXPECT_EQ(cells["name"], u("总计"));
-  EXPECT_EQ(cells["baseSalary"], u("0元"));
-  EXPECT_EQ(cells["queueCount"], u(""));
-  EXPECT_EQ(cells["totalHour"], u("0"));
-  EXPECT_EQ(cells["totalCount"], u("0"));
   EXPECT_EQ(e.getEmployeeServiceDescription(), u("总钟数0次0钟"));
   ctx.commissionVisible = true;
   EXPECT_EQ(e.getEmployeeServiceDescription(), u("总钟数0次0钟，提成0元"));
@@ -76,7 +70,6 @@ TEST_F(AuditEmployee, TitlesDescriptionsAndPayrollTexts) {
   EXPECT_EQ(pay.findSupplySalary(), Money::fromYuan(3000));
   EXPECT_EQ(pay.getItem(), u("刘芳，一店，当月工资：4500元，已发工资：1000.0，预提工资：500元，待发工资：3000元，总提成：0元"));
   EXPECT_EQ(pay.getDescription(), u("2024年01月，基础工资：2000元，加项：0元，减项：0元"));
-  EXPECT_EQ(pay.getTableColumns()["time"], u("2024年01月"));
   for (const char* shop : {R"({"month":2024,"shopName":"一店"})", R"({"month":0,"shopName":"一店"})"})
     EXPECT_TRUE(row(shop).getDescription().startsWith(u("一店，基础工资："))) << shop;
 

@@ -425,3 +425,23 @@ TEST_F(DataSearchCellsTest, BillsShowTheMemberOrTheTotalsTitleWhoTookThemAndWher
   EXPECT_EQ(cellUnder(data_search_cells::bills(), b, u("时间")), u("2024年01月05日 09:05:00"));
   EXPECT_EQ(cellUnder(data_search_cells::jumpBills(), b, u("状态")), u("已结算"));
 }
+
+TEST_F(DataSearchCellsTest, EmployeeServicesNameTheEmployeeHerServicesAndStore) {
+  struct Case {
+    const char* what;
+    bool commission;
+    const char* json;
+    QStringList cells;
+  } cases[] = {
+      {"an employee of another store", false,
+       R"({"name":"刘芳","refId":12,"employeeId":30,"shopName":"一店","queueCount":2,"queueHour":3,"appointCount":1,"appointHour":1.5})",
+       utf8List({"名称=刘芳（跨店）", "描述=点钟1次1.5钟，轮钟2次3钟，总钟数3次4.5钟", "店名=一店"})},
+      {"the total row, the commission to who may see it", true, R"({"deductSalary":12})",
+       utf8List({"名称=总计", "描述=总钟数0次0钟，提成12元", "店名="})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    session.commissionVisible = c.commission;
+    EXPECT_EQ(shownCells(data_search_cells::employeeServices(), AuditEmployeeEntity::fromJson(json(c.json))), c.cells);
+  }
+}

@@ -91,3 +91,24 @@ TEST_F(PayrollCellsTest, AddMinusItemsAndTheirLog) {
     EXPECT_EQ(shownCells(payroll_cells::addMinus(k.booked), k.row), k.cells);
   }
 }
+
+TEST_F(PayrollCellsTest, SalariesOfAMonthAndTheTotalRow) {
+  struct Case {
+    const char* what;
+    const char* json;
+    QStringList cells;
+  } cases[] = {
+      {"an employee of another store: her month, commissions summed, what is still to pay",
+       R"({"name":"刘芳","refId":12,"employeeId":30,"shopName":"一店","month":202401,"baseSalary":2000,"deductSalary":30,
+           "sale":4,"cardDeductSalary":8,"addSalary":5,"minusSalary":2,"totalSalary":3000,"paidSalary":1000,"loan":500})",
+       utf8List({"员工=刘芳（跨店）", "门店=一店", "时间=2024年01月", "基本工资=2000元", "总提成=42元", "加项=5元",
+                 "减项=2元", "当月应发=4500元", "工资预提=500元", "已发工资=1000元", "待发工资=3000元"})},
+      {"the total row without a month: zeros, no time", "{}",
+       utf8List({"员工=总计", "门店=", "时间=", "基本工资=0元", "总提成=0元", "加项=0元", "减项=0元", "当月应发=0元",
+                 "工资预提=0元", "已发工资=0元", "待发工资=0元"})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(shownCells(payroll_cells::salaries(), AuditEmployeeEntity::fromJson(json(c.json))), c.cells);
+  }
+}

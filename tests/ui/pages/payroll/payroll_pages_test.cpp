@@ -10,6 +10,7 @@
 #include "ui/pages/payroll/payroll_record_edit_page.h"
 #include "ui/pages/payroll/payroll_record_pages.h"
 #include "ui/pages/payroll/payroll_rows.h"
+#include "support/ui/grid_texts.h"
 #include "ui/pages/store_page_fixture.h"
 #include "ui/widgets/text_edit_controller.h"
 
@@ -159,9 +160,9 @@ TEST_F(PayrollPagesTest, TheMonthListCombinesAnEmployeeOfTwoStoresAndOpensItsBra
   EXPECT_EQ(asked.field("liliang"), "0");
   EXPECT_EQ(asked.field("xls"), "false");
   EXPECT_EQ(asked.field("page"), "1");
-  EXPECT_EQ(list->rowAt(0)->getTableColumns().value("name"), "总计");
-  EXPECT_EQ(list->rowAt(1)->getTableColumns().value("shopName"), "所有分店");
-  EXPECT_EQ(list->rowAt(1)->getTableColumns().value("findSupplySalary"), "500元");
+  EXPECT_EQ(gridCell(list, 0, QStringLiteral("员工")), "总计");
+  EXPECT_EQ(gridCell(list, 1, QStringLiteral("门店")), "所有分店");
+  EXPECT_EQ(gridCell(list, 1, QStringLiteral("待发工资")), "500元");
   PageRecorder recorder({QStringLiteral("PayRollMainPage")});
   list->onTapMenu(*list->rowAt(1), 1);
   EXPECT_EQ(menuRows(), (QStringList{"发放工资", "查看详情", "工资发放记录"}));

@@ -113,9 +113,9 @@ TEST_F(MemberStatPagesTest, TheServiceSummaryShowsCommissionOnlyToItsViewersAndE
   ASSERT_TRUE(waitFor([&] { return page->appBar()->searchHint() == u("时间：上月"); }));
   EXPECT_EQ(sentFields(server.requestsTo(url).last()), (QStringList{"month=202402", "page=1"}));
   server.on(url, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
-  ASSERT_TRUE(page->footer());
-  page->footer()->button()->setFocus();
-  QTest::keyClick(page->footer()->button(), Qt::Key_Return);
+  ASSERT_TRUE(page->findChild<ExportFooter*>());
+  page->findChild<ExportFooter*>()->button()->setFocus();
+  QTest::keyClick(page->findChild<ExportFooter*>()->button(), Qt::Key_Return);
   EXPECT_EQ(confirm(false), u("2024年03月05日 10时00分00秒服务综合统计导出成功，是否打开？"));
   EXPECT_EQ(sentFields(server.requestsTo(url).last()), (QStringList{"xls=true", "month=202402", "page=-1"}));
 
@@ -176,12 +176,12 @@ TEST_F(MemberStatPagesTest, TheRechargeAndConsumptionDetailFiltersByOperatedStor
   page->onTapAdd();
   chooseFromMenu(u("Tallora二店"));
   EXPECT_EQ(toast(), u("服务器忙"));
-  EXPECT_EQ(page->statPresenter()->storeType.value_or(-1), 0);
+  EXPECT_EQ(page->queryPresenter()->filters().value("storeType", qint64(-1)), 0);
 
   // The export sends the store choice as the list does.
   server.on(url, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
-  page->footer()->button()->setFocus();
-  QTest::keyClick(page->footer()->button(), Qt::Key_Return);
+  page->findChild<ExportFooter*>()->button()->setFocus();
+  QTest::keyClick(page->findChild<ExportFooter*>()->button(), Qt::Key_Return);
   confirm(false);
   EXPECT_EQ(sentFields(server.requestsTo(url).last()).join("|"), "xls=true|" + today + "|storeType=0|page=-1");
 }

@@ -18,6 +18,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/export_footer.h"
 #include "ui/pages/statistics/audit_business_page.h"
+#include "ui/pages/statistics/stat_frame.h"
 #include "ui/pages/statistics/statistics_cells.h"
 #include "ui/pages/statistics/status_day_page.h"
 #include "ui/widgets/confirm_dialog.h"
@@ -265,40 +266,21 @@ TEST_F(ReportPageTest, MoneyFlowSendsMonthsAsTheirBoundsAndKeepsThePeriodOfAFail
   EXPECT_EQ(kept.end, at(2024, 3, 1, 3));
 }
 
-// ---- the frame on a page of its own ----
+// ---- a declared report and a detail page of their own ----
 
 const QString kReport = QStringLiteral("api/test/report.do");
 
-class FixturePresenter : public StatListPresenter<ObjectItemEntity> {
- protected:
-  QString getBaseRequestUrl() override { return kReport; }
-  Json ownFields() override { return Json{{"storeType", 1}}; }
-};
-
-class FixturePage : public StatPeriodPage<ObjectItemEntity> {
- public:
-  FixturePresenter* p() const { return presenterAs<FixturePresenter>(); }
-  QString getTitle() override { return QStringLiteral("测试报表"); }
-  QWidget* buildFooter() override {
-    footer = new ExportFooter([this] { stat_detail::exportPeriod(kReport, getTitle(), p()->period, p()); });
-    return footer;
-  }
-  QPointer<ExportFooter> footer;
-
- protected:
-  BasePresenter* createPresenter() override { return new FixturePresenter(); }
-  QueryPeriod* period() override { return p() ? &p()->period : nullptr; }
-};
-
-class FixtureSearchPage : public StatSearchPage<ObjectItemEntity> {
- public:
-  FixturePresenter* p() const { return presenterAs<FixturePresenter>(); }
-  QString getTitle() override { return QStringLiteral("测试报表"); }
-
- protected:
-  BasePresenter* createPresenter() override { return new FixturePresenter(); }
-  QueryPeriod* period() override { return p() ? &p()->period : nullptr; }
-};
+// A report of months with a field of its own and "数据导出" under the rows.
+QueryList<ObjectItemEntity> fixtureReport() {
+  QueryList<ObjectItemEntity> d;
+  d.title = QStringLiteral("测试报表");
+  d.url = kReport;
+  d.period = QueryPeriod{.form = QueryPeriod::Form::months};
+  d.fields = [](const Json&) { return Json{{"storeType", 1}}; };
+  d.exportUrl = kReport;
+  d.exportFooter = true;
+  return d;
+}
 
 class FixtureRowsPage : public BaseMainPageState<ObjectItemEntity> {
  public:
@@ -316,12 +298,13 @@ TEST_F(ReportPageTest, TheExportSendsTheConfirmedPeriodEvenAfterAFailedSearch) {
   ScopedTempFolders folders;
   RecordingUrlLauncher urls;
   server.on(kReport, Reply::json(rowsAnswer(Json::array({Json{{"item", "一"}}}))));
-  auto* page = push(new FixturePage());
+  auto* page = push(new QueryListPage<ObjectItemEntity>(fixtureReport()));
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_EQ(server.last().field("storeType"), "1");
-  ASSERT_TRUE(page->footer);
-  EXPECT_EQ(page->footer->height(), ExportFooter::kHeight);
-  EXPECT_EQ(page->footer->button()->accessibleName(), u("数据导出"));
+  auto* footer = page->findChild<ExportFooter*>();
+  ASSERT_TRUE(footer);
+  EXPECT_EQ(footer->height(), ExportFooter::kHeight);
+  EXPECT_EQ(footer->button()->accessibleName(), u("数据导出"));
 
   server.onNext(kReport, Reply::json(failAnswer(500, "x")));
   page->onSearch();
@@ -329,8 +312,8 @@ TEST_F(ReportPageTest, TheExportSendsTheConfirmedPeriodEvenAfterAFailedSearch) {
   EXPECT_EQ(toast(), u("x"));
 
   server.on(kReport, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
-  page->footer->button()->setFocus();
-  QTest::keyClick(page->footer->button(), Qt::Key_Return);
+  footer->button()->setFocus();
+  QTest::keyClick(footer->button(), Qt::Key_Return);
   EXPECT_EQ(confirm(false), u("2024年03月05日 10时00分00秒测试报表导出成功，是否打开？"));
   const RecordedRequest sent = server.last();
   EXPECT_EQ(periodFields(sent), today);
@@ -338,9 +321,9 @@ TEST_F(ReportPageTest, TheExportSendsTheConfirmedPeriodEvenAfterAFailedSearch) {
   EXPECT_EQ(sent.field("page"), "-1");
 }
 
-TEST_F(ReportPageTest, ASearchMapPageTakesMonthsAsOneValueAndPutsThePeriodBackOnFailure) {
+TEST_F(ReportPageTest, AReportTakesMonthsAsOneValueAndPutsThePeriodBackOnFailure) {
   server.on(kReport, Reply::json(rowsAnswer(Json::array())));
-  auto* page = push(new FixtureSearchPage());
+  auto* page = push(new QueryListPage<ObjectItemEntity>(fixtureReport()));
   ASSERT_TRUE(server.waitForRequests(1));
   EXPECT_EQ(periodFields(server.last()), today);
   ASSERT_TRUE(waitFor([&] { return page->appBar() && page->appBar()->searchHint() == u("时间：今天"); }));
@@ -355,10 +338,10 @@ TEST_F(ReportPageTest, ASearchMapPageTakesMonthsAsOneValueAndPutsThePeriodBackOn
   page->onSearch();
   chooseFromMenu(u("昨天"));
   EXPECT_EQ(toast(), u("x"));
-  // The condition keeps the new choice, the presenter the month of the rows shown.
-  EXPECT_EQ(page->searchMap.find("cdate")->description, u("昨天"));
-  EXPECT_EQ(page->p()->period.chosen.month, 202402);
-  EXPECT_EQ(page->p()->period.fields(), (Json{{"month", "202402"}}));
+  // The presenter keeps the month of the rows shown, the bar its label.
+  EXPECT_EQ(page->appBar()->searchHint(), u("时间：上月"));
+  EXPECT_EQ(page->queryPresenter()->period()->chosen.month, 202402);
+  EXPECT_EQ(page->queryPresenter()->period()->fields(), (Json{{"month", "202402"}}));
 }
 
 TEST_F(ReportPageTest, ADetailPageShowsTheRowsItWasHandedWithoutARequest) {

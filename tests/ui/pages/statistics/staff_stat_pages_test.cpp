@@ -15,6 +15,7 @@
 #include "support/ui/page_kit.h"
 #include "ui/framework/export_footer.h"
 #include "ui/pages/statistics/staff_stat_pages.h"
+#include "ui/pages/statistics/statistics_cells.h"
 #include "ui/widgets/data_grid/datagrid_widget/datagrid.h"
 #include "ui/widgets/data_grid/datagrid_widget/widgets/row_focus_widget.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
@@ -70,8 +71,9 @@ AuditEmployeeEntity auditRow(const char* text) { return AuditEmployeeEntity::fro
 QString groupLine(const AuditEmployeeEntity& r) {
   QStringList stores;
   for (const AuditEmployeeEntity& s : r.storeRows) stores << QString::number(s.storeId.value_or(0));
-  return r.getTableColumns().value("name") + "|" + r.shopName.value_or(QString()) + "|" +
-         r.getTableColumns().value("queueCount") + "|" + stores.join(",");
+  const auto flow = stat_cells::employeeFlow(false);
+  return cellUnder(flow, r, u("员工名称")) + "|" + r.shopName.value_or(QString()) + "|" + cellUnder(flow, r, u("轮钟数")) +
+         "|" + stores.join(",");
 }
 
 class StaffStatPageTest : public PageTest {
@@ -177,7 +179,7 @@ TEST_F(StaffStatPageTest, FlowColumnsFollowTheViewerAndTheMonth) {
   page->onSearch();
   chooseFromMenu(QStringLiteral("昨天"));
   EXPECT_EQ(toast(), QStringLiteral("服务器忙"));
-  EXPECT_EQ(page->flowPresenter()->period.chosen.month, 202403);
+  EXPECT_EQ(page->flowPresenter()->period()->chosen.month, 202403);
   EXPECT_EQ(gridTitles(page).size(), 20);
 
   ScopedTempFolders folders;
@@ -198,9 +200,9 @@ TEST_F(StaffStatPageTest, FlowGroupsEveryPageLoadedAndOpensTheBreakdown) {
                            2, false)));
   auto* page = open<EmployeeFlowPage>("/employeeFlow");
   ASSERT_TRUE(server.waitForRequests(2));
-  ASSERT_TRUE(waitFor([&] { return gridTexts(page, "shopName").value(2) == QStringLiteral("所有分店"); }));
-  EXPECT_EQ(gridTexts(page, "name"), (QStringList{"总计", "陈静", "刘芳"}));
-  EXPECT_EQ(gridTexts(page, "queueCount"), (QStringList{"3", "1", "2"}));
+  ASSERT_TRUE(waitFor([&] { return gridTextsUnder(page, u("店名")).value(2) == QStringLiteral("所有分店"); }));
+  EXPECT_EQ(gridTextsUnder(page, u("员工名称")), (QStringList{"总计", "陈静", "刘芳"}));
+  EXPECT_EQ(gridTextsUnder(page, u("轮钟数")), (QStringList{"3", "1", "2"}));
 
   PageRecorder recorder({QStringLiteral("EmployeeFlowPage")});
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
@@ -221,7 +223,7 @@ TEST_F(StaffStatPageTest, FlowGroupsEveryPageLoadedAndOpensTheBreakdown) {
   const int before = server.count();
   auto* breakdown = push(new EmployeeFlowPage({.timeStr = QStringLiteral("今天"), .start = at(2024, 3, 5, 3), .end = at(2024, 3, 6, 3), .rows = stores}));
   ASSERT_TRUE(waitFor([&] { return breakdown->provider.size() == 2; }));
-  EXPECT_EQ(gridTexts(breakdown, "shopName"), (QStringList{"一店", "二店"}));
+  EXPECT_EQ(gridTextsUnder(breakdown, u("店名")), (QStringList{"一店", "二店"}));
   EXPECT_FALSE(breakdown->findChild<ExportFooter*>());
   EXPECT_FALSE(breakdown->getSearchHint());
   EXPECT_FALSE(breakdown->isHeaderInBarBottom());
@@ -276,8 +278,8 @@ TEST_F(StaffStatPageTest, DaysOfAnEmployeeAndTheServicesOfADay) {
   EXPECT_EQ(page->appBar()->subTitle(), QStringLiteral("李&四，今天"));
   ASSERT_EQ(gridTitles(page).size(), 22);
   EXPECT_EQ(gridTitles(page).first(), QStringLiteral("日期"));
-  EXPECT_EQ(gridTexts(page, "day").first(), QStringLiteral("2024-01-05"));
-  EXPECT_EQ(gridTexts(page, "queueCount").first(), QStringLiteral("2.7"));
+  EXPECT_EQ(gridTextsUnder(page, u("日期")).first(), QStringLiteral("2024-01-05"));
+  EXPECT_EQ(gridTextsUnder(page, u("轮钟次数")).first(), QStringLiteral("2.7"));
   EXPECT_TRUE(page->rowAt(0)->getDescription().startsWith(QStringLiteral("轮钟2次，1.5钟，30元；")));
 
   // A day without services opens nothing; one with them opens them.
@@ -343,7 +345,7 @@ TEST_F(StaffStatPageTest, RankingsAskTheLastMonthAndTheChosenKind) {
   EXPECT_EQ(page->appBar()->subTitle(), QStringLiteral("日服务次数排行"));
   EXPECT_EQ(page->appBar()->searchHint(), QStringLiteral("时间：上月"));
   EXPECT_EQ(gridTitles(page), (QStringList{"名称", "描述"}));
-  EXPECT_EQ(gridTexts(page, "des"), QStringList{"12次"});
+  EXPECT_EQ(gridTextsUnder(page, u("描述")), QStringList{"12次"});
 
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
   page->onTapAdd();
@@ -354,8 +356,8 @@ TEST_F(StaffStatPageTest, RankingsAskTheLastMonthAndTheChosenKind) {
   EXPECT_TRUE(server.last().path.endsWith(QStringLiteral("api/audit2/rankcustomer.do")));
   EXPECT_EQ(staffSentFields(server.last()), (QStringList{"month=202402", "page=1", R"(order={"direction":1,"field":"cost"})"}));
   ASSERT_TRUE(waitFor([&] { return page->appBar()->subTitle() == QStringLiteral("会员消费排行"); }));
-  EXPECT_EQ(gridTexts(page, "name"), QStringList{"王女士"});
-  EXPECT_EQ(gridTexts(page, "des"), QStringList{"消费3次，共300元"});
+  EXPECT_EQ(gridTextsUnder(page, u("名称")), QStringList{"王女士"});
+  EXPECT_EQ(gridTextsUnder(page, u("描述")), QStringList{"消费3次，共300元"});
 
   // A failed choice: the rows and a refresh stay the members', the bar is left as it was.
   server.onNext(QStringLiteral("api/audit2/rankemployee.do"), Reply::json(failAnswer(500, QStringLiteral("x"))));
@@ -364,7 +366,7 @@ TEST_F(StaffStatPageTest, RankingsAskTheLastMonthAndTheChosenKind) {
   chooseFromMenu(QStringLiteral("员工服务钟数排行"));
   EXPECT_EQ(toast(), QStringLiteral("x"));
   EXPECT_EQ(page->appBar()->subTitle(), QStringLiteral("会员消费排行"));
-  EXPECT_EQ(gridTexts(page, "name"), QStringList{"王女士"});
+  EXPECT_EQ(gridTextsUnder(page, u("名称")), QStringList{"王女士"});
   page->listPresenter()->onRefresh();
   ASSERT_TRUE(server.waitForRequests(4));
   EXPECT_TRUE(server.last().path.endsWith(QStringLiteral("api/audit2/rankcustomer.do")));
@@ -380,7 +382,7 @@ TEST_F(StaffStatPageTest, RankingsAskTheLastMonthAndTheChosenKind) {
   EXPECT_TRUE(server.last().path.endsWith(QStringLiteral("api/audit2/rankemployee.do")));
   EXPECT_EQ(staffSentFields(server.last()), (QStringList{"month=202401", "page=1", R"(order={"direction":1,"field":"hours"})"}));
   ASSERT_TRUE(waitFor([&] { return page->appBar()->subTitle() == QStringLiteral("员工服务钟数排行"); }));
-  EXPECT_EQ(gridTexts(page, "des"), QStringList{"服务20钟"});
+  EXPECT_EQ(gridTextsUnder(page, u("描述")), QStringList{"服务20钟"});
 }
 
 TEST_F(StaffStatPageTest, RankingsMonthMenuOpensNothingWithoutTheRightToSeeAll) {
@@ -417,9 +419,9 @@ TEST_F(StaffStatPageTest, IncomeFoldsPerEmployeeAndExportsThePeriod) {
     ASSERT_EQ(headers.size(), k.columns);
     EXPECT_EQ(headers.last(), QStringLiteral("创收率"));
     EXPECT_EQ(headers.contains(QStringLiteral("提成")), k.role == RoleEnum::BOSS);
-    EXPECT_EQ(gridTexts(page, "shop"), (QStringList{"总计", "演示店"}));
-    EXPECT_EQ(gridTexts(page, "id"), (QStringList{"", "07号"}));
-    EXPECT_EQ(gridTexts(page, "percentage"), (QStringList{"25.0000%", "25.0000%"}));
+    EXPECT_EQ(gridTextsUnder(page, u("分店")), (QStringList{"总计", "演示店"}));
+    EXPECT_EQ(gridTextsUnder(page, u("工号")), (QStringList{"", "07号"}));
+    EXPECT_EQ(gridTextsUnder(page, u("创收率")), (QStringList{"25.0000%", "25.0000%"}));
     EXPECT_EQ(page->rowAt(1)->getDescription().contains(QStringLiteral("，提成12元")), k.role == RoleEnum::BOSS);
     closePage(page);
   }
