@@ -281,7 +281,6 @@ class QueryListPage : public BaseMainPageState<T> {
   void choosePeriod() {
     auto* p = queryPresenter();
     if (!list_.period || !p) return;
-    QPointer<QueryListPage> self(this);
     DateSearchOptions o;
     o.field = list_.period->field;
     o.callbackType = p->callbackType();
@@ -289,8 +288,8 @@ class QueryListPage : public BaseMainPageState<T> {
     o.withSday = true;
     DateSearchDialog::showSearchDialog(
         this,
-        [self](const QString& label, const DateSearchDialog::DateValue& value) {
-          if (self) self->searchPeriod(label, value);
+        [this](const QString& label, const DateSearchDialog::DateValue& value) {
+          searchPeriod(label, value);
         },
         o);
   }
@@ -342,12 +341,11 @@ class QueryListPage : public BaseMainPageState<T> {
     if (actions.isEmpty()) return;
     QList<ObjectItemEntity> rows;
     for (qsizetype i = 0; i < actions.size(); ++i) rows.append(ObjectItemEntity(i, actions[i].label));
-    QPointer<QueryListPage> self(this);
     DialogSelectUtils::showListSelectWithItemDialog(this, list_.menuTitle, rows,
-                                                    [self, actions, row, index](const ObjectItemEntity& chosen) {
+                                                    [this, actions, row, index](const ObjectItemEntity& chosen) {
                                                       const qint64 i = chosen.id.value_or(-1);
-                                                      if (self && i >= 0 && i < actions.size())
-                                                        actions[i].run(*self, row, index);
+                                                      if (i >= 0 && i < actions.size())
+                                                        actions[i].run(*this, row, index);
                                                     });
   }
   // The rows' totals as the line under them shows it.

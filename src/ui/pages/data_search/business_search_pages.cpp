@@ -40,10 +40,11 @@ QueryList<EmployeeItemEntity> takingsList() {
                                            QStringLiteral("，\n") + GlobalInfo::findStoreNameById(e.storeId));
   };
   d.onOpen = [](QueryListPage<E>& base, const E& row, int index) {
-    QPointer<BusinessSearchPage> page(static_cast<BusinessSearchPage*>(&base));
+    // The navigator drops the answer once the list has gone.
+    auto* page = static_cast<BusinessSearchPage*>(&base);
     const qint64 id = row.id.value_or(0);
     pushRouteResult(&base, BusinessSearchExtractRoute{.person = row}, [page, index, id](const QVariant& result) {
-      if (page && result.metaType() == QMetaType::fromType<Money>()) page->applyTake(index, id, result.value<Money>());
+      if (result.metaType() == QMetaType::fromType<Money>()) page->applyTake(index, id, result.value<Money>());
     });
   };
   return d;
