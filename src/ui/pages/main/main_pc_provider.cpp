@@ -26,6 +26,7 @@
 #include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/setting/store_setting_page.h"
 #include "ui/pages/sms/sms_routes.h"
+#include "ui/pages/statistics/statistics_routes.h"
 #include "ui/pages/staff/staff_routes.h"
 #include "ui/pages/wechat/wechat_routes.h"
 #include "ui/pages/work_order/work_order_routes.h"
@@ -211,7 +212,7 @@ QList<HomeItem> MainPcProvider::findConsumeManagerItems() {
       {"病历管理", CasesMainRoute::path, {}, 0, {}, "main/交接班管理"},
       {"数据查询", DataSearchTabRoute::path, {}, 2, {}, "search/消费记录"},
       {"数据统计", DataStatisticsTabRoute::path, {}, 2, {}, "statistic/营业状况统计"},
-      {"Brevik数据导出", "bvExportData", [] { return bvExportOffered(); }, 2, {}, "statistic/会员统计"},
+      {"Brevik数据导出", BvExportDataRoute::path, [] { return bvExportOffered(); }, 2, {}, "statistic/会员统计"},
       {"查看店内公告", AnnouncementListRoute::path, [] { return !isManagerOrBoss(); }, 3, {}, "setting/店内公告"},
       {"微信二维码", WechatQrCodeRoute::path, {}, 3, 3.0, "main/微信二维码"},
       {"群发短信", CustomerMassSmsRoute::path, {}, 2, {}, "main/群发短信"},
@@ -249,18 +250,18 @@ QList<HomeItem> MainPcProvider::findSetttingManagerItems() {
   const auto hub = [](const char* route) { return storeSettingRoute(QString::fromLatin1(route)); };
   return build({
       {"我的信息", MyInfoRoute::path, {}, 0, {}, "setting/我的信息"},
-      {"会员有效期相关设置", hub("SettingCustomerValidMain"), {}, 1, 2.0, "setting/会员有效期相关设置"},
-      {"会员操作相关设置", hub("SettingCustomerOperationMain"), {}, 1, 2.0, "setting/会员操作相关设置"},
-      {"会员通知消息设置", hub("SettingCustomerNotifyMain"), {}, 1, 2.0, "setting/会员通知"},
-      {"会员预约设置", hub("SettingCustomerTipMain"), {}, 1, 2.0, "setting/会员提醒"},
-      {"微信相关设置", hub("SettingWxMain"), {}, 1, 2.0, "setting/微信设置"},
-      {"工单相关设置", hub("SettingWorkOrderMain"), {}, 1, 2.0, "setting/工单相关设置"},
-      {"打印相关设置", hub("SettingPrinterMain"), {}, 1, 2.0, "setting/打印相关设置"},
-      {"语音相关设置", hub("SettingVoiceMain"), {}, 1, 2.0, "setting/语音相关设置"},
-      {"快捷键设置", hub("SettingKeyCodeMain"), {}, 1, 2.0, "setting/蓝牙打印机相关设置"},
-      {"联动模式设置", hub("RemoteSettingMain"), {}, 1, 2.0, "setting/基础设置"},
-      {"基础设置", hub("SettingBaseMain"), {}, 1, 2.0, "setting/基础设置"},
-      {"显示设置", hub("SettingDisplayMain"), {}, 1, 2.0, "setting/主功能设置"},
+      {"会员有效期相关设置", hub(SettingCustomerValidRoute::path), {}, 1, 2.0, "setting/会员有效期相关设置"},
+      {"会员操作相关设置", hub(SettingCustomerOperationRoute::path), {}, 1, 2.0, "setting/会员操作相关设置"},
+      {"会员通知消息设置", hub(SettingCustomerNotifyRoute::path), {}, 1, 2.0, "setting/会员通知"},
+      {"会员预约设置", hub(SettingCustomerTipRoute::path), {}, 1, 2.0, "setting/会员提醒"},
+      {"微信相关设置", hub(SettingWxRoute::path), {}, 1, 2.0, "setting/微信设置"},
+      {"工单相关设置", hub(SettingWorkOrderRoute::path), {}, 1, 2.0, "setting/工单相关设置"},
+      {"打印相关设置", hub(SettingPrinterRoute::path), {}, 1, 2.0, "setting/打印相关设置"},
+      {"语音相关设置", hub(SettingVoiceRoute::path), {}, 1, 2.0, "setting/语音相关设置"},
+      {"快捷键设置", hub(SettingKeyCodeRoute::path), {}, 1, 2.0, "setting/蓝牙打印机相关设置"},
+      {"联动模式设置", hub(RemoteSettingRoute::path), {}, 1, 2.0, "setting/基础设置"},
+      {"基础设置", hub(SettingBaseRoute::path), {}, 1, 2.0, "setting/基础设置"},
+      {"显示设置", hub(SettingDisplayRoute::path), {}, 1, 2.0, "setting/主功能设置"},
       {"退出登录", SettingUtils::kLogOffRoute, {}, 2, 2.0, "setting/退出登录"},
   });
 }

@@ -4,6 +4,7 @@
 #include "core/global/global_info.h"
 #include "core/global/session_catalogue.h"
 #include "core/utils/prefs/home_prefs.h"
+#include "core/utils/setting_utils.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/pages/attendance/attendance_routes.h"
 #include "ui/pages/data_search/data_search_routes.h"
@@ -100,7 +101,7 @@ QList<HomeItem> settingTiles() {
   out << tile(QStringLiteral("店内设置"), routeText(StoreSettingRoute{}), QStringLiteral("setting/店内设置"));
   if (GlobalInfo::hasAuth(AllAuth::cwa))
     out << tile(QStringLiteral("考勤管理"), routeText(AttendanceManageRoute{}), QStringLiteral("setting/考勤管理"));
-  out << tile(QStringLiteral("显示设置"), QStringLiteral("SettingDisplayMain"), QStringLiteral("setting/主功能设置"))
+  out << tile(QStringLiteral("显示设置"), routeText(SettingDisplayRoute{}), QStringLiteral("setting/主功能设置"))
       << tile(QStringLiteral("店内公告"), routeText(AnnouncementListRoute{}), QStringLiteral("setting/店内公告"))
       << tile(QStringLiteral("系统公告"), routeText(SysNoticeListRoute{}), QStringLiteral("setting/系统公告"));
   if (GlobalInfo::wxBoss && bossOrManager)
@@ -110,7 +111,7 @@ QList<HomeItem> settingTiles() {
       << tile(QStringLiteral("联系我们"), routeText(ContactUsRoute{}), QStringLiteral("setting/联系我们"))
       << tile(QStringLiteral("隐私政策"), kPrivacyPolicyMarker, QStringLiteral("setting/隐私政策"))
       << tile(QStringLiteral("关于"), routeText(TlqInfoRoute{}), QStringLiteral("setting/关于"))
-      << tile(QStringLiteral("退出登录"), QStringLiteral("LogOff"), QStringLiteral("setting/退出登录"));
+      << tile(QStringLiteral("退出登录"), SettingUtils::kLogOffRoute, QStringLiteral("setting/退出登录"));
   // Only the tiles whose page opens for the user (the route's own right check).
   out.removeIf([](const HomeItem& h) { return h.routeName && !RouteTable::mayOpen(*h.routeName); });
   return out;
@@ -132,7 +133,7 @@ QList<QPair<QString, QList<HomeItem>>> statisticsSections() {
                          s("流量统计排行", routeText(FlowRankRoute{}), "流量统计排行"),
                          s("商品综合统计", routeText(GoodLogRoute{}), "商品综合统计")};
   if (bvExportOffered()) {
-    HomeItem bv = tile(QStringLiteral("Brevik数据导出"), QStringLiteral("bvExportData"), QStringLiteral("shop/txzh"), 2);
+    HomeItem bv = tile(QStringLiteral("Brevik数据导出"), routeText(BvExportDataRoute{}), QStringLiteral("shop/txzh"), 2);
     bv.darkIcon = QStringLiteral("shop/dark_txzh");
     others << bv;
   }
