@@ -4,15 +4,22 @@
 #include "core/global/global_info.h"
 #include "core/global/session_catalogue.h"
 #include "core/utils/prefs/home_prefs.h"
+#include "core/utils/setting_utils.h"
 #include "ui/framework/routes/route_table.h"
+#include "ui/pages/attendance/attendance_routes.h"
 #include "ui/pages/data_search/data_search_routes.h"
+#include "ui/pages/employee/employee_routes.h"
 #include "ui/pages/main/bv_export_entry.h"
 #include "ui/pages/setting/setting_routes.h"
+#include "ui/pages/statistics/statistics_routes.h"
 #include "ui/pages/wechat/wechat_routes.h"
 
 namespace tallora::phone_menus {
 
 namespace {
+
+// A menu marker, not a route: the tile opens the privacy text itself (MainPcProvider::openItem).
+constexpr const char* kPrivacyPolicyMarker = "/privacyPolicy";
 
 // Read by key, not yet rows of the preferences table (sp_util.h): adding them there rebuilds
 // about sixty files. The keys and defaults stay when they move.
@@ -93,50 +100,52 @@ QList<HomeItem> settingTiles() {
     out << tile(QStringLiteral("我是老板"), routeText(BossMainRoute{}), QStringLiteral("setting/我是老板"));
   out << tile(QStringLiteral("店内设置"), routeText(StoreSettingRoute{}), QStringLiteral("setting/店内设置"));
   if (GlobalInfo::hasAuth(AllAuth::cwa))
-    out << tile(QStringLiteral("考勤管理"), QStringLiteral("/AttendanceManage"), QStringLiteral("setting/考勤管理"));
-  out << tile(QStringLiteral("显示设置"), QStringLiteral("SettingDisplayMain"), QStringLiteral("setting/主功能设置"))
+    out << tile(QStringLiteral("考勤管理"), routeText(AttendanceManageRoute{}), QStringLiteral("setting/考勤管理"));
+  out << tile(QStringLiteral("显示设置"), routeText(SettingDisplayRoute{}), QStringLiteral("setting/主功能设置"))
       << tile(QStringLiteral("店内公告"), routeText(AnnouncementListRoute{}), QStringLiteral("setting/店内公告"))
       << tile(QStringLiteral("系统公告"), routeText(SysNoticeListRoute{}), QStringLiteral("setting/系统公告"));
   if (GlobalInfo::wxBoss && bossOrManager)
     out << tile(QStringLiteral("微信预约配置"), routeText(WechatAppointmentRoute{}), QStringLiteral("setting/微信预约配置"));
   out << tile(QStringLiteral("使用说明"), routeText(UseInstructionRoute{}), QStringLiteral("setting/使用说明"))
-      << tile(QStringLiteral("问题反馈"), QStringLiteral("/feedBackSummary"), QStringLiteral("setting/问题反馈"))
+      << tile(QStringLiteral("问题反馈"), routeText(FeedBackSummaryRoute{}), QStringLiteral("setting/问题反馈"))
       << tile(QStringLiteral("联系我们"), routeText(ContactUsRoute{}), QStringLiteral("setting/联系我们"))
-      << tile(QStringLiteral("隐私政策"), QStringLiteral("/privacyPolicy"), QStringLiteral("setting/隐私政策"))
+      << tile(QStringLiteral("隐私政策"), kPrivacyPolicyMarker, QStringLiteral("setting/隐私政策"))
       << tile(QStringLiteral("关于"), routeText(TlqInfoRoute{}), QStringLiteral("setting/关于"))
-      << tile(QStringLiteral("退出登录"), QStringLiteral("LogOff"), QStringLiteral("setting/退出登录"));
+      << tile(QStringLiteral("退出登录"), SettingUtils::kLogOffRoute, QStringLiteral("setting/退出登录"));
   // Only the tiles whose page opens for the user (the route's own right check).
   out.removeIf([](const HomeItem& h) { return h.routeName && !RouteTable::mayOpen(*h.routeName); });
   return out;
 }
 
 QList<QPair<QString, QList<HomeItem>>> statisticsSections() {
-  const auto s = [](const char* title, const char* route, const char* icon) {
-    return tile(QString::fromUtf8(title), QString::fromUtf8(route), QStringLiteral("statistic/") + QString::fromUtf8(icon));
+  const auto s = [](const char* title, const QString& route, const char* icon) {
+    return tile(QString::fromUtf8(title), route, QStringLiteral("statistic/") + QString::fromUtf8(icon));
   };
   if (!GlobalInfo::hasAuth(AllAuth::vstat))
-    return {{QStringLiteral("营业统计"), {s("我的服务统计", "/myServices", "员工创收统计")}}};
-  QList<HomeItem> members{s("会员统计", "/customerCount", "会员统计"),
-                          s("会员充值消费统计", "/customerStat", "会员消费充值统计")};
+    return {{QStringLiteral("营业统计"), {s("我的服务统计", routeText(EmpSvcCountRoute{}), "员工创收统计")}}};
+  QList<HomeItem> members{s("会员统计", routeText(CustomerCountRoute{}), "会员统计"),
+                          s("会员充值消费统计", routeText(CustomerStatRoute{}), "会员消费充值统计")};
   if (GlobalInfo::stores.size() >= 2)
-    members << s("分店会员数据综合统计", "/consumeRechargeGroupStore", "分店会员数据综合统计");
-  QList<HomeItem> others{s("员工创收统计", "/employeeIncome", "员工创收统计"),
-                         s("服务次数统计", "/serviceCountLog", "服务次数统计"),
-                         s("服务综合统计", "/serviceStat", "服务综合统计"),
-                         s("流量统计排行", "/flowRank", "流量统计排行"),
-                         s("商品综合统计", "/goodLog", "商品综合统计")};
+    members << s("分店会员数据综合统计", routeText(ConsumeRechargeGroupStoreRoute{}), "分店会员数据综合统计");
+  QList<HomeItem> others{s("员工创收统计", routeText(EmployeeIncomeRoute{}), "员工创收统计"),
+                         s("服务次数统计", routeText(ServiceCountLogRoute{}), "服务次数统计"),
+                         s("服务综合统计", routeText(ServiceStatRoute{}), "服务综合统计"),
+                         s("流量统计排行", routeText(FlowRankRoute{}), "流量统计排行"),
+                         s("商品综合统计", routeText(GoodLogRoute{}), "商品综合统计")};
   if (bvExportOffered()) {
-    HomeItem bv = tile(QStringLiteral("Brevik数据导出"), QStringLiteral("bvExportData"), QStringLiteral("shop/txzh"), 2);
+    HomeItem bv = tile(QStringLiteral("Brevik数据导出"), routeText(BvExportDataRoute{}), QStringLiteral("shop/txzh"), 2);
     bv.darkIcon = QStringLiteral("shop/dark_txzh");
     others << bv;
   }
   return {
       {QStringLiteral("营业统计"),
-       {s("营业状况统计", "/AuditBusiness", "营业状况统计"), s("员工流量统计", "/employeeFlow", "员工流量统计"),
-        s("资金流统计", "/statusDay", "资金流量统计")}},
+       {s("营业状况统计", routeText(AuditBusinessRoute{}), "营业状况统计"),
+        s("员工流量统计", routeText(EmployeeFlowRoute{}), "员工流量统计"),
+        s("资金流统计", routeText(StatusDayRoute{}), "资金流量统计")}},
       {QStringLiteral("收银统计"),
-       {s("收银状况统计", "/cashierCount", "收银状况统计"), s("收银员收款方式统计", "/cashierAllStat", "收银员收款方式统计"),
-        s("收银员每日收款统计", "/cashierStat", "收银员每日收款统计")}},
+       {s("收银状况统计", routeText(CashierCountRoute{}), "收银状况统计"),
+        s("收银员收款方式统计", routeText(CashierAllStatRoute{}), "收银员收款方式统计"),
+        s("收银员每日收款统计", routeText(CashierStatRoute{}), "收银员每日收款统计")}},
       {QStringLiteral("会员相关统计"), members},
       {QStringLiteral("其他统计"), others},
   };
@@ -155,35 +164,35 @@ QList<QPair<QString, QList<HomeItem>>> dataSearchSections() {
     const char* darkIcon = nullptr;
   };
   static const Row kRows[] = {
-      {0, "消费记录", "/ConsumeRecord", "消费记录", AllAuth::el_c},
-      {0, "消费详单", "/ConsumeDetail", "消费详单", AllAuth::el_cd},
-      {0, "快速结账记录", "/QuickConsume", "快速结账记录查询", AllAuth::el_ec},
-      {0, "员工服务记录", "/EmployeeService", "员工服务记录查询", AllAuth::el_es},
-      {0, "服务记录查询", "/ServiceRecord", "店内服务记录查询", AllAuth::el_s},
-      {1, "会员充值记录", "/CustomerRecharge", "会员充值查询", AllAuth::el_vr},
+      {0, "消费记录", routeText(ConsumeRecordRoute{}), "消费记录", AllAuth::el_c},
+      {0, "消费详单", routeText(ConsumeDetailRoute{}), "消费详单", AllAuth::el_cd},
+      {0, "快速结账记录", routeText(QuickConsumeRoute{}), "快速结账记录查询", AllAuth::el_ec},
+      {0, "员工服务记录", routeText(EmployeeServiceRoute{}), "员工服务记录查询", AllAuth::el_es},
+      {0, "服务记录查询", routeText(ServiceRecordRoute{}), "店内服务记录查询", AllAuth::el_s},
+      {1, "会员充值记录", routeText(CustomerRechargeRoute{}), "会员充值查询", AllAuth::el_vr},
       {1, "会员续费记录", routeText(CustomerRechargeRoute{.isRenew = true}), "会员充值查询", AllAuth::el_vr},
-      {1, "会员办卡记录", "/CreatCardRecord", "会员办卡记录查询", AllAuth::el_vrc},
-      {1, "会员转账记录", "/TranslateMoney", "转账记录", AllAuth::el_vtac},
-      {1, "会员日志记录", "/CustomerLog", "日志查询", AllAuth::el_vl},
-      {1, "会员微信消费记录", "/WxhConsume", "微信消费记录", AllAuth::q_w_c, Also::wxBoss},
-      {1, "会员微信充值记录", "/WxhRecharge", "会员微信充值记录查询", AllAuth::q_w_r, Also::wxBoss},
-      {1, "会员充值消费明细", "/customerLog", "消费记录", AllAuth::customer_log, Also::nothing, "会员消费充值明细"},
-      {1, "会员换卡记录", "/ChangeCard", "会员换卡记录查询", AllAuth::el_tc},
-      {2, "交班相关记录", "/ExchangeCashier", "交班相关记录查询", AllAuth::el_sw},
-      {2, "收银记录", "/CashierMain", "收银记录查询", AllAuth::el_cl},
-      {2, "店内操作日志", "/StoreAction", "店内数据操作日志查询", AllAuth::s_operation_log, Also::managerOrBoss},
-      {2, "收支记录", "/BalanceSummary", "收银记录查询", AllAuth::el_bl},
-      {2, "加减项记录", "/AddMinus", "加减项记录查询", AllAuth::el_as},
-      {2, "工资预提记录", "/SalaryLoanRecord", "工资预提查询", AllAuth::wppm},
-      {2, "预约变更日志", "/ReservationLog", "预约信息变更记录查询", AllAuth::r_u_l},
-      {3, "充值办卡提成", "/RechargeCreateCard", "充值办卡提成查询", AllAuth::el_carc},
-      {3, "推荐服务销售提成", "/RecommentBvSale", "销售提成明细", AllAuth::el_rks},
-      {3, "销售提成明细", "/saleLog", "消费记录", AllAuth::el_sks, Also::nothing, "销售提成明细"},
-      {3, "商品销售提成", "/SellCommision", "商品销售提成查询", AllAuth::el_gd},
-      {4, "商品销售记录", "/SupplyConsumeRecord", "商品销售记录查询", AllAuth::el_gc},
-      {4, "商品入库查询", "/SupplyExpense", "商品入库查询", AllAuth::el_gpi},
-      {5, "他店会员在我店消费记录", "/OtherJumpConsume", "他店会员在我店消费查询", AllAuth::e_fm, Also::partners},
-      {5, "我店会员在他店消费记录", "/JumpConsume", "我店会员在他店消费查询", AllAuth::e_fs, Also::partners},
+      {1, "会员办卡记录", routeText(CreatCardRecordRoute{}), "会员办卡记录查询", AllAuth::el_vrc},
+      {1, "会员转账记录", routeText(TranslateMoneyRoute{}), "转账记录", AllAuth::el_vtac},
+      {1, "会员日志记录", routeText(CustomerLogRoute{}), "日志查询", AllAuth::el_vl},
+      {1, "会员微信消费记录", routeText(WxhConsumeRoute{}), "微信消费记录", AllAuth::q_w_c, Also::wxBoss},
+      {1, "会员微信充值记录", routeText(WxhRechargeRoute{}), "会员微信充值记录查询", AllAuth::q_w_r, Also::wxBoss},
+      {1, "会员充值消费明细", routeText(CustomerLogStatRoute{}), "消费记录", AllAuth::customer_log, Also::nothing, "会员消费充值明细"},
+      {1, "会员换卡记录", routeText(ChangeCardRoute{}), "会员换卡记录查询", AllAuth::el_tc},
+      {2, "交班相关记录", routeText(ExchangeCashierRoute{}), "交班相关记录查询", AllAuth::el_sw},
+      {2, "收银记录", routeText(CashierMainRoute{}), "收银记录查询", AllAuth::el_cl},
+      {2, "店内操作日志", routeText(StoreActionRoute{}), "店内数据操作日志查询", AllAuth::s_operation_log, Also::managerOrBoss},
+      {2, "收支记录", routeText(BalanceSummaryRoute{}), "收银记录查询", AllAuth::el_bl},
+      {2, "加减项记录", routeText(AddMinusRoute{}), "加减项记录查询", AllAuth::el_as},
+      {2, "工资预提记录", routeText(SalaryLoanRecordRoute{}), "工资预提查询", AllAuth::wppm},
+      {2, "预约变更日志", routeText(ReservationLogRoute{}), "预约信息变更记录查询", AllAuth::r_u_l},
+      {3, "充值办卡提成", routeText(RechargeCreateCardRoute{}), "充值办卡提成查询", AllAuth::el_carc},
+      {3, "推荐服务销售提成", routeText(RecommentBvSaleRoute{}), "销售提成明细", AllAuth::el_rks},
+      {3, "销售提成明细", routeText(SaleLogRoute{}), "消费记录", AllAuth::el_sks, Also::nothing, "销售提成明细"},
+      {3, "商品销售提成", routeText(SellCommisionRoute{}), "商品销售提成查询", AllAuth::el_gd},
+      {4, "商品销售记录", routeText(SupplyConsumeRecordRoute{}), "商品销售记录查询", AllAuth::el_gc},
+      {4, "商品入库查询", routeText(SupplyExpenseRoute{}), "商品入库查询", AllAuth::el_gpi},
+      {5, "他店会员在我店消费记录", routeText(OtherJumpConsumeRoute{}), "他店会员在我店消费查询", AllAuth::e_fm, Also::partners},
+      {5, "我店会员在他店消费记录", routeText(JumpConsumeRoute{}), "我店会员在他店消费查询", AllAuth::e_fs, Also::partners},
   };
   static const char* const kGroups[] = {"服务相关查询",     "会员操作相关查询", "店内操作相关查询",
                                         "提成相关查询",     "商品操作相关查询", "跨店消费相关查询"};
