@@ -9,9 +9,12 @@
 #include "core/utils/number_ex.h"
 #include "core/utils/printer/ble_printer.h"
 #include "core/utils/string_ex.h"
+#include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
+#include "ui/framework/utils.h"
 #include "ui/pages/catalogue/goods_sale.h"
 #include "ui/pages/checkout/consume_checkout.h"
+#include "ui/pages/recharge/recharge_routes.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/text_edit_controller.h"
@@ -233,6 +236,15 @@ QCoro::Task<bool> GoodsLinesPage::settlePoints(GoodsSaleState sale, GoodsSettlem
     co_return false;
   }
   GoodsSettlement s = sale.settlement();
+  auto stepping = stepsToSale(sale, s, QStringLiteral("会员密码"));
+  if (!co_await stepping) co_return false;
+  auto selling = sell(sale, s, answer);
+  const bool sold = co_await selling;
+  if (settled) *settled = std::move(s);
+  co_return sold;
+}
+
+QCoro::Task<bool> GoodsLinesPage::stepsToSale(const GoodsSaleState& sale, GoodsSettlement& s, QString passwordTitle) {
   for (;;) {
     switch (sale.nextStep(s)) {
       case GoodsSettleStep::LookUpLast: {
@@ -241,28 +253,74 @@ QCoro::Task<bool> GoodsLinesPage::settlePoints(GoodsSaleState sale, GoodsSettlem
         s.lastLookedUp = true;
         break;
       }
+      case GoodsSettleStep::DebtPhrase: {
+        auto asking = pageAsk(this, QStringLiteral("Tallora通用版"),
+                              QStringLiteral("检测到实收为零，请输入结账时已欠费会员的提醒口令确认结账！"));
+        if (!co_await asking) co_return false;
+        auto phrase = pageAwait(this, askDebtPassPhrase(this));
+        const std::optional<bool> passed = co_await phrase;
+        if (!passed || !*passed) co_return false;
+        s.phrasePassed = true;
+        break;
+      }
+      case GoodsSettleStep::ShortBalance: {
+        auto paying = payShortfall(sale, s);
+        if (!co_await paying) co_return false;
+        break;
+      }
+      case GoodsSettleStep::Password: {
+        auto asked = cardPassword(passwordTitle, true);
+        s.digest = co_await asked;
+        if (!s.digest) co_return false;  // wrong, or the page closed
+        break;
+      }
       case GoodsSettleStep::Confirm: {
         auto asking = pageAsk(this, sale.confirmTitle(), sale.confirmQuestion(s));
         if (!co_await asking) co_return false;
         s.confirmed = true;
         break;
       }
-      case GoodsSettleStep::Password: {
-        auto asked = cardPassword(QStringLiteral("会员密码"), true);
-        s.digest = co_await asked;
-        if (!s.digest) co_return false;
-        break;
-      }
-      case GoodsSettleStep::Sell: {
-        auto selling = sell(sale, s, answer);
-        const bool sold = co_await selling;
-        if (settled) *settled = std::move(s);
-        co_return sold;
-      }
-      default:  // a points sale has no other steps
-        co_return false;
+      case GoodsSettleStep::Sell:
+        co_return true;
     }
   }
+}
+
+QCoro::Task<bool> GoodsLinesPage::payShortfall(const GoodsSaleState& sale, GoodsSettlement& s) {
+  const ShortBalanceOffer offer = sale.shortBalanceOffer();
+  auto choosing = pageAwait(this, Utils::showConfirmDialogWithMoreBtnsAwait(this, offer.message, offer.buttons));
+  const int at = (co_await choosing).value_or(-1);
+  if (at < 0 || at >= offer.choices.size()) co_return false;
+  switch (offer.choices[at]) {
+    case ShortBalanceChoice::Recharge: {
+      const CustomerEntity member = *sale.member;
+      pushRouteResult(
+          this, ChargeActivityAddRoute{.customerId = member.id.value_or(0), .tag = 1},
+          [this, member](const QVariant& r) {
+            if (r.metaType() != QMetaType::fromType<CustomerEntity>()) return;
+            Toast::show(QStringLiteral("充值成功"));
+            CustomerEntity charged = r.value<CustomerEntity>();
+            charged.name = member.name;
+            charged.grade = member.grade;
+            customer = charged;
+            linesChanged();
+          });
+      co_return false;
+    }
+    case ShortBalanceChoice::MakeUp: {
+      PaymentSelectOptions o;
+      o.hasOwConsume = sale.debtAllowed;
+      auto picking = pagePayment(this, o);
+      const std::optional<PaymentEntity> chosen = co_await picking;
+      if (!chosen) co_return false;
+      sale.payShortfall(s, chosen);
+      co_return true;
+    }
+    case ShortBalanceChoice::Debt:
+      sale.payShortfall(s, std::nullopt);
+      co_return true;
+  }
+  co_return false;
 }
 
 void GoodsLinesPage::lowerStock(const QList<SupplyExpenseEntity>& lines) {

@@ -32,7 +32,7 @@ class GoodsSellingPresenter : public BasePagePresenter {
   QCoro::Task<bool> getPriceStatus();
 };
 
-// The lines with their editor, the member, the remark and the points settlement.
+// The lines with their editor, the member, the remark, and the steps of a settlement.
 class GoodsLinesPage : public BasePage {
   Q_OBJECT
  public:
@@ -75,6 +75,12 @@ class GoodsLinesPage : public BasePage {
   QCoro::Task<> refuse(GoodsSaleRefusal refusal);
   // Looks for a sale whose answer never came: true when there is none and the page is open.
   QCoro::Task<bool> lookUpLast(const GoodsSaleState& sale);
+  // Runs the steps before the sale (`passwordTitle` titles the card password's input): true
+  // when the settlement reached the sale, false when it stopped.
+  QCoro::Task<bool> stepsToSale(const GoodsSaleState& sale, GoodsSettlement& s, QString passwordTitle);
+  // The short balance's offer: true once the shortfall is paid (a make-up or debt); a
+  // recharge stops the settlement.
+  QCoro::Task<bool> payShortfall(const GoodsSaleState& sale, GoodsSettlement& s);
   // The member's points settlement from its checks to the sale. True once the server booked
   // it; `answer` is its object, `settled` what was settled.
   QCoro::Task<bool> settlePoints(GoodsSaleState sale, GoodsSettlement* settled, Json* answer);

@@ -14,7 +14,6 @@
 #include "ui/pages/catalogue/goods_sale.h"
 #include "ui/pages/checkout/consume_checkout.h"
 #include "ui/pages/customer/customer_routes.h"
-#include "ui/pages/recharge/recharge_routes.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -250,87 +249,13 @@ QCoro::Task<> GoodsSellingPage::save() {
 }
 
 QCoro::Task<> GoodsSellingPage::settle(GoodsSaleState sale, GoodsSettlement s) {
-  for (;;) {
-    switch (sale.nextStep(s)) {
-      case GoodsSettleStep::LookUpLast: {
-        auto looking = lookUpLast(sale);
-        if (!co_await looking) co_return;
-        s.lastLookedUp = true;
-        break;
-      }
-      case GoodsSettleStep::DebtPhrase: {
-        auto asking = pageAsk(this, QStringLiteral("Tallora通用版"), QStringLiteral("检测到实收为零，请输入结账时已欠费会员的提醒口令确认结账！"));
-        if (!co_await asking) co_return;
-        auto phrase = pageAwait(this, askDebtPassPhrase(this));
-        const std::optional<bool> passed = co_await phrase;
-        if (!passed || !*passed) co_return;
-        s.phrasePassed = true;
-        break;
-      }
-      case GoodsSettleStep::ShortBalance: {
-        auto paying = payShortfall(sale, s);
-        if (!co_await paying) co_return;
-        break;
-      }
-      case GoodsSettleStep::Password: {
-        auto asked = cardPassword(QStringLiteral("确认结账"), true);
-        s.digest = co_await asked;
-        if (!s.digest) co_return;  // wrong, or the page closed
-        break;
-      }
-      case GoodsSettleStep::Confirm: {
-        auto asking = pageAsk(this, sale.confirmTitle(), sale.confirmQuestion(s));
-        if (!co_await asking) co_return;
-        s.confirmed = true;
-        break;
-      }
-      case GoodsSettleStep::Sell: {
-        Json answer;
-        auto selling = sell(sale, s, &answer);
-        if (!co_await selling) co_return;
-        auto finishing = soldForMoney(std::move(sale), std::move(s), std::move(answer));
-        co_await finishing;
-        co_return;
-      }
-    }
-  }
-}
-
-QCoro::Task<bool> GoodsSellingPage::payShortfall(const GoodsSaleState& sale, GoodsSettlement& s) {
-  const ShortBalanceOffer offer = sale.shortBalanceOffer();
-  auto choosing = pageAwait(this, Utils::showConfirmDialogWithMoreBtnsAwait(this, offer.message, offer.buttons));
-  const int at = (co_await choosing).value_or(-1);
-  if (at < 0 || at >= offer.choices.size()) co_return false;
-  switch (offer.choices[at]) {
-    case ShortBalanceChoice::Recharge: {
-      const CustomerEntity member = *sale.member;
-      pushRouteResult(
-          this, ChargeActivityAddRoute{.customerId = member.id.value_or(0), .tag = 1},
-          [this, member](const QVariant& r) {
-            if (r.metaType() != QMetaType::fromType<CustomerEntity>()) return;
-            Toast::show(QStringLiteral("充值成功"));
-            CustomerEntity charged = r.value<CustomerEntity>();
-            charged.name = member.name;
-            charged.grade = member.grade;
-            customer = charged;
-            getPrice();
-          });
-      co_return false;
-    }
-    case ShortBalanceChoice::MakeUp: {
-      PaymentSelectOptions o;
-      o.hasOwConsume = sale.debtAllowed;
-      auto picking = pagePayment(this, o);
-      const std::optional<PaymentEntity> chosen = co_await picking;
-      if (!chosen) co_return false;
-      sale.payShortfall(s, chosen);
-      co_return true;
-    }
-    case ShortBalanceChoice::Debt:
-      sale.payShortfall(s, std::nullopt);
-      co_return true;
-  }
-  co_return false;
+  auto stepping = stepsToSale(sale, s, QStringLiteral("确认结账"));
+  if (!co_await stepping) co_return;
+  Json answer;
+  auto selling = sell(sale, s, &answer);
+  if (!co_await selling) co_return;
+  auto finishing = soldForMoney(std::move(sale), std::move(s), std::move(answer));
+  co_await finishing;
 }
 
 QCoro::Task<> GoodsSellingPage::soldForMoney(GoodsSaleState sale, GoodsSettlement s, Json answer) {

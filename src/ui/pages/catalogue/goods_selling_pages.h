@@ -56,11 +56,8 @@ class GoodsSellingPage : public GoodsLinesPage {
   // Opens the editor for the first line once the stock is known, or its request failed.
   QCoro::Task<> firstLine();
   GoodsSaleState saleState() const override;
-  // Runs the settlement's steps until it is sold or stopped.
+  // The settlement's steps, the sale and what follows it.
   QCoro::Task<> settle(GoodsSaleState sale, GoodsSettlement s);
-  // The short balance's offer: true once the shortfall is paid (a make-up or debt); a
-  // recharge stops the settlement.
-  QCoro::Task<bool> payShortfall(const GoodsSaleState& sale, GoodsSettlement& s);
   // What follows an accepted money sale.
   QCoro::Task<> soldForMoney(GoodsSaleState sale, GoodsSettlement s, Json answer);
   void pickPayment();
