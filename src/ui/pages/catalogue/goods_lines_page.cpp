@@ -15,7 +15,11 @@
 #include "ui/pages/catalogue/goods_sale.h"
 #include "ui/pages/checkout/consume_checkout.h"
 #include "ui/pages/recharge/recharge_routes.h"
+#include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
+#include "ui/widgets/layout_pieces.h"
+#include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/toast.h"
@@ -130,14 +134,25 @@ void GoodsLinesPage::inputRemark() {
   });
 }
 
-QWidget* GoodsLinesPage::rowsHost() {
+void GoodsLinesPage::buildFrame(const QString& title) {
   auto* host = new QWidget();
   auto* column = new QVBoxLayout(host);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addStretch(1);
   rows_ = std::make_unique<KeyedRows>(column);
-  return host;
+  settle_ = new MyButton(StringEx::withCtrlS(QStringLiteral("结账")));
+  settle_->setMinWidth(MyButton::kFullWidth);
+  settle_->setOnPressed([this] { keyCtrlS2SaveData(); });
+  MyAppBar::Options bo;
+  bo.title = title;
+  bar_ = new MyAppBar(std::move(bo));
+  auto* scroll = new MyScrollView({host}, QMargins(), Qt::AlignLeft, settle_);
+  BaseScaffold::Options so;
+  so.appBar = bar_;
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(scroll, so));
 }
 
 void GoodsLinesPage::lineRows(KeyedRows& rows) {

@@ -21,6 +21,8 @@
 
 namespace tallora {
 
+class MyAppBar;
+class MyButton;
 class TextEditController;
 
 // The counter's, the editor's and the points page's presenter: the stock status.
@@ -89,9 +91,10 @@ class GoodsLinesPage : public BasePage {
   QCoro::Task<std::optional<QString>> cardPassword(QString title, bool retry);
   // "api/expense/sell.do" once per act; false when refused, unknown or the page closed.
   QCoro::Task<bool> sell(const GoodsSaleState& sale, const GoodsSettlement& s, Json* answer);
-  // The column of the page's rows, kept from one redraw to the next by `rows_`: a row asked
-  // for again keeps its widget, so the focus and the reader's place stay where they were.
-  QWidget* rowsHost();
+  // The page's frame: the bar titled `title`, the column of the rows and the "结账" button
+  // under them, which settles. The rows are kept from one redraw to the next by `rows_`: a row
+  // asked for again keeps its widget, so the focus and the reader's place stay where they were.
+  void buildFrame(const QString& title);
   // "添加商品", the heading and one row per line.
   void lineRows(KeyedRows& rows);
   // "备注".
@@ -106,6 +109,8 @@ class GoodsLinesPage : public BasePage {
   static void announceLater(double amount, std::optional<CustomerEntity> member);
 
   TextEditController* points_ = nullptr;
+  MyAppBar* bar_ = nullptr;
+  MyButton* settle_ = nullptr;
   std::unique_ptr<KeyedRows> rows_;
   OneSave saving_;
   MoneyRequest sale_{QStringLiteral("结账")};

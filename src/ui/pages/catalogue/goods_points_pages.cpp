@@ -1,6 +1,5 @@
 #include "ui/pages/catalogue/goods_points_pages.h"
 
-#include <QVBoxLayout>
 
 #include "core/global/global_info.h"
 #include "core/utils/criteria_utils.h"
@@ -12,11 +11,7 @@
 #include "ui/pages/catalogue/goods_sale.h"
 #include "ui/pages/customer/customer_routes.h"
 #include "ui/pages/recharge/recharge_routes.h"
-#include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
-#include "ui/widgets/layout_pieces.h"
-#include "ui/widgets/my_app_bar.h"
-#include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
@@ -35,20 +30,7 @@ void GoodsPointsExchangePage1::initState() {
   points_ = new TextEditController(
       QStringLiteral("points"), QStringLiteral("所需积分"),
       {.enabled = false, .keyboardType = KeyboardType::number, .maxLength = 6, .text = QStringLiteral("0")}, this);
-  QWidget* outer = rowsHost();
-  auto* settle = new MyButton(StringEx::withCtrlS(QStringLiteral("结账")));
-  settle->setMinWidth(MyButton::kFullWidth);
-  settle->setOnPressed([this] {
-    keyCtrlS2SaveData();
-  });
-  MyAppBar::Options bo;
-  bo.title = QStringLiteral("商品积分兑换");
-  auto* scroll = new MyScrollView({outer}, QMargins(), Qt::AlignLeft, settle);
-  BaseScaffold::Options so;
-  so.appBar = new MyAppBar(std::move(bo));
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(scroll, so));
+  buildFrame(QStringLiteral("商品积分兑换"));
   redraw();
 }
 
@@ -104,9 +86,7 @@ QCoro::Task<> GoodsPointsExchangePage1::save() {
   const CustomerEntity& member = *sale.member;
   const qint64 left = member.points.value_or(0) - s.points;
   Json& receipt = s.receipt;
-  receipt["name"] = member.name.toStdString();
-  receipt["cardNumber"] = member.serial.toStdString();
-  receipt["cardType"] = (member.grade ? member.grade->item.value_or(QString()) : QString()).toStdString();
+  addMemberToReceipt(receipt, member);
   receipt["points"] = s.points;
   if (!self) {
     printLater(QStringLiteral("points"), receipt);

@@ -29,6 +29,12 @@ Json goodsReceipt(const QList<SupplyExpenseEntity>& lines) {
   return r;
 }
 
+void addMemberToReceipt(Json& receipt, const CustomerEntity& member) {
+  receipt["name"] = member.name.toStdString();
+  receipt["cardNumber"] = member.serial.toStdString();
+  receipt["cardType"] = (member.grade ? member.grade->item.value_or(QString()) : QString()).toStdString();
+}
+
 std::optional<Money> goodsFieldAmount(const QString& text) {
   QString t = text;
   t.remove(QStringLiteral("元"));

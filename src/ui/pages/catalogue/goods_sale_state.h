@@ -97,6 +97,8 @@ struct GoodsSaleState {
 
 // The receipt's start: the time and the lines.
 Json goodsReceipt(const QList<SupplyExpenseEntity>& lines);
+// The member's name, card number and card type on a receipt.
+void addMemberToReceipt(Json& receipt, const CustomerEntity& member);
 // A field's amount ("196", "12.5元"); none when it is not a number, 0 when it is empty.
 std::optional<Money> goodsFieldAmount(const QString& text);
 // A field's whole number; 0 when it is not one.

@@ -1,6 +1,5 @@
 #include "ui/pages/catalogue/goods_selling_pages.h"
 
-#include <QVBoxLayout>
 
 #include "core/global/boss_option_util.h"
 #include "core/global/global_info.h"
@@ -14,10 +13,8 @@
 #include "ui/pages/catalogue/goods_sale.h"
 #include "ui/pages/checkout/consume_checkout.h"
 #include "ui/pages/customer/customer_routes.h"
-#include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
-#include "ui/widgets/layout_pieces.h"
 #include "ui/widgets/my_app_bar.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -41,19 +38,7 @@ void GoodsSellingPage::initState() {
   const QList<PaymentEntity> payments = GlobalInfo::findPaymentBySort();
   if (!payments.isEmpty()) payment = payments.first();
   initCtls();
-  QWidget* outer = rowsHost();
-  settle_ = new MyButton(StringEx::withCtrlS(QStringLiteral("结账")));
-  settle_->setMinWidth(MyButton::kFullWidth);
-  settle_->setOnPressed([this] { keyCtrlS2SaveData(); });
-  MyAppBar::Options bo;
-  bo.title = title();
-  bar_ = new MyAppBar(std::move(bo));
-  auto* scroll = new MyScrollView({outer}, QMargins(), Qt::AlignLeft, settle_);
-  BaseScaffold::Options so;
-  so.appBar = bar_;
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(scroll, so));
+  buildFrame(title());
   redraw();
   // The editor opens for the first line once the stock is known, or its request failed.
   whileOpen(this, firstLine());
@@ -290,9 +275,7 @@ QCoro::Task<> GoodsSellingPage::soldForMoney(GoodsSaleState sale, GoodsSettlemen
   if (printIt) {
     Json& receipt = s.receipt;
     receipt["majorPaymentName"] = "会员卡支付";
-    receipt["name"] = member.name.toStdString();
-    receipt["cardNumber"] = member.serial.toStdString();
-    receipt["cardType"] = (member.grade ? member.grade->item.value_or(QString()) : QString()).toStdString();
+    addMemberToReceipt(receipt, member);
     receipt["validate"] = member.getVdateDesc().toStdString();
     receipt["remainSum"] = after.toYuan();
     receipt["debt"] = debt.toYuan();

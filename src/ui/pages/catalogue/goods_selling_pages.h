@@ -17,7 +17,6 @@
 
 namespace tallora {
 
-class MyAppBar;
 class MyButton;
 class TextEditController;
 
@@ -62,10 +61,8 @@ class GoodsSellingPage : public GoodsLinesPage {
   QCoro::Task<> soldForMoney(GoodsSaleState sale, GoodsSettlement s, Json answer);
   void pickPayment();
 
-  MyAppBar* bar_ = nullptr;
   TextEditController* shouldPay_ = nullptr;
   TextEditController* realPay_ = nullptr;
-  MyButton* settle_ = nullptr;
 };
 
 }  // namespace tallora
