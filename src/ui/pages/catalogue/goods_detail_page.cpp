@@ -33,6 +33,41 @@ QString GoodDetailEditPage::title() const {
 
 void GoodDetailEditPage::initState() {
   BasePage::initState();
+  openLine();
+  num_ = new TextEditController(QStringLiteral("num"), QStringLiteral("商品数量"),
+                                {.keyboardType = KeyboardType::number, .maxLength = 6, .text = QString::number(count)},
+                                this);
+  goodsRow_ = new ClickItem(QStringLiteral("商品"), goodsLabel, [this] {
+    pickGoods();
+  });
+  totalRow_ = new ClickItem(pointsEx_ ? QStringLiteral("积分") : QStringLiteral("价格"), QString(), {});
+  sellerRow_ = new ClickItem(QStringLiteral("销售人员"), seller.item.value_or(QString()), [this] {
+    pickSeller();
+  });
+  auto* saveButton = new MyButton(StringEx::withCtrlS(QStringLiteral("保存")));
+  saveButton->setMinWidth(MyButton::kFullWidth);
+  saveButton->setOnPressed([this] {
+    save();
+  });
+  MyAppBar::Options bo;
+  bo.title = title();
+  if (action_ == 1) {
+    bo.actionName = QStringLiteral("删除");
+    bo.onPressed = [this] {
+      whileOpen(this, onTapDelete());
+    };
+  }
+  auto* scroll = new MyScrollView({goodsRow_, new TextFieldItem(num_, countOptions()), totalRow_, sellerRow_}, QMargins(),
+                                  Qt::AlignLeft, saveButton);
+  BaseScaffold::Options so;
+  so.appBar = new MyAppBar(std::move(bo));
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(scroll, so));
+  getPrice();
+}
+
+void GoodDetailEditPage::openLine() {
   const QList<SupplyExpenseEntity> goods = GoodUtils::getStoreGoods();
   if (!goods.isEmpty()) {
     if (action_ == 2 && line_.goodId.value_or(0) == 0) {
@@ -52,13 +87,9 @@ void GoodDetailEditPage::initState() {
   if (storeGood) goodsLabel = storeGood->findGname() + QStringLiteral("(库存:") +
                               QString::number(storeGood->goodCount.value_or(0)) + QLatin1Char(')');
   else goodsLabel = QStringLiteral("(库存:0)");
+}
 
-  num_ = new TextEditController(QStringLiteral("num"), QStringLiteral("商品数量"),
-                                {.keyboardType = KeyboardType::number, .maxLength = 6, .text = QString::number(count)},
-                                this);
-  goodsRow_ = new ClickItem(QStringLiteral("商品"), goodsLabel, [this] {
-    pickGoods();
-  });
+TextFieldItemOptions GoodDetailEditPage::countOptions() {
   TextFieldItemOptions no;
   no.onChanged = [this](const QString& t) {
     if (syncing_) return;
@@ -77,31 +108,7 @@ void GoodDetailEditPage::initState() {
   no.stepMaxNumber = 10;
   no.stepNumber = 1;
   no.focusSelectAll = true;
-  totalRow_ = new ClickItem(pointsEx_ ? QStringLiteral("积分") : QStringLiteral("价格"), QString(), {});
-  sellerRow_ = new ClickItem(QStringLiteral("销售人员"), seller.item.value_or(QString()), [this] {
-    pickSeller();
-  });
-  auto* saveButton = new MyButton(StringEx::withCtrlS(QStringLiteral("保存")));
-  saveButton->setMinWidth(MyButton::kFullWidth);
-  saveButton->setOnPressed([this] {
-    save();
-  });
-  MyAppBar::Options bo;
-  bo.title = title();
-  if (action_ == 1) {
-    bo.actionName = QStringLiteral("删除");
-    bo.onPressed = [this] {
-      whileOpen(this, onTapDelete());
-    };
-  }
-  auto* scroll = new MyScrollView({goodsRow_, new TextFieldItem(num_, no), totalRow_, sellerRow_}, QMargins(),
-                                  Qt::AlignLeft, saveButton);
-  BaseScaffold::Options so;
-  so.appBar = new MyAppBar(std::move(bo));
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(scroll, so));
-  getPrice();
+  return no;
 }
 
 void GoodDetailEditPage::dispose() { BasePage::dispose(); }

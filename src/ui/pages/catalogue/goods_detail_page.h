@@ -17,6 +17,7 @@ namespace tallora {
 
 class ClickItem;
 class TextEditController;
+struct TextFieldItemOptions;
 
 class GoodDetailEditPage : public BasePage {
   Q_OBJECT
@@ -48,6 +49,10 @@ class GoodDetailEditPage : public BasePage {
   void dispose() override;
 
  private:
+  // The goods, seller and count of the line edited (the first goods in stock for a new one).
+  void openLine();
+  // The count field: typed, stepped or picked from its list.
+  TextFieldItemOptions countOptions();
   void refresh();
   void pickGoods();
   void pickSeller();
