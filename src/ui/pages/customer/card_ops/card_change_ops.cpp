@@ -7,10 +7,10 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_text.h"
 #include "ui/framework/page_wait.h"
-#include "ui/framework/utils.h"
 #include "ui/pages/customer/card_ops/card_ops_presenter.h"
 #include "ui/pages/customer/customer_info_page.h"
 #include "ui/pages/customer/customer_info_rules.h"
+#include "ui/pages/customer/customer_vdate_ask.h"
 #include "ui/pages/recharge/customer_create_and_charge_page.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -100,56 +100,30 @@ void CardChangeOps::_showGradeVdateSelectDialog() {
     const VdateChoice c = periodChoice(base, n, days, policy);
     updateVtime(c.end, c.term, c.kind);
   };
-  auto askCount = [this, period](const QString& title, const QString& hint, int max, bool days) {
-    InputDialogOptions o;
-    o.hintText = hint;
-    o.keyboardType = KeyboardType::number;
-    o.max = max;
-    o.minNumber = 1;
-    Utils::showInputDialog(
-        page(),
-        [period, days](const QString& text) {
-          bool ok = false;
-          const qint64 n = text.trimmed().toLongLong(&ok);
-          if (ok && n >= 1) period(n, days);
-        },
-        title, o);
-  };
-  DialogSelectUtils::showCustomerVdateSelectDialog(page(), true,
-                                                   [this, period, askCount](std::optional<GradeVdateType> t) {
-                                                     if (!t) return;
-                                                     switch (*t) {
-                                                       case GradeVdateType::all:
-                                                         updateVtime(0, 0, CustomerTerm::FOREVER);
-                                                         break;
-                                                       case GradeVdateType::half_year: period(6, false); break;
-                                                       case GradeVdateType::one_year: period(12, false); break;
-                                                       case GradeVdateType::two_year: period(24, false); break;
-                                                       case GradeVdateType::three_year: period(36, false); break;
-                                                       case GradeVdateType::custom_month:
-                                                         askCount(s("自定义有效月份"), s("请输入有效月份"), 3, false);
-                                                         break;
-                                                       case GradeVdateType::custom_day:
-                                                         askCount(s("自定义有效天数"), s("请输入有效天数"), 5, true);
-                                                         break;
-                                                       case GradeVdateType::custom_date: {
-                                                         DateInputOptions o;
-                                                         o.title = s("自定义有效日期");
-                                                         Utils::showDateInputDialog(
-                                                             page(), 0, Clock::now(),
-                                                             [this](const QDateTime& d) {
-                                                               // The chosen date stands whatever the member's policy
-                                                               // says.
-                                                               const qint64 ms = d.toMSecsSinceEpoch();
-                                                               setRow(s("vdate"), intEx::getVdateTime(ms), ms);
-                                                               setRow(s("term"), QString(), ms);
-                                                               setRow(s("field"), QString(), CustomerTerm::TIMESTAMP);
-                                                             },
-                                                             o);
-                                                         break;
-                                                       }
-                                                     }
-                                                   });
+  DialogSelectUtils::showCustomerVdateSelectDialog(page(), true, [this, period](std::optional<GradeVdateType> t) {
+    if (!t) return;
+    switch (*t) {
+      case GradeVdateType::all: updateVtime(0, 0, CustomerTerm::FOREVER); break;
+      case GradeVdateType::half_year: period(6, false); break;
+      case GradeVdateType::one_year: period(12, false); break;
+      case GradeVdateType::two_year: period(24, false); break;
+      case GradeVdateType::three_year: period(36, false); break;
+      case GradeVdateType::custom_month:
+      case GradeVdateType::custom_day: {
+        const bool days = *t == GradeVdateType::custom_day;
+        customer_vdate::askCount(page(), days, [period, days](qint64 n) { period(n, days); });
+        break;
+      }
+      case GradeVdateType::custom_date:
+        customer_vdate::askDate(page(), [this](qint64 ms) {
+          // The chosen date stands whatever the member's policy says.
+          setRow(s("vdate"), intEx::getVdateTime(ms), ms);
+          setRow(s("term"), QString(), ms);
+          setRow(s("field"), QString(), CustomerTerm::TIMESTAMP);
+        });
+        break;
+    }
+  });
 }
 
 void CardChangeOps::updateVtime(qint64 end, qint64 term, CustomerTerm kind) {
