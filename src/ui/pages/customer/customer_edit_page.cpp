@@ -24,9 +24,9 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/term_dialogs.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/customer/customer_info_rules.h"
-#include "ui/pages/customer/customer_vdate_ask.h"
 #include "ui/pages/recharge/customer_charge_add_page.h"
 #include "ui/pages/recharge/customer_create_and_charge_page.h"
 #include "ui/pages/recharge/recharge_routes.h"
@@ -518,12 +518,17 @@ void CustomerEditPage::showGradeVdateSelectDialog() {
         switch (kind) {
           case GradeVdateType::custom_month:
           case GradeVdateType::custom_day:
-            customer_vdate::askCount(this, kind == GradeVdateType::custom_day,
-                                     [this, kind](qint64 n) { chooseVdate(kind, n); });
+            term_dialogs::showTermCountInputDialog(this, kind == GradeVdateType::custom_month,
+                                                   [this, kind](qint64 n) { chooseVdate(kind, n); });
             break;
-          case GradeVdateType::custom_date:
-            customer_vdate::askDate(this, [this](qint64 ms) { chooseVdate(GradeVdateType::custom_date, 0, ms); });
+          case GradeVdateType::custom_date: {
+            DateInputOptions o;
+            o.title = s("自定义有效日期");
+            Utils::showDateInputDialog(
+                this, 0, Clock::now(),
+                [this](const QDateTime& d) { chooseVdate(GradeVdateType::custom_date, 0, d.toMSecsSinceEpoch()); }, o);
             break;
+          }
           default: chooseVdate(*t); break;
         }
       },

@@ -7,10 +7,11 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_text.h"
 #include "ui/framework/page_wait.h"
+#include "ui/framework/term_dialogs.h"
+#include "ui/framework/utils.h"
 #include "ui/pages/customer/card_ops/card_ops_presenter.h"
 #include "ui/pages/customer/customer_info_page.h"
 #include "ui/pages/customer/customer_info_rules.h"
-#include "ui/pages/customer/customer_vdate_ask.h"
 #include "ui/pages/recharge/customer_create_and_charge_page.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -111,17 +112,24 @@ void CardChangeOps::_showGradeVdateSelectDialog() {
       case GradeVdateType::custom_month:
       case GradeVdateType::custom_day: {
         const bool days = *t == GradeVdateType::custom_day;
-        customer_vdate::askCount(page(), days, [period, days](qint64 n) { period(n, days); });
+        term_dialogs::showTermCountInputDialog(page(), !days, [period, days](qint64 n) { period(n, days); });
         break;
       }
-      case GradeVdateType::custom_date:
-        customer_vdate::askDate(page(), [this](qint64 ms) {
-          // The chosen date stands whatever the member's policy says.
-          setRow(s("vdate"), intEx::getVdateTime(ms), ms);
-          setRow(s("term"), QString(), ms);
-          setRow(s("field"), QString(), CustomerTerm::TIMESTAMP);
-        });
+      case GradeVdateType::custom_date: {
+        DateInputOptions o;
+        o.title = s("自定义有效日期");
+        Utils::showDateInputDialog(
+            page(), 0, Clock::now(),
+            [this](const QDateTime& d) {
+              // The chosen date stands whatever the member's policy says.
+              const qint64 ms = d.toMSecsSinceEpoch();
+              setRow(s("vdate"), intEx::getVdateTime(ms), ms);
+              setRow(s("term"), QString(), ms);
+              setRow(s("field"), QString(), CustomerTerm::TIMESTAMP);
+            },
+            o);
         break;
+      }
     }
   });
 }

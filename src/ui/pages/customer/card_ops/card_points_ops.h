@@ -10,9 +10,11 @@ namespace tallora {
 class CardPointsOps : public CardOps {
  public:
   using CardOps::CardOps;
-  void fill() override;
-  void build(CardRows& rows) override;
+  // Gives or clears as the action says.
   QCoro::Task<> save() override;
+  void fill() override;
+  // Clearing shows the member's points above the field.
+  void build(CardRows& rows) override;
 
  private:
   QCoro::Task<> saveGivePoints();
