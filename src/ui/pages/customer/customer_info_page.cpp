@@ -39,7 +39,6 @@ void CustomerInfoPage::initState() {
   RequestingPage::initState();
   const std::optional<AllAuth> right = rightOf(route_.action, route_.member, route_.onlyBackMoney);
   refused_ = right && !GlobalInfo::hasAuth(*right);
-  if (!refused_ && ops_) ops_->fill();
   buildPage();
   if (refused_) {
     Toast::show(s("您无权限进行该操作"));

@@ -98,39 +98,38 @@ QCoro::Task<> WorkOrderEditPage::askClock(WorkOrderDetailEntity row, bool on) {
   co_await sending;
 }
 
-QCoro::Task<> WorkOrderEditPage::orderAssign(WorkOrderDetailEntity row) {
-  if (clocking_) co_return;  // sent once: a second confirmation while it runs does nothing
+QCoro::Task<bool> WorkOrderEditPage::sendClock(QString url, Json form) {
+  if (clocking_) co_return false;  // sent once: a second confirmation while it runs does nothing
   clocking_ = true;
+  auto sending = pageRequest<Json>(std::move(url), std::move(form));
+  const auto r = co_await sending;
+  if (!r && r.error().code == ExceptionHandle::kCancel) co_return false;  // the page closed
+  clocking_ = false;
+  if (!r) co_return false;
+  auto loading = reload(false);
+  co_await loading;
+  co_return true;
+}
+
+QCoro::Task<> WorkOrderEditPage::orderAssign(WorkOrderDetailEntity row) {
   Json form = Json::object();
   form["detailid"] = row.id ? Json(*row.id) : Json(nullptr);
   form["id"] = item.id ? Json(*item.id) : Json(nullptr);
   form["employeeid"] = row.employee && row.employee->id ? Json(*row.employee->id) : Json(nullptr);
   form["append"] = 1;
-  auto sending = pageRequest<Json>(endpoints::kOrderAssign.url(), std::move(form));
-  const auto r = co_await sending;
-  if (!r && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
-  clocking_ = false;
-  if (!r) co_return;
-  auto loading = reload(false);
-  co_await loading;
+  auto sending = sendClock(endpoints::kOrderAssign.url(), std::move(form));
+  if (!co_await sending) co_return;
   // The call is the shop's, not the page's: it is made whatever became of the page.
   runDetached(AudioPlayerUtils::getInstance().ask(row), "clock-on call");
 }
 
 QCoro::Task<> WorkOrderEditPage::orderOff(WorkOrderDetailEntity row) {
-  if (clocking_) co_return;
-  clocking_ = true;
   Json form = Json::object();
   form["detailid"] = row.id ? Json(*row.id) : Json(nullptr);
   form["id"] = item.id ? Json(*item.id) : Json(nullptr);
   form["miniprogram"] = GlobalInfo::isBv();
-  auto sending = pageRequest<Json>(endpoints::kOrderOff.url(), std::move(form));
-  const auto r = co_await sending;
-  if (!r && r.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
-  clocking_ = false;
-  if (!r) co_return;
-  auto loading = reload(false);
-  co_await loading;
+  auto sending = sendClock(endpoints::kOrderOff.url(), std::move(form));
+  if (!co_await sending) co_return;
   if (StoreOptionUtils::getOptionByKey(ZELKIOption::ORDER_CALL_ASSIGN_OFF).toLongLong() == 1)
     runDetached(AudioPlayerUtils::getInstance().offAskWithDetail(row.employee ? row.employee->sn.value_or(QString())
                                                                               : QString()),

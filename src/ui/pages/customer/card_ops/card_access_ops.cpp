@@ -27,9 +27,13 @@ std::optional<QString> CardAccessOps::storedDigest() const {
   return d;
 }
 
-void CardAccessOps::fill() {
+void CardAccessOps::build(CardRows& rows) {
   if (route().action == kLoss || route().action == kUnloss) {
-    addRemarkBox(s("remark"));
+    SemanticsTextField::Options o;
+    o.controller = addRemarkBox(s("remark"));
+    o.maxLines = 5;
+    o.onAction = [this](const QString&) { page()->saveOrUpdate(); };
+    rows.add(new SemanticsTextField(s("请输入备注"), KeyboardType::multiline, 300, false, true, s("备注"), o), s("备注"));
     return;
   }
   const TextEditOptions password{.check = true, .keyboardType = KeyboardType::visiblePassword, .maxLength = 20,
@@ -44,17 +48,7 @@ void CardAccessOps::fill() {
   n.showAfterForcus = !stored;
   addField(s("newpasswd"), s("新密码"), n);
   addField(s("confirmpasswd"), s("确认新密码"), password);
-}
 
-void CardAccessOps::build(CardRows& rows) {
-  if (route().action == kLoss || route().action == kUnloss) {
-    SemanticsTextField::Options o;
-    o.controller = page()->remarkBox(s("remark"));
-    o.maxLines = 5;
-    o.onAction = [this](const QString&) { page()->saveOrUpdate(); };
-    rows.add(new SemanticsTextField(s("请输入备注"), KeyboardType::multiline, 300, false, true, s("备注"), o), s("备注"));
-    return;
-  }
   rows.field(s("oldpasswd"), CardRows::prompt(&AudioPlayerUtils::reportInputOldPassword));
   rows.field(s("newpasswd"), CardRows::prompt(&AudioPlayerUtils::reportInputNewPassword));
   rows.field(s("confirmpasswd"), CardRows::prompt(&AudioPlayerUtils::reportConfirmNewPassword));

@@ -10,7 +10,6 @@ namespace tallora {
 class CardAccessOps : public CardOps {
  public:
   using CardOps::CardOps;
-  void fill() override;
   void build(CardRows& rows) override;
   QCoro::Task<> save() override;
 

@@ -26,53 +26,49 @@ using pageText::s;
 
 }  // namespace
 
-void CardChangeOps::fill() {
-  const CustomerEntity& m = member();
-  switch (route().action) {
-    case kChangeCard: {
-      const QString start = member_create::nextCardNumber();
-      addField(s("serial"), m.serial.isEmpty() ? s("会员卡号") : s("新会员卡号"),
-               {.check = true, .keyboardType = KeyboardType::number, .maxLength = 20, .text = start});
-      addField(s("remark"), s("备注"), {.maxLength = 100});
-      addField(s("money"), s("换卡费用"), {.endSuffix = s("元"), .keyboardType = KeyboardType::decimal, .maxLength = 7});
-      break;
-    }
-    case kGrade: {
-      ObjectItemEntity g(std::nullopt, s("会员卡类型"), m.grade ? m.grade->name.value_or(QString()) : QString());
-      if (m.grade) g.entity = *m.grade;
-      addRow(s("gradeType"), g);
-      break;
-    }
-    default: {
-      ObjectItemEntity v(std::nullopt, s("会员卡有效期"), m.getVdateDesc());
-      v.entity = m.vdate.value_or(0);
-      addRow(s("vdate"), v);
-      addRow(s("field"), ObjectItemEntity(std::nullopt, s("会员卡有效期类型"), QString()));
-      ObjectItemEntity term(std::nullopt, s("会员卡有效期"), QString());
-      term.entity = qint64(0);
-      addRow(s("term"), term);
-      break;
-    }
-  }
+void CardChangeOps::build(CardRows& rows) {
+  if (route().action == kChangeCard) buildCard(rows);
+  else if (route().action == kGrade) buildGrade(rows);
+  else buildVdate(rows);
 }
 
-void CardChangeOps::build(CardRows& rows) {
+void CardChangeOps::buildCard(CardRows& rows) {
   const CustomerEntity& m = member();
-  switch (route().action) {
-    case kChangeCard:
-      rows.value(s("会员姓名"), m.name);
-      if (!m.serial.isEmpty()) rows.value(s("会员卡号"), m.serial);
-      rows.field(s("serial"), CardRows::prompt(&AudioPlayerUtils::reportInputCardNumber));
-      rows.field(s("remark"));
-      rows.field(s("money"));
-      break;
-    case kGrade:
-      rows.value(s("会员姓名"), m.name);
-      rows.value(s("会员卡号"), m.serial);
-      rows.tap(s("gradeType"), [this] { _selectGradeType(); });
-      break;
-    default: rows.tap(s("vdate"), [this] { _showGradeVdateSelectDialog(); }); break;
-  }
+  const QString start = member_create::nextCardNumber();
+  addField(s("serial"), m.serial.isEmpty() ? s("会员卡号") : s("新会员卡号"),
+           {.check = true, .keyboardType = KeyboardType::number, .maxLength = 20, .text = start});
+  addField(s("remark"), s("备注"), {.maxLength = 100});
+  addField(s("money"), s("换卡费用"), {.endSuffix = s("元"), .keyboardType = KeyboardType::decimal, .maxLength = 7});
+
+  rows.value(s("会员姓名"), m.name);
+  if (!m.serial.isEmpty()) rows.value(s("会员卡号"), m.serial);
+  rows.field(s("serial"), CardRows::prompt(&AudioPlayerUtils::reportInputCardNumber));
+  rows.field(s("remark"));
+  rows.field(s("money"));
+}
+
+void CardChangeOps::buildGrade(CardRows& rows) {
+  const CustomerEntity& m = member();
+  ObjectItemEntity g(std::nullopt, s("会员卡类型"), m.grade ? m.grade->name.value_or(QString()) : QString());
+  if (m.grade) g.entity = *m.grade;
+  addRow(s("gradeType"), g);
+
+  rows.value(s("会员姓名"), m.name);
+  rows.value(s("会员卡号"), m.serial);
+  rows.tap(s("gradeType"), [this] { _selectGradeType(); });
+}
+
+void CardChangeOps::buildVdate(CardRows& rows) {
+  const CustomerEntity& m = member();
+  ObjectItemEntity v(std::nullopt, s("会员卡有效期"), m.getVdateDesc());
+  v.entity = m.vdate.value_or(0);
+  addRow(s("vdate"), v);
+  addRow(s("field"), ObjectItemEntity(std::nullopt, s("会员卡有效期类型"), QString()));
+  ObjectItemEntity term(std::nullopt, s("会员卡有效期"), QString());
+  term.entity = qint64(0);
+  addRow(s("term"), term);
+
+  rows.tap(s("vdate"), [this] { _showGradeVdateSelectDialog(); });
 }
 
 QCoro::Task<> CardChangeOps::save() {

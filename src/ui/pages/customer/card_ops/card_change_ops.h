@@ -10,7 +10,6 @@ namespace tallora {
 class CardChangeOps : public CardOps {
  public:
   using CardOps::CardOps;
-  void fill() override;
   void build(CardRows& rows) override;
   QCoro::Task<> save() override;
 
@@ -18,6 +17,9 @@ class CardChangeOps : public CardOps {
   void _showGradeVdateSelectDialog();
 
  private:
+  void buildCard(CardRows& rows);
+  void buildGrade(CardRows& rows);
+  void buildVdate(CardRows& rows);
   void updateVtime(qint64 end, qint64 term, CustomerTerm kind);
   void _selectGradeType();
   QCoro::Task<> saveCard();

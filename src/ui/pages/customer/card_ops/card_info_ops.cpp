@@ -40,20 +40,15 @@ CardInfoOps::CardInfoOps(CustomerInfoPage& page) : CardOps(page) {
   connect(provider_, &ChangeNotifier::changed, this, &CardInfoOps::showQr);
 }
 
-void CardInfoOps::fill() {
-  if (route().action == kSms) sms_ = new sms::SmsForm(page());
-}
-
 void CardInfoOps::build(CardRows& rows) {
   switch (route().action) {
     case kFinance: buildFinance(rows); break;
     case kQrCode: buildQrCode(rows); break;
     default:
+      sms_ = new sms::SmsForm(page());
       rows.value(s("会员信息"), member().getViewTitle(2), 0);
-      if (sms_) {
-        rows.laidOut(sms_->addRows(rows.column()));
-        sms_->addNotice(rows.column());
-      }
+      rows.laidOut(sms_->addRows(rows.column()));
+      sms_->addNotice(rows.column());
       break;
   }
 }

@@ -27,7 +27,6 @@ class CustomerInfoProvider : public ChangeNotifier {
 class CardInfoOps : public CardOps {
  public:
   explicit CardInfoOps(CustomerInfoPage& page);
-  void fill() override;
   void build(CardRows& rows) override;
   void start() override;
   QCoro::Task<> save() override;

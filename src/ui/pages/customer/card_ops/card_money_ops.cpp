@@ -34,18 +34,13 @@ bool positive(const std::optional<Money>& m) { return m && *m > Money(); }
 
 }  // namespace
 
-void CardMoneyOps::fill() {
-  if (route().action == kTransfer) fillTransfer();
-  else if (route().action == kRepay) fillRepay();
-  else {
-    addField(s("realPay"), s("实退金额"),
-             {.keyboardType = KeyboardType::signedDecimal,
-              .text = doubleEx::toStrWithSuffix(member().realRefund.value_or(Money()))});
-    fillPayment();
-  }
+void CardMoneyOps::build(CardRows& rows) {
+  if (route().action == kTransfer) buildTransfer(rows);
+  else if (route().action == kRepay) buildRepay(rows);
+  else buildRefund(rows);
 }
 
-void CardMoneyOps::fillTransfer() {
+void CardMoneyOps::buildTransfer(CardRows& rows) {
   const CustomerEntity& m = member();
   const TextEditOptions password{.check = true, .keyboardType = KeyboardType::visiblePassword, .maxLength = 20,
                                  .obscureText = true};
@@ -61,9 +56,16 @@ void CardMoneyOps::fillTransfer() {
   // PC), the stored digest never sent.
   if (m.passwd && !m.passwd->isEmpty() && !route().passwordDigest) addField(s("passwd"), s("会员密码"), password);
   addRow(s("remark"), ObjectItemEntity(std::nullopt, s("备注"), QString()));
+
+  rows.value(s("转出账户"), m.getViewTitle(2), 0);
+  rows.tap(s("in"), [this] { _selectCustomer(); }, !m.transCustomer);
+  rows.field(s("out_money"));
+  rows.field(s("out_bonus"));
+  rows.field(s("passwd"), CardRows::prompt(&AudioPlayerUtils::reportInputPassword));
+  rows.tap(s("remark"), [this] { editRemark(s("remark")); });
 }
 
-void CardMoneyOps::fillRepay() {
+void CardMoneyOps::buildRepay(CardRows& rows) {
   const CustomerEntity& m = member();
   const bool consume = positive(m.owConsume);
   ObjectItemEntity t(std::nullopt, s("还款类型"), consume ? s("还消费欠款") : s("还充值欠款"));
@@ -73,54 +75,42 @@ void CardMoneyOps::fillRepay() {
   addField(s("owMoney"), s("欠款金额"),
            {.enabled = false, .endSuffix = s("元"), .keyboardType = KeyboardType::decimal, .maxLength = 8, .text = debt});
   addField(s("money"), s("本次还款"), {.check = true, .keyboardType = KeyboardType::decimal, .maxLength = 8, .text = debt});
-  fillPayment();
+
+  rows.tap(s("type"), [this] { _selectRepaymentType(); });
+  rows.field(s("owMoney"));
+  rows.field(s("money"));
+  auto* box = new CheckBoxButton(s("是否结清欠款"), false, [](bool) {});
+  clear_ = box;
+  rows.add(box, s("是否结清欠款"));
+  buildPayment(rows);
 }
 
-// The payment row (the store's first payment method) and the remark row.
-void CardMoneyOps::fillPayment() {
+void CardMoneyOps::buildRefund(CardRows& rows) {
+  const CustomerEntity& m = member();
+  auto money = [](const std::optional<Money>& v) { return doubleEx::toMoney(v); };
+  addField(s("realPay"), s("实退金额"),
+           {.keyboardType = KeyboardType::signedDecimal, .text = doubleEx::toStrWithSuffix(m.realRefund.value_or(Money()))});
+
+  rows.value(s("充值欠款"), money(m.owCharge));
+  rows.value(s("消费欠款"), money(m.owConsume));
+  rows.value(s("账户余额"), m.findFinance(), 0);
+  rows.value(s("累计优惠金额"), money(m.totalDiscount));
+  rows.value(s("剩余本金金额"), money(m.money));
+  rows.value(s("剩余赠金金额"), money(m.bonus));
+  rows.value(s("建议应退金额（仅供参考）"), money(m.realRefund));
+  rows.field(s("realPay"));
+  buildPayment(rows);
+}
+
+// The payment row (the store's first payment method to start with) and the remark row.
+void CardMoneyOps::buildPayment(CardRows& rows) {
   const QList<PaymentEntity> pays = GlobalInfo::findPaymentBySort();
   ObjectItemEntity p(std::nullopt, s("支付方式"), pays.isEmpty() ? s("请选择") : pays.first().name.value_or(QString()));
   p.entity = pays.isEmpty() ? qint64(0) : pays.first().id.value_or(0);
   addRow(s("payment"), p);
   addRow(s("remark"), ObjectItemEntity(std::nullopt, s("备注"), QString()));
-}
-
-void CardMoneyOps::build(CardRows& rows) {
-  const CustomerEntity& m = member();
-  auto money = [](const std::optional<Money>& v) { return doubleEx::toMoney(v); };
-  switch (route().action) {
-    case kTransfer:
-      rows.value(s("转出账户"), m.getViewTitle(2), 0);
-      rows.tap(s("in"), [this] { _selectCustomer(); }, !m.transCustomer);
-      rows.field(s("out_money"));
-      rows.field(s("out_bonus"));
-      rows.field(s("passwd"), CardRows::prompt(&AudioPlayerUtils::reportInputPassword));
-      rows.tap(s("remark"), [this] { editRemark(s("remark")); });
-      break;
-    case kRepay: {
-      rows.tap(s("type"), [this] { _selectRepaymentType(); });
-      rows.field(s("owMoney"));
-      rows.field(s("money"));
-      auto* box = new CheckBoxButton(s("是否结清欠款"), false, [](bool) {});
-      clear_ = box;
-      rows.add(box, s("是否结清欠款"));
-      rows.tap(s("payment"), [this] { _selectPaymentType(); });
-      rows.tap(s("remark"), [this] { editRemark(s("remark")); });
-      break;
-    }
-    default:
-      rows.value(s("充值欠款"), money(m.owCharge));
-      rows.value(s("消费欠款"), money(m.owConsume));
-      rows.value(s("账户余额"), m.findFinance(), 0);
-      rows.value(s("累计优惠金额"), money(m.totalDiscount));
-      rows.value(s("剩余本金金额"), money(m.money));
-      rows.value(s("剩余赠金金额"), money(m.bonus));
-      rows.value(s("建议应退金额（仅供参考）"), money(m.realRefund));
-      rows.field(s("realPay"));
-      rows.tap(s("payment"), [this] { _selectPaymentType(); });
-      rows.tap(s("remark"), [this] { editRemark(s("remark")); });
-      break;
-  }
+  rows.tap(s("payment"), [this] { _selectPaymentType(); });
+  rows.tap(s("remark"), [this] { editRemark(s("remark")); });
 }
 
 QCoro::Task<> CardMoneyOps::save() {

@@ -16,16 +16,16 @@ class CheckBoxButton;
 class CardMoneyOps : public CardOps {
  public:
   using CardOps::CardOps;
-  void fill() override;
   void build(CardRows& rows) override;
   QCoro::Task<> save() override;
 
   CheckBoxButton* clearBox() const { return clear_; }
 
  private:
-  void fillTransfer();
-  void fillRepay();
-  void fillPayment();
+  void buildTransfer(CardRows& rows);
+  void buildRepay(CardRows& rows);
+  void buildRefund(CardRows& rows);
+  void buildPayment(CardRows& rows);
   void editRemark(const QString& key);
   void _selectPaymentType();
   void _selectRepaymentType();

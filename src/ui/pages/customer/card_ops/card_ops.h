@@ -80,8 +80,8 @@ class CardOps : public QObject {
  public:
   explicit CardOps(CustomerInfoPage& page);
 
-  // The fields and rows the operation reads, before they are laid out.
-  virtual void fill() {}
+  // Makes the fields and rows the operation reads and lays them out; only on a page the
+  // user may use.
   virtual void build(CardRows& rows) = 0;
   // Once the page is up.
   virtual void start() {}

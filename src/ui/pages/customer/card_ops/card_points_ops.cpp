@@ -20,12 +20,9 @@ bool giving(int action) { return action == kGivePoints; }
 
 }  // namespace
 
-void CardPointsOps::fill() {
+void CardPointsOps::build(CardRows& rows) {
   addField(s("points"), giving(route().action) ? s("赠送积分") : s("清除积分"), {.keyboardType = KeyboardType::number});
   addField(s("remark"), s("备注"), {.maxLength = 100});
-}
-
-void CardPointsOps::build(CardRows& rows) {
   if (!giving(route().action)) rows.value(s("当前积分"), QString::number(member().points.value_or(0)));
   rows.field(s("points"));
   rows.field(s("remark"));
@@ -36,18 +33,24 @@ QCoro::Task<> CardPointsOps::save() {
   co_await saving;
 }
 
-QCoro::Task<> CardPointsOps::saveGivePoints() {
-  QPointer<CardPointsOps> self(this);
+std::optional<qint64> CardPointsOps::typedPoints() const {
   const QString text = fieldText(s("points")).trimmed();
   if (text.isEmpty()) {
-    Toast::show(s("请输入赠送的积分数量"));
-    co_return;
+    Toast::show(giving(route().action) ? s("请输入赠送的积分数量") : s("请输入清除的积分数量"));
+    return std::nullopt;
   }
   const std::optional<qint64> points = pointsOf(text);
   if (!points || *points <= 0) {
     Toast::show(s("请输入正确的积分数量"));
-    co_return;
+    return std::nullopt;
   }
+  return points;
+}
+
+QCoro::Task<> CardPointsOps::saveGivePoints() {
+  QPointer<CardPointsOps> self(this);
+  const std::optional<qint64> points = typedPoints();
+  if (!points) co_return;
   auto asking = pageAsk(page(), s("赠送会员积分"), s("确定要赠送") + QString::number(*points) + s("积分吗？"));
   if (!co_await asking) co_return;
   const qint64 id = member().id.value_or(0);
@@ -72,16 +75,8 @@ QCoro::Task<> CardPointsOps::saveGivePoints() {
 }
 
 QCoro::Task<> CardPointsOps::saveClearPoints() {
-  const QString text = fieldText(s("points")).trimmed();
-  if (text.isEmpty()) {
-    Toast::show(s("请输入清除的积分数量"));
-    co_return;
-  }
-  const std::optional<qint64> amount = pointsOf(text);
-  if (!amount || *amount <= 0) {
-    Toast::show(s("请输入正确的积分数量"));
-    co_return;
-  }
+  const std::optional<qint64> amount = typedPoints();
+  if (!amount) co_return;
   const qint64 id = member().id.value_or(0);
   auto loading = presenter()->queryMember(id);
   const std::optional<CustomerEntity> fresh = co_await loading;

@@ -12,11 +12,12 @@ class CardPointsOps : public CardOps {
   using CardOps::CardOps;
   // Gives or clears as the action says.
   QCoro::Task<> save() override;
-  void fill() override;
   // Clearing shows the member's points above the field.
   void build(CardRows& rows) override;
 
  private:
+  // The whole number of points typed, above 0; none once the fault was shown.
+  std::optional<qint64> typedPoints() const;
   QCoro::Task<> saveGivePoints();
   QCoro::Task<> saveClearPoints();
 };
