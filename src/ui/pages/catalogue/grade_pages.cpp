@@ -36,12 +36,6 @@ using namespace catalogue_rows;
 
 namespace {
 
-bool gradeRightOrTell() {
-  if (GlobalInfo::hasAuth(AllAuth::cgm)) return true;
-  Toast::show(QStringLiteral("无此权限"));
-  return false;
-}
-
 bool isAny(CardType k, std::initializer_list<CardType> kinds) {
   for (CardType c : kinds)
     if (c == k) return true;
@@ -192,11 +186,7 @@ BasePresenter* CustomerGradeEditPage::createPresenter() {
   return new CustomerGradeEditPresenter(grade_.id.value_or(0));
 }
 
-QString CustomerGradeEditPage::title() const {
-  if (pageMode == kAdd) return QStringLiteral("添加会员卡类型");
-  if (pageMode == kEditing) return QStringLiteral("编辑会员卡类型");
-  return QStringLiteral("查看会员卡类型");
-}
+QString CustomerGradeEditPage::title() const { return modeTitle(pageMode, QStringLiteral("会员卡类型")); }
 
 void CustomerGradeEditPage::initState() {
   BaseUpdateChangeState::initState();
@@ -450,7 +440,7 @@ void CustomerGradeEditPage::onTapDeleteWithCallback(qint64 id, std::function<voi
     Toast::show(QStringLiteral("此卡不允许删除！"));
     return;
   }
-  if (!gradeRightOrTell()) return;
+  if (!rightOrTell(AllAuth::cgm)) return;
   BaseUpdateChangeState::onTapDeleteWithCallback(id, [id, callback] {
     GlobalInfo::grades.removeIf([id](const CustomerGradeEntity& g) { return g.id == id; });
     QList<qint64> order = storedOrder();
@@ -481,7 +471,7 @@ QCoro::Task<> CustomerGradeEditPage::saveOrUpdate() {
   if (saving_) co_return;
   readFields();
   if (const std::optional<QString> refused = grade_form::check(form)) co_return Toast::show(*refused);
-  if (!gradeRightOrTell()) co_return;
+  if (!rightOrTell(AllAuth::cgm)) co_return;
   const bool adding = form.adding;
   const Json sent = grade_form::form(form);
   saving_ = true;
@@ -762,7 +752,7 @@ void CustomerSortPage::keyCtrlS2SaveData() {
 
 QCoro::Task<> CustomerSortPage::save() {
   CustomerSortPresenter* p = sortPresenter();
-  if (!p || !gradeRightOrTell()) co_return;
+  if (!p || !rightOrTell(AllAuth::cgm)) co_return;
   saving_ = true;
   auto saving = p->save();
   const std::optional<bool> ok = co_await saving;

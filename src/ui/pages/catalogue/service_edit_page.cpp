@@ -16,6 +16,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/taken_names.h"
+#include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/pages/catalogue/service_price_pages.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
@@ -196,11 +197,7 @@ QStringList ServiceEditPage::getCompareKeys() const {
 
 BaseUpdateChangeDateState::AuthMap ServiceEditPage::getAllAuth() const { return {{0, AllAuth::us}, {1, AllAuth::ds}}; }
 
-QString ServiceEditPage::title() const {
-  if (pageMode == kAdd) return QStringLiteral("添加服务");
-  if (pageMode == kEditing) return QStringLiteral("编辑服务");
-  return QStringLiteral("查看服务");
-}
+QString ServiceEditPage::title() const { return catalogue_rows::modeTitle(pageMode, QStringLiteral("服务")); }
 
 void ServiceEditPage::initState() {
   BaseUpdateChangeState::initState();
