@@ -66,18 +66,19 @@ void BoundRows::text(const QString& key, const QString& title, Bound<QString> fi
       [page = page_, input](const QString&) { return pageInput(page, input); }, std::move(o.refuse), o.enabled);
 }
 
-void BoundRows::remark(const QString& key, const QString& title, Bound<QString> field, QString hint,
+void BoundRows::remark(const QString& key, const QString& title, Bound<QString> field, RemarkPage page,
                        BoundOptions<QString> o) {
   const QString value = field.get();
   const QString shown = shownBy(o, value, value);
   // Made anew as it turns on or off, as a tap row is.
   const QString rowKey = key + (o.enabled ? QStringLiteral("@on") : QStringLiteral("@off"));
-  Picker<QString> pick = [page = page_, title, hint](const QString& current) {
+  if (page.title.isEmpty()) page.title = title;
+  Picker<QString> pick = [asker = page_, page](const QString& current) {
     InputTextPageArgumentsData args;
-    args.title = title;
+    args.title = page.title;
     args.content = current;
-    args.hintText = hint;
-    return typedRemark(page, std::move(args));
+    args.hintText = page.hint;
+    return typedRemark(asker, std::move(args));
   };
   std::function<void()> onTap = [page = page_, field, pick, refuse = o.refuse, redraw = redraw_] {
     whileOpen(page, pickInto<QString>(field, pick, refuse, redraw));

@@ -67,6 +67,12 @@ struct Choice {
   std::optional<QString> description{};
 };
 
+// The text input page of a remark row.
+struct RemarkPage {
+  QString title{};
+  QString hint = QStringLiteral("请填写备注…");
+};
+
 class BoundRows {
  public:
   BoundRows(BasePage* page, KeyedRows& rows, std::function<void()> redraw)
@@ -81,9 +87,10 @@ class BoundRows {
   // "yyyy-MM-dd" unless `o.shown` says otherwise.
   void date(const QString& key, const QString& title, Bound<QDateTime> field, int action,
             DateInputOptions dateOptions = {}, BoundOptions<QDateTime> o = {});
-  // The text of the text input page titled `title` with the hint `hint`, under the title.
-  void remark(const QString& key, const QString& title, Bound<QString> field,
-              QString hint = QStringLiteral("请填写备注…"), BoundOptions<QString> o = {});
+  // The text of the text input page of `page` (titled `title` when it names none), under the
+  // title.
+  void remark(const QString& key, const QString& title, Bound<QString> field, RemarkPage page = {},
+              BoundOptions<QString> o = {});
   // A line typed into the input dialog of `input` (titled `title` when it names none).
   void text(const QString& key, const QString& title, Bound<QString> field, InputDialogAwaitOptions input = {},
             BoundOptions<QString> o = {});

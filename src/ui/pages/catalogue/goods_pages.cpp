@@ -212,7 +212,7 @@ void GoodsEditPage::refresh() {
   BoundRows bound(this, rows, [this] { refresh(); });
   rows.row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(controller(QStringLiteral("name"))); });
   bound.remark(QStringLiteral("remark"), QStringLiteral("商品说明"), bind(*this, &GoodsEditPage::remark),
-               QStringLiteral("请填写商品说明"),
+               {.hint = QStringLiteral("请填写商品说明")},
                {.enabled = editable,
                 .shown = [](const QString& r) { return r.isEmpty() ? QStringLiteral("请填写商品说明") : r; }});
   bound.choice<qint64>(QStringLiteral("commType"), QStringLiteral("提成模式"), bind(*this, &GoodsEditPage::commType),

@@ -293,7 +293,7 @@ void CustomerGradeEditPage::buildRows(KeyedRows& rows) {
     bound.check(QStringLiteral("repay"), QStringLiteral("是否允许重复购买"), bind(form, &GradeForm::repeatBuy), !view);
   field("oncePerDay", !ro && grade_form::daily(kind));
   bound.remark(QStringLiteral("remark"), QStringLiteral("备注"), bind(form, &GradeForm::remark),
-               QStringLiteral("请填写备注"), {.enabled = !view});
+               {.hint = QStringLiteral("请填写备注")}, {.enabled = !view});
   rows.row<QLabel>(QStringLiteral("header"), [] {
     auto* header = new QLabel(QStringLiteral("价格和积分设置"));
     header->setContentsMargins(16, 12, 16, 0);

@@ -186,7 +186,7 @@ void PaymentEditPage::refresh() {
     return new TextFieldItem(controller(QStringLiteral("fee")), {.focusSelectAll = true});
   });
   bound.remark(QStringLiteral("remark"), QStringLiteral("备注"), bind(*this, &PaymentEditPage::remark),
-               QStringLiteral("请填写备注"), {.enabled = !view});
+               {.hint = QStringLiteral("请填写备注")}, {.enabled = !view});
   rows.place();
   bar_->titleText()->setText(title());
 }

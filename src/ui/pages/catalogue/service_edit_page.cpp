@@ -16,6 +16,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/taken_names.h"
+#include "ui/pages/base/bound_rows.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/pages/catalogue/service_price_pages.h"
 #include "ui/widgets/base_scaffold.h"
@@ -234,13 +235,13 @@ void ServiceEditPage::initState() {
   initControllerMap({name, hours, deduct, duration, py});
 
   auto* nameRow = new TextFieldItem(name);
-  QList<QWidget*> rows{nameRow, new TextFieldItem(hours, {.focusSelectAll = true})};
-  auto* deductRow = new TextFieldItem(deduct, {.focusSelectAll = true});
-  deductRow->setVisible(showDeduct_);
-  rows << deductRow << new TextFieldItem(duration, {.focusSelectAll = true});
-  auto* pyRow = new TextFieldItem(py);
-  pyRow->setVisible(GlobalInfo::isBv());
-  rows << pyRow;
+  deductRow_ = new TextFieldItem(deduct, {.focusSelectAll = true});
+  pyRow_ = new TextFieldItem(py);
+  fixedRows_ = {{QStringLiteral("name"), nameRow},
+                {QStringLiteral("hours"), new TextFieldItem(hours, {.focusSelectAll = true})},
+                {QStringLiteral("deduct"), deductRow_},
+                {QStringLiteral("duration"), new TextFieldItem(duration, {.focusSelectAll = true})},
+                {QStringLiteral("py"), pyRow_}};
 
   CheckBoxButton::Options typeOptions;
   typeOptions.valueText = mainItem ? QStringLiteral("主项") : QStringLiteral("副项");
@@ -251,7 +252,6 @@ void ServiceEditPage::initState() {
         refresh();
       },
       typeOptions);
-  typeBox_->setVisible(showType_);
   turnBox_ = new CheckBoxButton(QStringLiteral("员工做一次该服务是否算一轮"), countsTurn, [this](bool v) {
     countsTurn = v;
   });
@@ -266,7 +266,10 @@ void ServiceEditPage::initState() {
   halfTurnBox_ = new CheckBoxButton(QStringLiteral("单独半次服务是否算一轮"), halfCountsTurn, [this](bool v) {
     halfCountsTurn = v;
   });
-  rows << typeBox_ << turnBox_ << halfBox_ << halfTurnBox_;
+  fixedRows_ << qMakePair(QStringLiteral("type"), static_cast<QWidget*>(typeBox_))
+             << qMakePair(QStringLiteral("turn"), static_cast<QWidget*>(turnBox_))
+             << qMakePair(QStringLiteral("half"), static_cast<QWidget*>(halfBox_))
+             << qMakePair(QStringLiteral("halfTurn"), static_cast<QWidget*>(halfTurnBox_));
 
   for (int type = 0; type < 4; ++type)
     priceEntries_.append(new ClickItem(CustomerGradePriceEditPage::kindTitle(type), QString(), [this, type] {
@@ -274,26 +277,17 @@ void ServiceEditPage::initState() {
     }));
   const auto priceRow = [this](int whole, int points) -> QWidget* {
     if (!showPoints_) {
-      priceEntries_[points]->hide();
+      priceEntries_[points]->setParent(this);  // never shown
       return priceEntries_[whole];
     }
     return new RowSplitItem(priceEntries_[whole], priceEntries_[points]);
   };
-  rows << priceRow(0, 1);
+  fixedRows_ << qMakePair(QStringLiteral("prices"), priceRow(0, 1));
   halfRow_ = priceRow(2, 3);
-  rows << halfRow_;
-  remark_ = new ClickMultipleItem(QStringLiteral("服务备注"), QString(), [this] {
-    inputRemark();
-  });
-  rows << remark_;
+  fixedRows_ << qMakePair(QStringLiteral("halfPrices"), halfRow_);
 
   bar_ = makeAppBar(title());
-  auto* scroll = new MyScrollView(rows);
-  BaseScaffold::Options so;
-  so.appBar = bar_;
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(scroll, so));
+  rows_ = KeyedRows::inScaffold(this, bar_);
   refresh();
   // A new service starts at its name.
   if (pageMode == kAdd && nameRow->field()) Toast::focus(nameRow->field()->editor(), true);
@@ -306,6 +300,17 @@ ClickItem* ServiceEditPage::priceEntry(int type) const {
 void ServiceEditPage::refresh() {
   if (!bar_) return;
   const bool editable = pageMode != kViewing;
+  KeyedRows& rows = *rows_;
+  BoundRows bound(this, rows, [this] { refresh(); });
+  for (const auto& [key, w] : std::as_const(fixedRows_)) rows.row<QWidget>(key, [w = w] { return w; });
+  bound.remark(QStringLiteral("remark"), QStringLiteral("服务备注"), bind(*this, &ServiceEditPage::remark),
+               {.title = QStringLiteral("备注"), .hint = QStringLiteral("请填写服务备注…")},
+               {.enabled = editable,
+                .shown = [](const QString& r) { return r.isEmpty() ? QStringLiteral("请填写服务备注") : r; }});
+  rows.place();
+  deductRow_->setVisible(showDeduct_);
+  pyRow_->setVisible(GlobalInfo::isBv());
+  typeBox_->setVisible(showType_);
   for (TextEditController* c : controllers()) c->setEnabled(editable);
   for (CheckBoxButton* b : {typeBox_, turnBox_, halfBox_, halfTurnBox_}) b->setEnabled(editable);
   typeBox_->setValueText(mainItem ? QStringLiteral("主项") : QStringLiteral("副项"));
@@ -318,8 +323,6 @@ void ServiceEditPage::refresh() {
     priceEntries_[type]->setContent(!editable            ? QStringLiteral("点击查看")
                                     : priceKindSet(type) ? QStringLiteral("已设置，点击修改")
                                                          : QStringLiteral("点击设置"));
-  remark_->setSubTitle(remark.isEmpty() ? QStringLiteral("请填写服务备注") : remark);
-  remark_->setEnabled(editable);
   bar_->titleText()->setText(title());
 }
 
@@ -348,16 +351,6 @@ bool ServiceEditPage::priceKindSet(int type) const {
 void ServiceEditPage::changeHalfAlongState() {
   halfAllowed = !halfAllowed;
   refresh();
-}
-
-void ServiceEditPage::inputRemark() {
-  if (pageMode == kViewing) return;
-  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写服务备注…"), remark,
-                                  [this](const QVariant& r) {
-                                    if (r.metaType() != QMetaType::fromType<QString>()) return;
-                                    remark = r.toString();
-                                    refresh();
-                                  });
 }
 
 void ServiceEditPage::_getPriceEditPage(int type) {

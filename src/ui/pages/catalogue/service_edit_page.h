@@ -16,6 +16,7 @@
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/keyed_rows.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
@@ -113,7 +114,6 @@ class ServiceEditPage : public BaseUpdateChangeState<ServiceItemEntity>, public 
   // True once the half-service prices are saved; none when the page closed meanwhile.
   QCoro::Task<std::optional<bool>> sendHalfPrice(qint64 id);
   void refresh();
-  void inputRemark();
 
   int action_;
   ServiceItemEntity service_;
@@ -128,7 +128,11 @@ class ServiceEditPage : public BaseUpdateChangeState<ServiceItemEntity>, public 
   CheckBoxButton* halfTurnBox_ = nullptr;
   QList<ClickItem*> priceEntries_;
   QWidget* halfRow_ = nullptr;
-  ClickMultipleItem* remark_ = nullptr;
+  std::unique_ptr<KeyedRows> rows_;
+  // The rows above the remark, in order, each shown or hidden by refresh().
+  QList<QPair<QString, QWidget*>> fixedRows_;
+  QWidget* deductRow_ = nullptr;
+  QWidget* pyRow_ = nullptr;
 };
 
 }  // namespace tallora
