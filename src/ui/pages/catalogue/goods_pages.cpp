@@ -190,10 +190,10 @@ void GoodsEditPage::initState() {
       this);
   initControllerMap({name, commission});
   priceRow_ = new ClickItem(QStringLiteral("商品价格"), QString(), [this] {
-    _settingPrice(0);
+    _settingPrice(GoodsPriceKind::prices);
   });
   pointsRow_ = new ClickItem(QStringLiteral("商品积分"), QString(), [this] {
-    _settingPrice(1);
+    _settingPrice(GoodsPriceKind::points);
   });
   if (!showPoints) pointsRow_->setParent(this);  // never shown
 
@@ -236,16 +236,17 @@ void GoodsEditPage::chooseCommType(qint64 type) {
   refresh();
 }
 
-void GoodsEditPage::_settingPrice(int type) {
+void GoodsEditPage::_settingPrice(GoodsPriceKind kind) {
+  const bool pointing = kind == GoodsPriceKind::points;
   GoodsPriceArguments args;
   args.prices = prices;
   args.points = points;
   args.action = pageMode;
   args.id = item.id.value_or(0);
-  pushRouteResult(this, GoodsGradePriceEditRoute{.action = pageMode, .type = type, .args = args},
-                  [this, type](const QVariant& r) {
-                    if (type == 1 && r.metaType() == QMetaType::fromType<GoodsPointsMap>()) points = r.value<GoodsPointsMap>();
-                    if (type != 1 && r.metaType() == QMetaType::fromType<GoodsPriceMap>()) prices = r.value<GoodsPriceMap>();
+  pushRouteResult(this, GoodsGradePriceEditRoute{.action = pageMode, .type = pointing ? 1 : 0, .args = args},
+                  [this, pointing](const QVariant& r) {
+                    if (pointing && r.metaType() == QMetaType::fromType<GoodsPointsMap>()) points = r.value<GoodsPointsMap>();
+                    if (!pointing && r.metaType() == QMetaType::fromType<GoodsPriceMap>()) prices = r.value<GoodsPriceMap>();
                   });
 }
 

@@ -88,6 +88,8 @@ class GoodsMainPage : public BaseMainPageState<SupplyGoodEntity> {
 
 // ---- the editor ----
 
+enum class GoodsPriceKind { prices, points };
+
 class GoodsEditPage : public BaseUpdateChangeState<SupplyGoodEntity> {
   Q_OBJECT
  public:
@@ -102,8 +104,8 @@ class GoodsEditPage : public BaseUpdateChangeState<SupplyGoodEntity> {
 
   QString title() const;
   TextEditController* textField(const QString& key) const { return controller(key); }
-  // 0 prices, 1 points: opens "GoodsGradePriceEdit"; a returned map replaces the editor's.
-  void _settingPrice(int type);
+  // Opens "GoodsGradePriceEdit" on the prices or the points; a returned map replaces the editor's.
+  void _settingPrice(GoodsPriceKind kind);
   void chooseCommType(qint64 type);
   QCoro::Task<> saveOrUpdate();
   bool saving() const { return saving_; }

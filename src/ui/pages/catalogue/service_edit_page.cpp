@@ -271,10 +271,12 @@ void ServiceEditPage::initState() {
              << qMakePair(QStringLiteral("half"), static_cast<QWidget*>(halfBox_))
              << qMakePair(QStringLiteral("halfTurn"), static_cast<QWidget*>(halfTurnBox_));
 
-  for (int type = 0; type < 4; ++type)
-    priceEntries_.append(new ClickItem(CustomerGradePriceEditPage::kindTitle(type), QString(), [this, type] {
-      _getPriceEditPage(type);
-    }));
+  for (ServicePriceKind kind : {ServicePriceKind::price, ServicePriceKind::points, ServicePriceKind::halfPrice,
+                                ServicePriceKind::halfPoints})
+    priceEntries_.append(
+        new ClickItem(CustomerGradePriceEditPage::kindTitle(static_cast<int>(kind)), QString(), [this, kind] {
+          _getPriceEditPage(kind);
+        }));
   const auto priceRow = [this](int whole, int points) -> QWidget* {
     if (!showPoints_) {
       priceEntries_[points]->setParent(this);  // never shown
@@ -293,8 +295,8 @@ void ServiceEditPage::initState() {
   if (pageMode == kAdd && nameRow->field()) Toast::focus(nameRow->field()->editor(), true);
 }
 
-ClickItem* ServiceEditPage::priceEntry(int type) const {
-  return type >= 0 && type < priceEntries_.size() ? priceEntries_[type] : nullptr;
+ClickItem* ServiceEditPage::priceEntry(ServicePriceKind kind) const {
+  return priceEntries_.value(static_cast<int>(kind));
 }
 
 void ServiceEditPage::refresh() {
@@ -320,8 +322,8 @@ void ServiceEditPage::refresh() {
   // The price entries open the price pages in every mode, for viewing too.
   // A kind with a value somewhere says so, as other rows do once they are set.
   for (int type = 0; type < priceEntries_.size(); ++type)
-    priceEntries_[type]->setContent(!editable            ? QStringLiteral("点击查看")
-                                    : priceKindSet(type) ? QStringLiteral("已设置，点击修改")
+    priceEntries_[type]->setContent(!editable                                        ? QStringLiteral("点击查看")
+                                    : priceKindSet(static_cast<ServicePriceKind>(type)) ? QStringLiteral("已设置，点击修改")
                                                          : QStringLiteral("点击设置"));
   bar_->titleText()->setText(title());
 }
@@ -337,14 +339,15 @@ void ServiceEditPage::setPrices(const QList<CustomerPriceEntity>& list) {
   if (untouched) keepFormAsOpened();
 }
 
-bool ServiceEditPage::priceKindSet(int type) const {
-  return std::any_of(prices.begin(), prices.end(), [type](const PriceEditAllEntity& r) {
-    switch (type) {
-      case 0: return !r.price.isZero();
-      case 1: return r.points != 0;
-      case 2: return !r.halfPrice.isZero();
-      default: return r.halfPoints != 0;
+bool ServiceEditPage::priceKindSet(ServicePriceKind kind) const {
+  return std::any_of(prices.begin(), prices.end(), [kind](const PriceEditAllEntity& r) {
+    switch (kind) {
+      case ServicePriceKind::price: return !r.price.isZero();
+      case ServicePriceKind::points: return r.points != 0;
+      case ServicePriceKind::halfPrice: return !r.halfPrice.isZero();
+      case ServicePriceKind::halfPoints: return r.halfPoints != 0;
     }
+    return false;
   });
 }
 
@@ -353,8 +356,8 @@ void ServiceEditPage::changeHalfAlongState() {
   refresh();
 }
 
-void ServiceEditPage::_getPriceEditPage(int type) {
-  pushRouteResult(this, CustomerGradePriceEditRoute{.action = pageMode, .type = type, .rows = prices},
+void ServiceEditPage::_getPriceEditPage(ServicePriceKind kind) {
+  pushRouteResult(this, CustomerGradePriceEditRoute{.action = pageMode, .type = static_cast<int>(kind), .rows = prices},
                   [this](const QVariant& r) {
                     if (r.metaType() != QMetaType::fromType<QList<PriceEditAllEntity>>()) return;
                     prices = r.value<QList<PriceEditAllEntity>>();

@@ -51,6 +51,10 @@ std::optional<QString> halfPriceText(bool allowed, const QList<PriceEditAllEntit
 
 }  // namespace service_prices
 
+// The values a service has per card type, in the order of their entries; the price page
+// takes them as its codes 0 to 3.
+enum class ServicePriceKind { price, points, halfPrice, halfPoints };
+
 class ServiceEditPresenter : public BasePagePresenter {
   Q_OBJECT
  public:
@@ -83,15 +87,15 @@ class ServiceEditPage : public BaseUpdateChangeState<ServiceItemEntity>, public 
   void closeProgress() override { BaseUpdateChangeState::closeProgress(); }
 
   void changeHalfAlongState();
-  // Opens the price page of one kind (0 单次价格, 1 单次积分, 2 半次价格, 3 半次积分).
-  void _getPriceEditPage(int type);
+  // Opens the price page of one kind.
+  void _getPriceEditPage(ServicePriceKind kind);
   QCoro::Task<> saveOrUpdate();
 
   QString title() const;
   TextEditController* textField(const QString& key) const { return controller(key); }
-  ClickItem* priceEntry(int type) const;
+  ClickItem* priceEntry(ServicePriceKind kind) const;
   // Some card type has a value of that kind.
-  bool priceKindSet(int type) const;
+  bool priceKindSet(ServicePriceKind kind) const;
   CheckBoxButton* halfAllowedBox() const { return halfBox_; }
   QWidget* halfPriceRow() const { return halfRow_; }
   bool saving() const { return saving_; }
