@@ -127,8 +127,6 @@ class EmployeeEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
 
   // The choices.
   void showTitleSelectDialog();
-  void showRoleDialog();
-  void showSexSelectDialog();
   void selectLocation();
   void editRemark();
   // No title yet: the question, then the title editor.
