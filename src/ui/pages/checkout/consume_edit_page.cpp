@@ -350,7 +350,7 @@ void ConsumeEditPage::build() {
   second_ = new MyButton();
   second_->setOnPressed([this] {
     if (state_.type == 1) {
-      if (save_.open()) whileOpen(this, saveOrUpdate(1));
+      if (save_.open()) whileOpen(this, saveOrUpdate(CheckoutMode::Points));
       return;
     }
     selectCustomer(true);
@@ -631,7 +631,7 @@ void ConsumeEditPage::choosePayment(bool isMajor, bool report) {
         if (*id != 0 && !chosen) return;
         state_.applyPayment(isMajor, chosen);
         redraw();
-        if (report) whileOpen(this, saveOrUpdate(0));
+        if (report) whileOpen(this, saveOrUpdate(CheckoutMode::Pay));
       });
 }
 
@@ -703,38 +703,17 @@ QCoro::Task<> ConsumeEditPage::deleteBill() {
 
 void ConsumeEditPage::onSaveOrUpdate() {
   if (!save_.open()) return;
-  whileOpen(this, saveOrUpdate(0));
+  whileOpen(this, saveOrUpdate(CheckoutMode::Pay));
 }
 
-QCoro::Task<> ConsumeEditPage::saveOrUpdate(int mode) {
+QCoro::Task<> ConsumeEditPage::saveOrUpdate(CheckoutMode mode) {
   if (!save_.open()) co_return;
   QPointer<ConsumeEditPage> self(this);
   auto done = save_.start(this, [this] { redraw(); });
-  auto* presenter = presenterAs<ConsumeEditPresenter>();
-  if (state_.isAdd) {
-    const qint64 memberId = state_.type == 1 && state_.customer ? state_.customer->id.value_or(0) : 0;
-    auto checking = sale_.checkLast(*presenter, ConsumeCheckout::saleLedger(memberId));
-    const MoneyRequest::Last last = co_await checking;
-    if (!self || last.state == MoneyRequest::Last::unknown) co_return;
-    if (last.state == MoneyRequest::Last::booked) {
-      // The sale stands: this page's is finished as it was sent.
-      if (!last.mine || !sentSale_) co_return;
-      save_.taken();
-      auto reading =
-          queryRecord(SupplyEntity::fromJson(last.record).id.value_or(0), 1, sentSale_->mode, sentSale_->req);
-      co_await reading;
-      co_return;
-    }
-  }
-  if (reloadMember_ && state_.customer) {
-    auto loading = presenter->requestCustomerInfo(state_.customer->id.value_or(0));
-    const std::optional<CustomerEntity> member = co_await loading;
-    if (!self || !member) co_return;
-    reloadMember_ = false;
-    auto setting = setCustomerInfo(*member);
-    co_await setting;
-    if (!self) co_return;
-  }
+  auto asking = askAboutLastSale();
+  if (!co_await asking || !self) co_return;
+  auto reloading = reloadMemberIfAsked();
+  if (!co_await reloading || !self) co_return;
   ConsumeCheckout checkout(state_);
   mode = checkout.modeFor(mode);
   if (const auto refused = checkout.check(mode)) {
@@ -743,80 +722,123 @@ QCoro::Task<> ConsumeEditPage::saveOrUpdate(int mode) {
     co_return;
   }
   checkout.takeSerial([] { return UuidSource::instance().timeBased(); });
-  if (mode == 0 && state_.isTimeDiscount(Clock::currentMs())) {
-    auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
-                                                QStringLiteral("服务可能处于优惠时间段，是否按照优惠时间段金额重新结账？"));
-    const bool yes = co_await asking;
-    if (!self) co_return;
-    state_.timeDiscountAnswer = yes;
-    if (yes) {
-      state_.updatePrice();
-      co_return;  // the cashier sees the new prices and saves again
-    }
-  }
-  if (const auto offer = checkout.shortBalance(mode)) {
-    auto choosing = Utils::showConfirmDialogWithMoreBtnsAwait(this, offer->message, offer->buttons);
-    const int picked = co_await choosing;
-    if (!self || picked < 0 || picked >= offer->choices.size()) co_return;
-    switch (offer->choices.at(picked)) {
-      case ShortBalanceChoice::Recharge:
-        openRecharge();
-        co_return;
-      case ShortBalanceChoice::MakeUp:
-        checkout.applyMakeUp();
-        redraw();
-        choosePayment(false, true);
-        co_return;
-      case ShortBalanceChoice::Debt:
-        checkout.applyDebt();
-        syncFields();
-        if (secondaryField_) secondaryField_->setFocus();
-        break;
-    }
-  }
+  auto repricing = askTimeDiscount(mode);
+  if (!co_await repricing || !self) co_return;
+  auto settling = settleShortBalance(mode);
+  if (!co_await settling || !self) co_return;
   if (const auto refused = checkout.amountCheck()) {
     Toast::show(*refused);
     co_return;
   }
   CheckoutRequest req = checkout.build(mode, Clock::currentMs());
   if (state_.isAdd) {
-    if (checkout.asksZeroPay(req)) {
-      auto asking = Utils::showConfirmDialogAwait(
-          this, QStringLiteral("温馨提示"), QStringLiteral("检测到当前实收为0，是否取消结账？"),
-          {.cancelBtnText = QStringLiteral("取消结账"), .confirmBtnText = QStringLiteral("继续结账")});
-      const bool goOn = co_await asking;
-      if (!self || !goOn) co_return;
-    }
-    if (mode == 0) {
-      if (const auto warning = checkout.debtWarning()) {
-        auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), *warning);
-        const bool goOn = co_await asking;
-        if (!self || !goOn) co_return;
-        auto phrase = askDebtPassPhrase(this);
-        const bool allowed = co_await phrase;
-        if (!self || !allowed) co_return;
-      }
-    }
-    const QString message = checkout.confirmationText(req);
-    const CheckoutConsent consent = checkout.consent(req, state_.args.boss);
-    if (consent.storedPassword) req.form["password"] = toStd(state_.customer->passwd.value_or(QString()));
-    if (consent.askPassword) {
-      auto typing = Utils::showConsumeInputDialogAwait(this, message, consent.shortBalance,
-                                                       state_.customer->id.value_or(0));
-      const QString typed = co_await typing;
-      if (!self || typed.isEmpty()) co_return;
-      req.form["password"] = toStd(StringEx::md5String(typed));
-    } else if (consent.confirm) {
-      auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), message);
-      const bool yes = co_await asking;
-      if (!self || !yes) co_return;
-    }
+    auto confirming = confirmNewBill(mode, req);
+    if (!co_await confirming || !self) co_return;
   }
   auto sending = send(std::move(req), mode);
   co_await sending;
 }
 
-QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, int mode) {
+QCoro::Task<bool> ConsumeEditPage::askAboutLastSale() {
+  if (!state_.isAdd) co_return true;
+  const qint64 memberId = state_.type == 1 && state_.customer ? state_.customer->id.value_or(0) : 0;
+  auto checking = pageAwait(this, sale_.checkLast(*presenterAs<ConsumeEditPresenter>(),
+                                                  ConsumeCheckout::saleLedger(memberId)));
+  const std::optional<MoneyRequest::Last> last = co_await checking;
+  if (!last || last->state == MoneyRequest::Last::unknown) co_return false;
+  if (last->state != MoneyRequest::Last::booked) co_return true;
+  // The sale stands: this page's is finished as it was sent.
+  if (last->mine && sentSale_) {
+    save_.taken();
+    auto reading =
+        queryRecord(SupplyEntity::fromJson(last->record).id.value_or(0), 1, sentSale_->mode, sentSale_->req);
+    co_await reading;
+  }
+  co_return false;
+}
+
+QCoro::Task<bool> ConsumeEditPage::reloadMemberIfAsked() {
+  if (!reloadMember_ || !state_.customer) co_return true;
+  auto loading = presenterAs<ConsumeEditPresenter>()->requestCustomerInfo(state_.customer->id.value_or(0));
+  const std::optional<CustomerEntity> member = co_await loading;  // none for a page closed meanwhile
+  if (!member) co_return false;
+  reloadMember_ = false;
+  auto setting = setCustomerInfo(*member);
+  co_await setting;
+  co_return true;
+}
+
+QCoro::Task<bool> ConsumeEditPage::askTimeDiscount(CheckoutMode mode) {
+  if (mode != CheckoutMode::Pay || !state_.isTimeDiscount(Clock::currentMs())) co_return true;
+  auto asking = pageAwait(this, Utils::showConfirmDialogAwait(
+                                    this, QStringLiteral("温馨提示"),
+                                    QStringLiteral("服务可能处于优惠时间段，是否按照优惠时间段金额重新结账？")));
+  const std::optional<bool> yes = co_await asking;
+  if (!yes) co_return false;
+  state_.timeDiscountAnswer = *yes;
+  if (!*yes) co_return true;
+  state_.updatePrice();
+  co_return false;  // the cashier sees the new prices and saves again
+}
+
+QCoro::Task<bool> ConsumeEditPage::settleShortBalance(CheckoutMode mode) {
+  ConsumeCheckout checkout(state_);
+  const std::optional<ShortBalanceOffer> offer = checkout.shortBalance(mode);
+  if (!offer) co_return true;
+  auto choosing = pageAwait(this, Utils::showConfirmDialogWithMoreBtnsAwait(this, offer->message, offer->buttons));
+  const std::optional<int> picked = co_await choosing;
+  if (!picked || *picked < 0 || *picked >= offer->choices.size()) co_return false;
+  switch (offer->choices.at(*picked)) {
+    case ShortBalanceChoice::Recharge:
+      openRecharge();
+      co_return false;
+    case ShortBalanceChoice::MakeUp:
+      checkout.applyMakeUp();
+      redraw();
+      choosePayment(false, true);
+      co_return false;
+    case ShortBalanceChoice::Debt:
+      checkout.applyDebt();
+      syncFields();
+      if (secondaryField_) secondaryField_->setFocus();
+      break;
+  }
+  co_return true;
+}
+
+QCoro::Task<bool> ConsumeEditPage::confirmNewBill(CheckoutMode mode, CheckoutRequest& req) {
+  ConsumeCheckout checkout(state_);
+  if (checkout.asksZeroPay(req)) {
+    auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("检测到当前实收为0，是否取消结账？"),
+                          {.cancelBtnText = QStringLiteral("取消结账"), .confirmBtnText = QStringLiteral("继续结账")});
+    if (!co_await asking) co_return false;
+  }
+  if (mode == CheckoutMode::Pay) {
+    if (const auto warning = checkout.debtWarning()) {
+      auto asking = pageAsk(this, QStringLiteral("温馨提示"), *warning);
+      if (!co_await asking) co_return false;
+      auto phrase = pageAwait(this, askDebtPassPhrase(this));
+      const std::optional<bool> allowed = co_await phrase;
+      if (!allowed || !*allowed) co_return false;
+    }
+  }
+  const QString message = checkout.confirmationText(req);
+  const CheckoutConsent consent = checkout.consent(req, state_.args.boss);
+  if (consent.storedPassword) req.form["password"] = toStd(state_.customer->passwd.value_or(QString()));
+  if (consent.askPassword) {
+    auto typing = pageAwait(
+        this, Utils::showConsumeInputDialogAwait(this, message, consent.shortBalance, state_.customer->id.value_or(0)));
+    const std::optional<QString> typed = co_await typing;
+    if (!typed || typed->isEmpty()) co_return false;
+    req.form["password"] = toStd(StringEx::md5String(*typed));
+  } else if (consent.confirm) {
+    auto asking = pageAsk(this, QStringLiteral("温馨提示"), message);
+    if (!co_await asking) co_return false;
+  }
+  co_return true;
+}
+
+QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, CheckoutMode mode) {
   QPointer<ConsumeEditPage> self(this);
   auto* presenter = presenterAs<ConsumeEditPresenter>();
   if (state_.isAdd) {
@@ -860,11 +882,11 @@ QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, int mode) {
   const std::optional<qint64> ok = co_await updating;
   if (!self || !ok) co_return;
   save_.taken();
-  auto reading = queryRecord(state_.bill.id.value_or(0), 0, 0, std::move(req));
+  auto reading = queryRecord(state_.bill.id.value_or(0), 0, CheckoutMode::Pay, std::move(req));
   co_await reading;
 }
 
-QCoro::Task<> ConsumeEditPage::queryRecord(qint64 id, int kind, int mode, CheckoutRequest req) {
+QCoro::Task<> ConsumeEditPage::queryRecord(qint64 id, int kind, CheckoutMode mode, CheckoutRequest req) {
   QPointer<ConsumeEditPage> self(this);
   if (!state_.supplyDetail.isEmpty()) CommonService::refreshLater(CommonService::queryGoodsAllStatusList(), "goods stock");
   if (kind == 1) {
@@ -886,7 +908,7 @@ QCoro::Task<> ConsumeEditPage::queryRecord(qint64 id, int kind, int mode, Checko
   co_await completing;
 }
 
-QCoro::Task<> ConsumeEditPage::sendWxOrSms(qint64 id, std::optional<ConsumeEntity> record, int kind, int mode,
+QCoro::Task<> ConsumeEditPage::sendWxOrSms(qint64 id, std::optional<ConsumeEntity> record, int kind, CheckoutMode mode,
                                            CheckoutRequest req) {
   QPointer<ConsumeEditPage> self(this);
   const double total = (state_.majorAmount() + state_.secondaryAmount()).toYuan();
@@ -907,7 +929,7 @@ QCoro::Task<> ConsumeEditPage::sendWxOrSms(qint64 id, std::optional<ConsumeEntit
     ConsumeCheckout checkout(state_);
     if (newBill) {
       const ConsumeCheckout::Completion c = checkout.memberCompletion(req, mode);
-      runDetached(announce(AudioPlayerUtils::getInstance().reportConsume(c.total, c.announcement, std::nullopt, mode == 1)),
+      runDetached(announce(AudioPlayerUtils::getInstance().reportConsume(c.total, c.announcement, std::nullopt, mode == CheckoutMode::Points)),
                   "bill announcement");
       // Shown whether or not it is also spoken, as the quick checkout shows it: the balance is
       // read off the screen too.

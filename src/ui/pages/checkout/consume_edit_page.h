@@ -62,8 +62,8 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   void editServiceLine(int index);
   void editGoodsLine(int index);
   void redraw();
-  // The checkout (mode 0) or the points exchange (mode 1); nothing while one runs.
-  QCoro::Task<> saveOrUpdate(int mode);
+  // The checkout or the points exchange; nothing while one runs.
+  QCoro::Task<> saveOrUpdate(CheckoutMode mode);
   bool saving() const { return save_.running(); }
 
   QString getActionName() const override;
@@ -89,9 +89,21 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   // `report`: a choice starts the save again (the make-up of a short balance).
   void choosePayment(bool isMajor, bool report = false);
   void openRecharge();
-  QCoro::Task<> send(CheckoutRequest req, int mode);
-  QCoro::Task<> queryRecord(qint64 id, int kind, int mode, CheckoutRequest req);
-  QCoro::Task<> sendWxOrSms(qint64 id, std::optional<ConsumeEntity> record, int kind, int mode, CheckoutRequest req);
+  // The steps of a save before it sends; each is true when the save goes on.
+  // A goods sale of an unknown outcome is asked after first (one that stands is finished).
+  QCoro::Task<bool> askAboutLastSale();
+  // The member read again after a recharge that came back without one.
+  QCoro::Task<bool> reloadMemberIfAsked();
+  // "服务可能处于优惠时间段…": a yes reprices and ends this save.
+  QCoro::Task<bool> askTimeDiscount(CheckoutMode mode);
+  // A short member balance: recharge or make up (both end this save), or the rest as debt.
+  QCoro::Task<bool> settleShortBalance(CheckoutMode mode);
+  // The questions of a new bill; the member's password goes into `req`.
+  QCoro::Task<bool> confirmNewBill(CheckoutMode mode, CheckoutRequest& req);
+  QCoro::Task<> send(CheckoutRequest req, CheckoutMode mode);
+  QCoro::Task<> queryRecord(qint64 id, int kind, CheckoutMode mode, CheckoutRequest req);
+  QCoro::Task<> sendWxOrSms(qint64 id, std::optional<ConsumeEntity> record, int kind, CheckoutMode mode,
+                            CheckoutRequest req);
   void settleWorkOrders();
   void openRemark();
   void changeCdate();
@@ -129,7 +141,7 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   MoneyRequest sale_{QStringLiteral("结账")};
   struct SentSale {
     CheckoutRequest req;
-    int mode = 0;
+    CheckoutMode mode = CheckoutMode::Pay;
   };
   std::optional<SentSale> sentSale_;
 };
