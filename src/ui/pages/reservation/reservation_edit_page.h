@@ -19,6 +19,7 @@
 #include "core/entity/zelto/reservation_entity.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/reservation/reservation_edit_form.h"
 #include "ui/pages/reservation/reservation_routes.h"
 
 class QVBoxLayout;
@@ -145,7 +146,8 @@ class ReservationEditPage : public BaseUpdateChangeState<ReservationEntity>, pub
   QCoro::Task<std::optional<qint64>> createCustomerByTel(QString number, QString name);
   QCoro::Task<bool> _showForceReservationDialog(int code, QString message, bool update);
   QCoro::Task<bool> queryAndBack(bool update, qint64 id);
-  Json reservationJson(qint64 memberId, qint64 when) const;
+  // The form as it stands, for the save's checks and request.
+  ReservationForm formState() const;
   void refreshOnceCard();
 
   int action_;
