@@ -37,7 +37,7 @@ std::optional<QString> check(const ReservationForm& f, qint64 nowMs) {
 
 Json form(const ReservationForm& f, qint64 memberId, bool force) {
   const qint64 when = f.time.value_or(0);
-  Json form = Json::object();
+  Json out = Json::object();
   if (!f.update) {
     Json r = Json::object();
     r["customerCount"] = f.people.toLongLong();
@@ -50,21 +50,21 @@ Json form(const ReservationForm& f, qint64 memberId, bool force) {
     r["tel"] = callerNumber(f).toStdString();
     r["vdate"] = when;
     r["onceCard"] = reservation::isOnceCardMember(f.member);
-    form["reservation"] = dumpJson(r);
-    form["force"] = force;
-    return form;
+    out["reservation"] = dumpJson(r);
+    out["force"] = force;
+    return out;
   }
-  form["reservationdata"] = dumpJson(entriesJson(f.entries));
-  form["count"] = f.people.toLongLong();
-  form["name"] = callerName(f).toStdString();
-  form["vdate"] = QString::number(when).toStdString();
-  form["force"] = force ? 1 : 0;
-  form["remark"] = f.remark.toStdString();
-  form["tel"] = callerNumber(f).toStdString();
-  form["id"] = f.stored.id.value_or(0);
-  form["customerId"] = memberId;
-  form["state"] = f.stored.state ? enumNameQ(*f.stored.state).toStdString() : std::string("HANDLED");
-  return form;
+  out["reservationdata"] = dumpJson(entriesJson(f.entries));
+  out["count"] = f.people.toLongLong();
+  out["name"] = callerName(f).toStdString();
+  out["vdate"] = QString::number(when).toStdString();
+  out["force"] = force ? 1 : 0;
+  out["remark"] = f.remark.toStdString();
+  out["tel"] = callerNumber(f).toStdString();
+  out["id"] = f.stored.id.value_or(0);
+  out["customerId"] = memberId;
+  out["state"] = f.stored.state ? enumNameQ(*f.stored.state).toStdString() : std::string("HANDLED");
+  return out;
 }
 
 }  // namespace tallora

@@ -34,6 +34,28 @@ class ConsumeCheckoutTest : public PriceTest {
   }
 };
 
+TEST_F(ConsumeCheckoutTest, AStoredBillPaidWithPointsIsSavedAsAPointsExchange) {
+  struct Case {
+    bool stored;
+    qint64 pointsPaid;
+    CheckoutMode asked, saved;
+  } cases[] = {
+      {false, 0, CheckoutMode::Pay, CheckoutMode::Pay},
+      {false, 0, CheckoutMode::Points, CheckoutMode::Points},
+      {false, 120, CheckoutMode::Pay, CheckoutMode::Pay},  // a new bill goes as asked
+      {true, 0, CheckoutMode::Pay, CheckoutMode::Pay},
+      {true, 120, CheckoutMode::Pay, CheckoutMode::Points},
+  };
+  for (const Case& c : cases) {
+    ConsumeEntity bill;
+    if (c.stored) bill.id = 9;
+    ConsumeEditState s;
+    s.open({.action = c.stored ? 1 : 0, .type = 1}, bill, {});
+    s.bill.pointPaymentValue = c.pointsPaid;
+    EXPECT_EQ(ConsumeCheckout(s).modeFor(c.asked), c.saved) << c.stored << " " << c.pointsPaid;
+  }
+}
+
 TEST_F(ConsumeCheckoutTest, ChecksRefuseWhatCannotBeSettled) {
   struct Case {
     const char* name;
