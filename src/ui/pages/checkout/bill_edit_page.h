@@ -103,6 +103,7 @@ class BillEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   AuthMap getAllAuth() const override { return {{0, AllAuth::udcr}, {1, AllAuth::udcr}}; }
   QString deleteUrl() const override { return endpoints::kConsumeDelete.url(); }
   bool editable() const { return pageMode != kViewing; }
+  bool fromRecordList() const { return state_.args.opener == BillOpener::RecordList; }
 
   // True at the first frame only.
   bool firstFrame();

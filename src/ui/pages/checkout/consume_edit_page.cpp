@@ -57,7 +57,7 @@ ConsumeEditPage::ConsumeEditPage(ConsumeEditRoute route, QWidget* parent)
     : BillEditPage<ConsumeEditState>(std::move(route.bill), parent),
       args_{.action = route.action,
             .type = route.type,
-            .model = route.model,
+            .opener = route.model == 1 ? BillOpener::RecordList : BillOpener::Other,
             // A boss checkout is the signed-in boss's only.
             .boss = route.boss && GlobalInfo::role == RoleEnum::BOSS,
             .hideDelete = route.hideDelete,
@@ -78,11 +78,11 @@ bool ConsumeEditPage::menuHasDeleteAuth() const {
 
 QString ConsumeEditPage::getActionName() const {
   const int mode = pageMode;
-  if (mode == kViewing && state_.args.model == 1) return {};
+  if (mode == kViewing && fromRecordList()) return {};
   if (GlobalInfo::role == RoleEnum::ACCOUNTING || GlobalInfo::role == RoleEnum::EMPLOYEE) return {};
   const bool update = menuHasUpdateAuth(), del = menuHasDeleteAuth();
   if (mode != kViewing)
-    return state_.args.model == 1 && mode == kEditing && del ? QStringLiteral("删除") : QString();
+    return fromRecordList() && mode == kEditing && del ? QStringLiteral("删除") : QString();
   if (update && del) return QStringLiteral("菜单");
   if (del) return QStringLiteral("删除");
   if (update) return QStringLiteral("编辑");

@@ -47,7 +47,7 @@ using bill_edit::label;
 ConsumeOnceCardEditPage::ConsumeOnceCardEditPage(ConsumeOnceCardEditRoute route, QWidget* parent)
     : BillEditPage<ConsumeOnceCardState>(std::move(route.bill), parent),
       args_{.action = route.action,
-            .model = route.model,
+            .opener = route.model == 1 ? BillOpener::RecordList : BillOpener::Other,
             // A boss checkout is the signed-in boss's only.
             .boss = route.boss && GlobalInfo::role == RoleEnum::BOSS,
             .pay = route.pay,
@@ -60,12 +60,12 @@ ConsumeOnceCardEditPage::ConsumeOnceCardEditPage(ConsumeOnceCardEditRoute route,
 
 QString ConsumeOnceCardEditPage::getActionName() const {
   if (GlobalInfo::role == RoleEnum::ACCOUNTING || GlobalInfo::role == RoleEnum::EMPLOYEE) return {};
-  if (pageMode == kEditing && state_.args.model == 1 && menuHasDeleteAuth()) return QStringLiteral("删除");
+  if (pageMode == kEditing && fromRecordList() && menuHasDeleteAuth()) return QStringLiteral("删除");
   return {};
 }
 
 void ConsumeOnceCardEditPage::onTapMenu() {
-  if (state_.args.model == 1 && pageMode == kEditing) onTapDeleteWithCallback(entityId());
+  if (fromRecordList() && pageMode == kEditing) onTapDeleteWithCallback(entityId());
 }
 
 void ConsumeOnceCardEditPage::initState() {

@@ -613,34 +613,34 @@ void ReservationEditPage::saveOrUpdate(bool force) {
 }
 
 QCoro::Task<> ReservationEditPage::runSave(bool force) {
-  // An outcome of 0 is a refusal and a page closed meanwhile alike: the page is watched.
+  // A stop is a refusal and a page closed meanwhile alike: the page is watched.
   QPointer<ReservationEditPage> self(this);
   saving_ = true;
   for (;;) {
     auto attempt = saveOnce(force);
-    const int outcome = co_await attempt;
+    const SaveOutcome outcome = co_await attempt;
     if (!self) co_return;
-    if (outcome != 2) break;
+    if (outcome != SaveOutcome::ForceClash) break;
     force = true;
   }
   saving_ = false;
 }
 
-QCoro::Task<int> ReservationEditPage::saveOnce(bool force) {
+QCoro::Task<ReservationEditPage::SaveOutcome> ReservationEditPage::saveOnce(bool force) {
   const ReservationForm f = formState();
   if (const auto refused = check(f, Clock::currentMs())) {
     Toast::show(*refused);
-    co_return 0;
+    co_return SaveOutcome::Stopped;
   }
   std::optional<qint64> memberId = f.member ? f.member->id : std::nullopt;
   if (!f.update && memberId.value_or(0) < 1) {
     auto resolving = createCustomerByTel(callerNumber(f), callerName(f));
     memberId = co_await resolving;  // none for a closed page
-    if (!memberId) co_return 0;
+    if (!memberId) co_return SaveOutcome::Stopped;
     if (*memberId == 0) {
       auto tip = Toast::showTipDialog(kManyMembers);
       co_await tip;
-      co_return 0;
+      co_return SaveOutcome::Stopped;
     }
   }
   const QString url = f.update ? endpoints::kReservationUpdate.url() : endpoints::kReservationCreatebyjson.url();
@@ -651,12 +651,12 @@ QCoro::Task<int> ReservationEditPage::saveOnce(bool force) {
     const qint64 id = f.update ? entity_.id.value_or(0) : o ? ReservationEntity::fromJson(*o).id.value_or(0) : 0;
     auto back = queryAndBack(f.update, id);
     co_await back;
-    co_return 1;
+    co_return SaveOutcome::Saved;
   }
-  if (r.error().code == 1007) co_return 0;  // cancelled: the page is closing
+  if (r.error().code == 1007) co_return SaveOutcome::Stopped;  // cancelled: the page is closing
   auto clash = _showForceReservationDialog(r.error().code, r.error().message, f.update);
   const bool again = co_await clash;  // false for a closed page
-  co_return again ? 2 : 0;
+  co_return again ? SaveOutcome::ForceClash : SaveOutcome::Stopped;
 }
 
 QCoro::Task<std::optional<qint64>> ReservationEditPage::createCustomerByTel(QString number, QString name) {

@@ -141,8 +141,8 @@ class ReservationEditPage : public BaseUpdateChangeState<ReservationEntity>, pub
   QCoro::Task<> selectTime();
   QCoro::Task<> _selectDatePair(DatePairEntity slot);
   QCoro::Task<> runSave(bool force);
-  // 0: stopped; 1: saved and closed; 2: the clash is to be forced.
-  QCoro::Task<int> saveOnce(bool force);
+  enum class SaveOutcome { Stopped, Saved, ForceClash };
+  QCoro::Task<SaveOutcome> saveOnce(bool force);
   QCoro::Task<std::optional<qint64>> createCustomerByTel(QString number, QString name);
   QCoro::Task<bool> _showForceReservationDialog(int code, QString message, bool update);
   QCoro::Task<bool> queryAndBack(bool update, qint64 id);
