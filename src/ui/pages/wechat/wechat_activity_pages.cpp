@@ -1,6 +1,5 @@
 #include "ui/pages/wechat/wechat_activity_pages.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/endpoints/wechat_endpoints.h"
@@ -16,7 +15,7 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/setting/setting_routes.h"
 #include "ui/pages/wechat/wechat_cells.h"
-#include "ui/widgets/base_scaffold.h"
+#include "ui/pages/wechat/wechat_edit_frame.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/list_select_dialog.h"
@@ -150,9 +149,7 @@ void WechatChargeActivityEditPage::initState() {
 
 void WechatChargeActivityEditPage::build() {
   auto* body = new QWidget();
-  auto* col = new QVBoxLayout(body);
-  col->setContentsMargins(16, 12, 16, 12);
-  col->setSpacing(8);
+  QVBoxLayout* col = wechat_edit::column(body);
   const auto renames = [this](const QString&) { proposeName(); };
   const auto add = [&](QWidget* w) {
     rows_.append(w);
@@ -181,24 +178,13 @@ void WechatChargeActivityEditPage::build() {
   add(gradeRow_);
   col->addStretch(1);
 
-  auto* scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(body);
   bar_ = makeAppBar(title());
-  BaseScaffold::Options so;
-  so.appBar = bar_;
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(scroll, so));
+  wechat_edit::frame(this, body, bar_);
 }
 
 void WechatChargeActivityEditPage::redraw() {
   if (!termRow_) return;
-  if (bar_ && bar_->titleText()) {
-    bar_->titleText()->setText(title());
-    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
-  }
+  wechat_edit::retitle(bar_, title());
   const bool editable = pageMode != kViewing;
   termRow_->setContent(termText);
   gradeRow_->setContent(gradeText);

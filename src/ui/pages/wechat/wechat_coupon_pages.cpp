@@ -1,6 +1,5 @@
 #include "ui/pages/wechat/wechat_coupon_pages.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/endpoints/wechat_endpoints.h"
@@ -13,7 +12,6 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
-#include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -24,6 +22,7 @@
 #include "ui/widgets/toast.h"
 #include "ui/framework/page_wait.h"
 #include "ui/pages/wechat/wechat_cells.h"
+#include "ui/pages/wechat/wechat_edit_frame.h"
 
 namespace tallora {
 
@@ -141,9 +140,7 @@ void WechatCouponEditPage::applyTypeTitles() {
 
 void WechatCouponEditPage::build() {
   auto* body = new QWidget();
-  auto* col = new QVBoxLayout(body);
-  col->setContentsMargins(16, 12, 16, 12);
-  col->setSpacing(8);
+  QVBoxLayout* col = wechat_edit::column(body);
   const auto add = [&](const QString& key, QWidget* w) {
     rows_.insert(key, w);
     col->addWidget(w);
@@ -189,24 +186,13 @@ void WechatCouponEditPage::build() {
       }));
   col->addStretch(1);
 
-  auto* scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(body);
   bar_ = makeAppBar(title());
-  BaseScaffold::Options so;
-  so.appBar = bar_;
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(scroll, so));
+  wechat_edit::frame(this, body, bar_);
 }
 
 void WechatCouponEditPage::redraw() {
   if (!bar_) return;
-  if (bar_->titleText()) {
-    bar_->titleText()->setText(title());
-    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
-  }
+  wechat_edit::retitle(bar_, title());
   const bool editable = pageMode != kViewing;
   const bool fixed = couponTypeAutomatic(type);
   const auto click = [this](const char* key) { return qobject_cast<ClickItem*>(row(QString::fromLatin1(key))); };
