@@ -49,7 +49,6 @@ class WechatTickListPage : public BaseMainPageState<T> {
   }
 
  protected:
-  BasePresenter* createPresenter() override { return new P(); }
   virtual QString tickLabel(const T& row) const = 0;
   // Posts the ticks once at a time; once saved, `tip` and the page closes.
   QCoro::Task<> saveTicks(QString tip) {
@@ -91,6 +90,7 @@ class WeChatEmployeeSubscribePage : public WechatTickListPage<EmployeeItemEntity
   void onTapAdd() override;
 
  protected:
+  BasePresenter* createPresenter() override { return new WeChatEmployeeSubscribePresenter(); }
   QString tickLabel(const EmployeeItemEntity& e) const override { return e.getItem(); }
 };
 
@@ -116,6 +116,7 @@ class WeChatServiceSubscribePage : public WechatTickListPage<ServiceItemEntity, 
   void onTapAdd() override;
 
  protected:
+  BasePresenter* createPresenter() override { return new WeChatServiceSubscribePresenter(); }
   QString tickLabel(const ServiceItemEntity& s) const override { return s.item.value_or(QString()); }
 };
 
