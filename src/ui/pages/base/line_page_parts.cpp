@@ -73,8 +73,9 @@ TextEditController* LinePage::field(const QString& key, const QString& title, Te
 }
 
 TextEditController* LinePage::serviceCountField(const QString& text) {
-  return field(QStringLiteral("count"), QStringLiteral("服务次数"),
-               {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal, .maxLength = 5, .text = text});
+  return field(
+      QStringLiteral("count"), QStringLiteral("服务次数"),
+      {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal, .maxLength = 5, .text = text});
 }
 
 QVBoxLayout* LinePage::beginForm(int spacing) {
@@ -95,7 +96,8 @@ ClickItem* LinePage::addClick(const QString& title, std::function<void()> tap, b
 }
 
 void LinePage::endForm(const QString& title, std::function<void()> onDelete, line_page::FormEnd end) {
-  line_page::addSave(formRows_, [this] { save(); }, end.saveLabel);
+  line_page::addSave(
+      formRows_, [this] { save(); }, end.saveLabel);
   QWidget* body = form_;
   if (end.scrolls) {
     auto* scroll = new QScrollArea();

@@ -13,7 +13,9 @@ qint64 wholeOf(const QString& text) { return text.trimmed().toLongLong(); }
 
 }  // namespace
 
-QString satisfyTitle(CouponType type) { return sharedKind(type) ? QStringLiteral("受邀人满额") : QStringLiteral("满额"); }
+QString satisfyTitle(CouponType type) {
+  return sharedKind(type) ? QStringLiteral("受邀人满额") : QStringLiteral("满额");
+}
 
 QString moneyTitle(CouponType type) {
   return sharedKind(type) ? QStringLiteral("受邀人减额-为0表示不赠送") : QStringLiteral("减额");

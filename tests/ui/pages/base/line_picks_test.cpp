@@ -80,18 +80,13 @@ TEST(LinePicks, ACountAndAnAssignTypeAreNeeded) {
     std::optional<AssignType> assign;
     const char* refused;  // none: saved
   };
-  const Case cases[] = {{1, AssignType::APPOINT, nullptr},
-                        {0.5, AssignType::QUEUE, nullptr},
-                        {0, AssignType::APPOINT, "请选择服务次数"},
-                        {-1, AssignType::APPOINT, "请选择服务次数"},
+  const Case cases[] = {{1, AssignType::APPOINT, nullptr},          {0.5, AssignType::QUEUE, nullptr},
+                        {0, AssignType::APPOINT, "请选择服务次数"}, {-1, AssignType::APPOINT, "请选择服务次数"},
                         {0, std::nullopt, "请选择服务次数"},  // the count is said first
                         {2, std::nullopt, "请选择排钟方式"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count);
-    const std::optional<QString> refused = countAndAssignRefusal(c.count, c.assign);
-    if (c.refused)
-      EXPECT_EQ(refused, QString::fromUtf8(c.refused));
-    else
-      EXPECT_EQ(refused, std::nullopt);
+    EXPECT_EQ(countAndAssignRefusal(c.count, c.assign).value_or(QString()),
+              QString::fromUtf8(c.refused ? c.refused : ""));
   }
 }

@@ -40,11 +40,7 @@ TEST(WechatActivityForm, EachRefusalInItsTurn) {
     f.name = c.name;
     f.chargeValue = c.charge;
     f.addValue = c.gift;
-    const std::optional<QString> refused = check(f);
-    if (c.refused)
-      EXPECT_EQ(refused, QString::fromUtf8(c.refused));
-    else
-      EXPECT_EQ(refused, std::nullopt);
+    EXPECT_EQ(check(f).value_or(QString()), QString::fromUtf8(c.refused ? c.refused : ""));
   }
 }
 

@@ -94,11 +94,7 @@ TEST(WechatCouponForm, EachRefusalInItsTurn) {
     SCOPED_TRACE(c.what);
     CouponForm f = couponFormTaken();
     c.change(f);
-    const std::optional<QString> refused = check(f, kCouponNow);
-    if (c.refused)
-      EXPECT_EQ(refused, QString::fromUtf8(c.refused));
-    else
-      EXPECT_EQ(refused, std::nullopt);
+    EXPECT_EQ(check(f, kCouponNow).value_or(QString()), QString::fromUtf8(c.refused ? c.refused : ""));
   }
 }
 

@@ -34,11 +34,7 @@ TEST(WechatStoreForm, ANameAndTheFirstNumberAreNeeded) {
     StoreSettingForm f = storeFormTyped();
     f.name = c.name;
     f.tel = c.tel;
-    const std::optional<QString> refused = check(f);
-    if (c.refused)
-      EXPECT_EQ(refused, QString::fromUtf8(c.refused));
-    else
-      EXPECT_EQ(refused, std::nullopt);
+    EXPECT_EQ(check(f).value_or(QString()), QString::fromUtf8(c.refused ? c.refused : ""));
   }
 }
 
