@@ -455,39 +455,30 @@ QString WorkOrderAddServicePage::getMultipleServices() const {
   return names.join(QStringLiteral("，"));
 }
 
-void WorkOrderAddServicePage::save() {
-  const double times = count_->doubleValue();
-  if (!(times > 0)) {
-    Toast::show(QStringLiteral("请选择服务次数"));
-    return;
-  }
+std::optional<QString> WorkOrderAddServicePage::refusal(double times) const {
+  if (!(times > 0)) return QStringLiteral("请选择服务次数");
   if (p_.onceCardReservation) {
     const auto sid = service_ ? service_->id : std::nullopt;
     const auto copySid = copy_.service ? copy_.service->id : std::nullopt;
-    if (sid != copySid || std::abs(times - copy_.serviceCount) > 0.01) {
-      Toast::show(QStringLiteral(
+    if (sid != copySid || std::abs(times - copy_.serviceCount) > 0.01)
+      return QStringLiteral(
           "当前预约为次卡用户的已支付预约，请保证工单中的服务项目以及次数和预约中的一致，否则无法进行后续核销操作!"
-          "如需额外添加服务或者商品，请另行开单结账。"));
-      return;
-    }
+          "如需额外添加服务或者商品，请另行开单结账。");
   }
-  if (!employee_) {
-    Toast::show(QStringLiteral("请选择服务人员"));
-    return;
-  }
-  if (!assignType_) {
-    Toast::show(QStringLiteral("请选择排钟方式"));
-    return;
-  }
-  if (duration_->intValue() <= 0) {
-    Toast::show(QStringLiteral("服务时长必须大于等于1分钟"));
+  if (!employee_) return QStringLiteral("请选择服务人员");
+  if (!assignType_) return QStringLiteral("请选择排钟方式");
+  if (duration_->intValue() <= 0) return QStringLiteral("服务时长必须大于等于1分钟");
+  if (p_.mutiChoose && serviceIds_.isEmpty()) return QStringLiteral("请选择服务");
+  return std::nullopt;
+}
+
+void WorkOrderAddServicePage::save() {
+  const double times = count_->doubleValue();
+  if (const auto refused = refusal(times)) {
+    Toast::show(*refused);
     return;
   }
   if (p_.mutiChoose) {
-    if (serviceIds_.isEmpty()) {
-      Toast::show(QStringLiteral("请选择服务"));
-      return;
-    }
     list_.clear();
     for (qint64 id : serviceIds_) {
       const ServiceItemEntity* s = findService(GlobalInfo::store_services, id);

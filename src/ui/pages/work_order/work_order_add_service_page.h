@@ -61,6 +61,8 @@ class WorkOrderAddServicePage : public LinePage {
   void setEmployee(const std::optional<EmployeeItemEntity>& e, const QString& text);
   void keepOrFirstEmployee(const QList<ObjectItemEntity>& entries);
   qint64 durationOf(const std::optional<qint64>& serviceId, double count) const;
+  // What keeps a save of `times` from going, in the order the rows are checked; none: it goes.
+  std::optional<QString> refusal(double times) const;
   void onDelete();
 
   WorkOrderDetailEntity copy_;
