@@ -204,7 +204,9 @@ TEST(RechargeCorrectionForm, AOnceCardSendsNoFigures) {
                        .debt = Money::fromFen(2000),
                        .paymentId = -1,
                        .cdate = 1714532400000,
-                       .points = 3};
+                       .points = 3,
+                       .remark = std::nullopt,
+                       .onceCard = false};
   struct Case {
     bool onceCard;
     const char* url;

@@ -17,13 +17,16 @@ ReservationForm filled() {
   ReservationDataEntity e;
   e.serviceId = 1;
   e.sname = QStringLiteral("足疗");
-  return {.tel = QStringLiteral("13600136001"),
+  return {.update = false,
+          .member = std::nullopt,
+          .tel = QStringLiteral("13600136001"),
           .name = QStringLiteral("马先生"),
           .people = QStringLiteral("2"),
           .entries = {e},
           .day = kNow,
           .time = kNow + kMinute,
-          .remark = QStringLiteral("靠窗")};
+          .remark = QStringLiteral("靠窗"),
+          .stored = {}};
 }
 
 CustomerEntity member() {
