@@ -12,6 +12,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/base/bound_rows.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -139,7 +140,12 @@ void PayRollRecordEditPage::redraw() {
   const QString payment = paymentNameOf(paymentId, item);
   tapRow(QStringLiteral("payment"), QStringLiteral("支付方式"), payment.isEmpty() ? QStringLiteral("请选择") : payment,
          editable, &PayRollRecordEditPage::choosePayment);
-  tapRow(QStringLiteral("time"), QStringLiteral("支出时间"), dayText(payTime), editable, &PayRollRecordEditPage::chooseDay);
+  BoundRows bound(this, rows, [this] { redraw(); });
+  bound.date(QStringLiteral("time"), QStringLiteral("支出时间"),
+             {[this] { return QDateTime::fromMSecsSinceEpoch(payTime); },
+              [this](const QDateTime& day) { payTime = day.toMSecsSinceEpoch(); }},
+             0, {.limitMonthToCurrentAndPrevious = true},
+             {.enabled = editable, .shown = [this](const QDateTime&) { return dayText(payTime); }});
   tapRow(QStringLiteral("remark"), QStringLiteral("备注"), remark.isEmpty() ? QStringLiteral("请填写备注") : remark,
          editable, &PayRollRecordEditPage::editRemark);
   rows.place();
@@ -150,26 +156,11 @@ void PayRollRecordEditPage::setPayment(qint64 id) {
   redraw();
 }
 
-void PayRollRecordEditPage::setPayDay(const QDateTime& day) {
-  payTime = day.toMSecsSinceEpoch();
-  redraw();
-}
-
 void PayRollRecordEditPage::choosePayment() {
   if (pageMode == kViewing) return;
   DialogSelectUtils::showPaymentSelectDialog(this, [this](std::optional<PaymentEntity> p) {
     if (p) setPayment(p->id.value_or(0));
   });
-}
-
-void PayRollRecordEditPage::chooseDay() {
-  if (pageMode == kViewing) return;
-  DateInputOptions o;
-  o.limitMonthToCurrentAndPrevious = true;
-  Utils::showDateInputDialog(
-      this, 0, QDateTime::fromMSecsSinceEpoch(payTime),
-      [this](const QDateTime& t) { setPayDay(t); },
-      o);
 }
 
 void PayRollRecordEditPage::editRemark() {

@@ -41,10 +41,8 @@ class PayRollRecordEditPage : public BaseUpdateChangeState<EmployeePayRollEntity
   TextEditController* amountField() const;
   QString pageTitle() const;
   void choosePayment();
-  void chooseDay();
   void editRemark();
   void setPayment(qint64 id);
-  void setPayDay(const QDateTime& day);
   void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
 
  protected:
