@@ -19,6 +19,7 @@
 #include "ui/framework/export_footer.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/base/bound_rows.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/pages/checkout/consume_checkout.h"
 #include "ui/pages/data_search/data_search_parts.h"
@@ -544,9 +545,14 @@ void SupplyConsumeEditPage::redraw() {
   rows.row<TextItem>(QStringLiteral("payInfo"), [] { return new TextItem(QStringLiteral("支付信息"), QString(), 0); })
       ->contentLabel()
       ->setText(form.payText());
-  tapRow(QStringLiteral("date"), QStringLiteral("日期"),
-         intEx::toTime(form.cdate, QStringLiteral("yyyy年MM月dd日 HH:mm")), editable,
-         [](SupplyConsumeEditPage& p) { p.chooseDate(); });
+  BoundRows bound(this, rows, [this] { redraw(); });
+  bound.date(QStringLiteral("date"), QStringLiteral("日期"),
+             {[this] { return QDateTime::fromMSecsSinceEpoch(form.cdate); },
+              [this](const QDateTime& t) { form.cdate = t.toMSecsSinceEpoch(); }},
+             3, {.limitMonthToCurrentAndPrevious = pageMode == kEditing},
+             {.enabled = editable, .shown = [this](const QDateTime&) {
+                return intEx::toTime(form.cdate, QStringLiteral("yyyy年MM月dd日 HH:mm"));
+              }});
   tapRow(QStringLiteral("remark"), QStringLiteral("备注"), form.remark, editable,
          [](SupplyConsumeEditPage& p) { p.editRemark(); });
   const QString op = form.sale.operator_ ? form.sale.operator_->item.value_or(QString()) : QString();
@@ -648,19 +654,6 @@ void SupplyConsumeEditPage::chooseSecondary() {
         redraw();
       },
       {.hasEmpty = true});
-}
-
-void SupplyConsumeEditPage::chooseDate() {
-  if (pageMode == kViewing || saving_) return;
-  DateInputOptions o;
-  o.limitMonthToCurrentAndPrevious = pageMode == kEditing;
-  Utils::showDateInputDialog(
-      this, 3, QDateTime::fromMSecsSinceEpoch(form.cdate),
-      [this](const QDateTime& t) {
-        form.cdate = t.toMSecsSinceEpoch();
-        redraw();
-      },
-      o);
 }
 
 void SupplyConsumeEditPage::editRemark() {

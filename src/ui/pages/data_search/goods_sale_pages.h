@@ -127,7 +127,6 @@ class SupplyConsumeEditPage : public BaseUpdateChangeState<SupplyEntity> {
   void takeLine(int index, const QVariant& result);
   void choosePayment();
   void chooseSecondary();
-  void chooseDate();
   void editRemark();
   QCoro::Task<> save();
 
