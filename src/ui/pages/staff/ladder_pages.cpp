@@ -6,8 +6,8 @@
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
 #include "ui/framework/base_page_presenter.h"
-#include "ui/framework/utils.h"
 #include "ui/framework/date_search_dialog.h"
+#include "ui/framework/utils.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/form_items.h"
@@ -93,10 +93,11 @@ void LadderRulesPage::openAddStep() {
 
 void LadderRulesPage::modeRow(KeyedRows& rows) {
   tapRow(rows, QStringLiteral("mode"), QStringLiteral("阶梯模式"),
-         mode == 1 ? QStringLiteral("所有次数按达到的阶梯提成计算") : QStringLiteral("每个阶梯次数按该阶梯提成计算"),
+         mode == LadderMode::highestReached ? QStringLiteral("所有次数按达到的阶梯提成计算")
+                                            : QStringLiteral("每个阶梯次数按该阶梯提成计算"),
          [this] {
            DateSearchDialog::showLadderTypeDialog(this, [this](const QString&, qint64 code) {
-             mode = code == 1 ? 1 : 0;
+             mode = code == 1 ? LadderMode::highestReached : LadderMode::eachBand;
              redraw();
            });
          });
@@ -270,7 +271,7 @@ void LadderDeductPerServiceEditPage::save() {
     }
   }
   steps()["0"] = base.toDouble();
-  ladder.aggressive = mode == 1;
+  ladder.aggressive = mode == LadderMode::highestReached;
   DeductEntity& r = *rules();
   if (perService()) r.perServiceLadderDeduct.insert(serviceId_, ladder);
   else r.allHourLadderDeduct = ladder;
@@ -324,7 +325,7 @@ void AllServiceLadderDeductEditPage::buildRows(KeyedRows& rows) {
 void AllServiceLadderDeductEditPage::writeSteps() { rules()->allServiceLadderDeductEx.ladders = ladder.ladders; }
 
 void AllServiceLadderDeductEditPage::save() {
-  ladder.aggressive = mode == 1;
+  ladder.aggressive = mode == LadderMode::highestReached;
   rules()->allServiceLadderDeductEx = ladder;
   rules()->ladderExEnable = enabledLadder;
   finish();

@@ -1,8 +1,7 @@
 #pragma once
 
 // The ladders of a title's commission rules. A ladder pays by count: steps "次数大于 N"
-// with an amount each, in the order they were entered, and a mode (0 each band at its own
-// amount, 1 every count at the highest step reached).
+// with an amount each, in the order they were entered, and a `LadderMode`.
 //
 // - LadderDeductPerserviceRoute (`per` "1": one service's ladder of the ladder-per-service
 //   scheme, with the services counted together with it; `per` "0": the single ladder of the
@@ -28,6 +27,10 @@ namespace tallora {
 
 class ClickItem;
 
+// How a ladder pays: each band of counts at its own step's amount, or every count at the
+// amount of the highest step reached (the ladder's "aggressive").
+enum class LadderMode { eachBand, highestReached };
+
 // What the two ladder pages share: the ladder, its mode, its step rows and the step page.
 class LadderRulesPage : public DeductRulesPage {
   Q_OBJECT
@@ -35,7 +38,7 @@ class LadderRulesPage : public DeductRulesPage {
   LadderRulesPage(int action, DeductRules rules, QString per, bool pointsLadder, QWidget* parent = nullptr);
 
   LadderEntity ladder;  // the page's ladder
-  int mode = 0;
+  LadderMode mode = LadderMode::eachBand;
 
   // The step page's answer for the step row `threshold`: DELETE, or the {"key", "value"}
   // it was saved with.
@@ -48,7 +51,9 @@ class LadderRulesPage : public DeductRulesPage {
  protected:
   // A ladder the rules hold: the page's step changes go there at once.
   virtual void writeSteps() {}
-  void takeMode(const LadderEntity& l) { mode = l.aggressive.value_or(true) ? 1 : 0; }
+  void takeMode(const LadderEntity& l) {
+    mode = l.aggressive.value_or(true) ? LadderMode::highestReached : LadderMode::eachBand;
+  }
   void modeRow(KeyedRows& rows);
   void stepRows(KeyedRows& rows, bool withBase);
   void addStepRow(KeyedRows& rows, const QString& title);

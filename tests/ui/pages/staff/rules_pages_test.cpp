@@ -217,7 +217,7 @@ TEST_F(RulesPagesTest, TheClockLadderNeedsABaseAndKeepsItsStepsInTheirOrder) {
   ASSERT_TRUE(p);
   EXPECT_EQ(titleOf(p), "阶梯管理编辑");
   EXPECT_EQ(p->baseText, "0.0");
-  EXPECT_EQ(p->mode, 0);
+  EXPECT_EQ(p->mode, LadderMode::eachBand);
   // The ladder is the rules' from the start, and the services list is the per-service scheme's.
   ASSERT_TRUE(rules->allHourLadderDeduct);
   EXPECT_FALSE(p->showsServices());
@@ -252,7 +252,7 @@ TEST_F(RulesPagesTest, TheClockLadderNeedsABaseAndKeepsItsStepsInTheirOrder) {
   EXPECT_FALSE(shownRow<QWidget>(p, QStringLiteral("step:0")));
 
   p->setBaseText(QStringLiteral("20"));
-  p->mode = 1;
+  p->mode = LadderMode::highestReached;
   p->keyCtrlS2SaveData();
   ASSERT_TRUE(closed<LadderDeductPerServiceEditPage>());
   EXPECT_EQ(stepsOf(rules->allHourLadderDeduct->ladders), json(R"({"10":30.0,"20":40.0,"0":20.0})"));
@@ -293,7 +293,7 @@ TEST_F(RulesPagesTest, AServiceLadderCountsOtherServicesInHundredths) {
   ASSERT_TRUE(again);
   EXPECT_EQ(titleOf(again), "阶梯管理详情");
   EXPECT_EQ(again->baseText, "15.0");
-  EXPECT_EQ(again->mode, 0);
+  EXPECT_EQ(again->mode, LadderMode::eachBand);
   EXPECT_EQ(again->countField(2)->getText(), "0.57");
   EXPECT_TRUE(again->showsServices());
   EXPECT_TRUE(shownRow<QWidget>(again, QStringLiteral("servicesTile")));
@@ -320,7 +320,7 @@ TEST_F(RulesPagesTest, TheAppointmentLadderIsTheRulesFromTheStartAndItsSwitchOnS
   rules->allServiceLadderDeductEx.aggressive.reset();
   p = openRules(AllServiceLadderDeductEditRoute{.action = 1});
   ASSERT_TRUE(p);
-  EXPECT_EQ(p->mode, 1);
+  EXPECT_EQ(p->mode, LadderMode::highestReached);
   p->enabledLadder = true;
   p->save();
   ASSERT_TRUE(closed<AllServiceLadderDeductEditPage>());
