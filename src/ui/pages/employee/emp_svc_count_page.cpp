@@ -209,13 +209,13 @@ QCoro::Task<> EmpSvcCountPage::searchPeriod(QString picked, QList<qint64> values
   QPointer<EmpSvcCountPage> self(this);
   auto* p = svcPresenter();
   if (!p || (values.size() != 1 && values.size() != 2)) co_return;
-  const int oldType = type;
+  const EmpSvcPeriod oldType = type;
   const auto oldStart = p->start, oldEnd = p->end, oldMonth = p->month;
   if (values.size() == 1) {
-    type = 1;
+    type = EmpSvcPeriod::month;
     p->month = values[0];
   } else {
-    type = 0;
+    type = EmpSvcPeriod::days;
     p->month.reset();
     p->start = values[0];
     p->end = values[1];

@@ -36,6 +36,9 @@ class EmpSvcPagePresenter : public BasePagePresenter {
   DateEntity period() const { return DateEntity{start, end, month}; }
 };
 
+// The period of the figures shown: a span of days, or one month (which has its own rows).
+enum class EmpSvcPeriod { days, month };
+
 // One row of the page: its title, its text without a record and the figure it shows.
 struct EmpSvcRow {
   QString tit;
@@ -55,13 +58,13 @@ class EmpSvcCountPage : public BaseUpdateChangeState<AuditEmployeeEntity> {
   static QString getDesc(const EmpSvcRow& row, const std::optional<AuditEmployeeEntity>& record);
 
   // The rows in force: the month table while a month is in force, else the day table.
-  const QList<EmpSvcRow>& rows() const { return type == 0 ? dayRows() : monthRows(); }
+  const QList<EmpSvcRow>& rows() const { return type == EmpSvcPeriod::days ? dayRows() : monthRows(); }
   void onSearch();
   // A picked period (label and the values of the search menu).
   QCoro::Task<> searchPeriod(QString label, QList<qint64> values);
   void onTapRow(const EmpSvcRow& row);
 
-  int type = 0;  // 0 a day-based period, 1 a month
+  EmpSvcPeriod type = EmpSvcPeriod::days;
   QString label = QStringLiteral("今天");
   std::optional<AuditEmployeeEntity> record;
   EmpSvcPagePresenter* svcPresenter() const { return presenterAs<EmpSvcPagePresenter>(); }
