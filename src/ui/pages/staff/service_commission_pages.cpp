@@ -36,7 +36,7 @@ QString pairUnit(int way) { return way == 1 ? QStringLiteral("%") : QStringLiter
 ServicePage::ServicePage(ServiceDetailRoute route, QWidget* parent)
     : BaseMainPageState(parent),
       action_(route.action),
-      type_(route.type),
+      type_(static_cast<ServiceScheme>(route.type)),
       rules_(route.rules ? std::move(route.rules) : std::make_shared<DeductEntity>()) {
   setObjectName(QStringLiteral("ServicePage"));
 }
@@ -44,7 +44,7 @@ ServicePage::ServicePage(ServiceDetailRoute route, QWidget* parent)
 BasePresenter* ServicePage::createPresenter() {
   // The cells read the rules from the slot: it holds this list's.
   ServiceItemEntity::setCurrentDeduct(*rules_);
-  return new ServicePresenter(type_);
+  return new ServicePresenter(int(type_));
 }
 
 std::optional<QList<ColumnEntity>> ServicePage::findColumnEntity() {
@@ -67,17 +67,18 @@ void ServicePage::keyCtrlS2SaveData() {
 
 QString ServicePage::getDescription(qint64 serviceId) const {
   switch (type_) {
-    case 0: return DeductEntity::getObjectEntityDescription(*rules_, serviceId);
-    case 2: return DeductEntity::showLadderDeductPerServiceObjectEntityDescription(rules_.get(), serviceId);
-    case 4: return DeductEntity::getRatioDeductServiceObjectEntityDescription(*rules_, serviceId);
-    case 6: return DeductEntity::getObjectEntityRationDescription(*rules_, serviceId);
+    case ServiceScheme::fixedAmounts: return DeductEntity::getObjectEntityDescription(*rules_, serviceId);
+    case ServiceScheme::ladders:
+      return DeductEntity::showLadderDeductPerServiceObjectEntityDescription(rules_.get(), serviceId);
+    case ServiceScheme::ratios: return DeductEntity::getRatioDeductServiceObjectEntityDescription(*rules_, serviceId);
+    case ServiceScheme::amountsOrPercentages: return DeductEntity::getObjectEntityRationDescription(*rules_, serviceId);
     default: return QString();
   }
 }
 
 QList<ServiceItemEntity> ServicePage::getItems() const {
   const QList<ServiceItemEntity>& cache = GlobalInfo::store_services;
-  if (type_ != 2 || !rules_->perServiceLadderDeductServiceGroup2) return cache;
+  if (type_ != ServiceScheme::ladders || !rules_->perServiceLadderDeductServiceGroup2) return cache;
   const auto& groups = rules_->perServiceLadderDeductServiceGroup2->entries;
   QSet<qint64> pooled;
   for (const auto& [lead, members] : groups)
@@ -127,7 +128,9 @@ void ServicePage::onTapEdit(const ServiceItemEntity& item, int index) {
 }
 
 void ServicePage::pushNext(const ServiceItemEntity& service) {
-  if (type_ != 0 && type_ != 2 && type_ != 4 && type_ != 6) return;
+  if (type_ != ServiceScheme::fixedAmounts && type_ != ServiceScheme::ladders && type_ != ServiceScheme::ratios &&
+      type_ != ServiceScheme::amountsOrPercentages)
+    return;
   rules_->editServiceName = service.item.value_or(QString());
   rules_->editServiceId = QString::number(service.id.value_or(0));
   const auto open = [this](auto route) {
@@ -142,33 +145,33 @@ void ServicePage::pushNext(const ServiceItemEntity& service) {
     });
   };
   switch (type_) {
-    case 0: open(FixedDeDuctPerServiceRoute{}); break;
-    case 2: open(LadderDeductPerserviceRoute{.per = QStringLiteral("1")}); break;
-    case 4: open(RatioDeductPerServiceRoute{}); break;
-    case 6: open(RatioPairDectForPriceRoute{}); break;
+    case ServiceScheme::fixedAmounts: open(FixedDeDuctPerServiceRoute{}); break;
+    case ServiceScheme::ladders: open(LadderDeductPerserviceRoute{.per = QStringLiteral("1")}); break;
+    case ServiceScheme::ratios: open(RatioDeductPerServiceRoute{}); break;
+    case ServiceScheme::amountsOrPercentages: open(RatioPairDectForPriceRoute{}); break;
   }
 }
 
 void ServicePage::close() {
-  if (type_ == 6) NavigatorUtils::goBack(this);
+  if (type_ == ServiceScheme::amountsOrPercentages) NavigatorUtils::goBack(this);
   else NavigatorUtils::goBackWithParams(this, QVariant::fromValue(rules_));
 }
 
 void ServicePage::save() {
   if (action_ == 2) return;
-  if (type_ == 2) {
+  if (type_ == ServiceScheme::ladders) {
     NavigatorUtils::goBackWithParams(this, QVariant::fromValue(rules_));
     return;
   }
   QStringList keys;
   switch (type_) {
-    case 0:
+    case ServiceScheme::fixedAmounts:
       for (const auto& e : rules_->perServiceFixedDeduct.entries) keys << e.first;
       break;
-    case 4:
+    case ServiceScheme::ratios:
       for (const auto& e : rules_->perServiceRatioDeduct.entries) keys << e.first;
       break;
-    case 6:
+    case ServiceScheme::amountsOrPercentages:
       for (const auto& e : rules_->perServiceRatioPairDeductEx.entries) keys << e.first;
       break;
     default: return;
@@ -184,7 +187,8 @@ void ServicePage::save() {
     close();
     return;
   }
-  const QString lead = type_ == 0 ? QStringLiteral("对服务项目") : QStringLiteral("您还没有对服务项目");
+  const QString lead =
+      type_ == ServiceScheme::fixedAmounts ? QStringLiteral("对服务项目") : QStringLiteral("您还没有对服务项目");
   Utils::showConfirmDialog(
       this, QStringLiteral("提醒"),
       lead + names + QStringLiteral("设置提成，如果不设置系统将默认服务提成为0，确定提交服务项目设置吗？"),

@@ -1,12 +1,12 @@
 #pragma once
 
 // The per-service schemes of a title's rules: the service list of a scheme (ServiceDetailRoute,
-// `type` the scheme's index: 0 fixed amounts, 2 ladders, 4 ratios, 6 amounts or
-// percentages), with the commission every service of the store has under it, and the pages
-// of one service (FixedDeDuctPerServiceRoute, RatioDeductPerServiceRoute,
-// RatioPairDectForPriceRoute; the ladder is LadderDeductPerserviceRoute{.per = "1"}). Like the other
-// rules pages they work on the editor's one rules object and send nothing; the list's
-// "保存" checks that every service has a commission and hands the rules back.
+// `type` the scheme's number, a `ServiceScheme`), with the commission every service of the
+// store has under it, and the pages of one service (FixedDeDuctPerServiceRoute,
+// RatioDeductPerServiceRoute, RatioPairDectForPriceRoute; the ladder is
+// LadderDeductPerserviceRoute{.per = "1"}). Like the other rules pages they work on the
+// editor's one rules object and send nothing; the list's "保存" checks that every service has
+// a commission and hands the rules back.
 
 #include <QList>
 
@@ -17,6 +17,9 @@
 #include "ui/pages/staff/staff_routes.h"
 
 namespace tallora {
+
+// The per-service schemes by the number their list is opened with.
+enum class ServiceScheme { fixedAmounts = 0, ladders = 2, ratios = 4, amountsOrPercentages = 6 };
 
 class ServicePage : public BaseMainPageState<ServiceItemEntity> {
   Q_OBJECT
@@ -52,9 +55,10 @@ class ServicePage : public BaseMainPageState<ServiceItemEntity> {
   void close();
 
   int action_;
-  int type_;
+  ServiceScheme type_;
   DeductRules rules_;
-  const QList<ListColumn<ServiceItemEntity>> cells_ = list_columns::shown(staff_cells::serviceCommissions(type_));
+  const QList<ListColumn<ServiceItemEntity>> cells_ =
+      list_columns::shown(staff_cells::serviceCommissions(qint64(type_)));
 };
 
 // A service's six values of the fixed or the ratio scheme.
