@@ -20,11 +20,12 @@ namespace tallora {
 
 // ---- the payment records ----
 
-PayRollRecordPresenter::PayRollRecordPresenter(qint64 m, qint64 id, qint64 t)
-    : month(m == 0 ? DateTimeExUtils::toMonth(0) : m), employeeId(id), type(t) {}
+PayRollRecordPresenter::PayRollRecordPresenter(qint64 m, qint64 id, PayRollListing l)
+    : month(m == 0 ? DateTimeExUtils::toMonth(0) : m), employeeId(id), listing(l) {}
 
 QString PayRollRecordPresenter::getBaseRequestUrl() {
-  return type != 0 ? endpoints::kEmployeePayRollQuerylist.url() : endpoints::kEmployeePayRollQuerylist2.url();
+  return listing == PayRollListing::whole ? endpoints::kEmployeePayRollQuerylist.url()
+                                          : endpoints::kEmployeePayRollQuerylist2.url();
 }
 
 std::optional<Json> PayRollRecordPresenter::getBaseRequestParams() {
@@ -34,7 +35,8 @@ std::optional<Json> PayRollRecordPresenter::getBaseRequestParams() {
 }
 
 QCoro::Task<ListLoad> PayRollRecordPresenter::load(std::optional<Json> params, int page) {
-  auto loading = type == 0 ? BaseListPagePresenter::load(std::move(params), page) : loadWhole(std::move(params), page);
+  auto loading = listing == PayRollListing::paged ? BaseListPagePresenter::load(std::move(params), page)
+                                                  : loadWhole(std::move(params), page);
   co_return co_await loading;
 }
 
@@ -66,12 +68,15 @@ QCoro::Task<ListLoad> PayRollRecordPresenter::loadWhole(std::optional<Json> para
 }
 
 PayRollRecordPage::PayRollRecordPage(PayrollRecordRoute route, QWidget* parent)
-    : BaseMainPageState(parent), month_(route.month), type_(route.type), data_(std::move(route.data)) {
+    : BaseMainPageState(parent),
+      month_(route.month),
+      listing_(route.type != 0 ? PayRollListing::whole : PayRollListing::paged),
+      data_(std::move(route.data)) {
   setObjectName(QStringLiteral("PayRollRecordPage"));
 }
 
 BasePresenter* PayRollRecordPage::createPresenter() {
-  return new PayRollRecordPresenter(month_, data_.item.employeeId.value_or(0), type_);
+  return new PayRollRecordPresenter(month_, data_.item.employeeId.value_or(0), listing_);
 }
 
 QWidget* PayRollRecordPage::createBuildItem(int index) {

@@ -15,16 +15,19 @@ namespace tallora {
 
 class KeyedRows;
 
+// How the payments come: paged, or the whole list at once (a row without store rows).
+enum class PayRollListing { paged, whole };
+
 class PayRollRecordPresenter
     : public BaseListPagePresenter<ListIMvpView<EmployeePayRollEntity>, EmployeePayRollEntity> {
   Q_OBJECT
  public:
   // Month 0: the current settlement month.
-  PayRollRecordPresenter(qint64 month, qint64 employeeId, qint64 type);
+  PayRollRecordPresenter(qint64 month, qint64 employeeId, PayRollListing listing);
 
   qint64 month = 0;
   qint64 employeeId = 0;
-  qint64 type = 0;  // 0: paged in `items`; else the whole list in `object`
+  PayRollListing listing = PayRollListing::paged;  // paged in `items`, or whole in `object`
 
   QCoro::Task<ListLoad> load(std::optional<Json> params, int page) override;
 
@@ -56,7 +59,7 @@ class PayRollRecordPage : public BaseMainPageState<EmployeePayRollEntity> {
   const AuditEmployeeEntity& rowOf(const EmployeePayRollEntity& payment) const;
 
   qint64 month_;
-  qint64 type_;
+  PayRollListing listing_;
   PayRollItemData data_;
 };
 
