@@ -93,13 +93,9 @@ void AddWorkPage::onTapEdit(const WorkAddtimeEntity& item, int index) {
 // ---- the editor ----
 
 AddworkEditPage::AddworkEditPage(AddWorkTimeEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<WorkAddtimeEntity>(parent), action_(route.action), record_(std::move(route.work)) {
+    : RecordEditPage(route.action, std::move(route.work), parent) {
   setObjectName(QStringLiteral("AddworkEditPage"));
 }
-
-AddworkEditPage::~AddworkEditPage() = default;
-
-BasePresenter* AddworkEditPage::createPresenter() { return new BasePagePresenter(); }
 
 QString AddworkEditPage::pageTitle() const {
   switch (pageMode) {
@@ -122,14 +118,12 @@ void AddworkEditPage::initState() {
     if (item.endDate) end = QDateTime::fromMSecsSinceEpoch(*item.endDate);
     remark = item.remark;
   }
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 void AddworkEditPage::redraw() {
   if (!rows_) return;
-  attendance::retitle(bar_, pageTitle());
+  retitle();
   const bool editable = pageMode != kViewing;
   KeyedRows& rows = *rows_;
   tapRow(rows, this, QStringLiteral("employee"), QStringLiteral("员工"), employeeName, pageMode == kAdd,

@@ -5,8 +5,6 @@
 // (AddWorkTimeEditRoute): employee, start, end and remark.
 
 #include <QDateTime>
-#include <QPointer>
-#include <memory>
 
 #include <qcoro/qcorotask.h>
 
@@ -14,14 +12,12 @@
 #include "core/entity/zelto/work_entity.h"
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_page.h"
-#include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/record_edit_page.h"
 #include "ui/pages/attendance/attendance_cells.h"
 #include "ui/pages/attendance/attendance_routes.h"
 
 namespace tallora {
 
-class KeyedRows;
-class MyAppBar;
 
 class AddworkPresenter : public BaseListPagePresenter<ListIMvpView<WorkAddtimeEntity>, WorkAddtimeEntity> {
   Q_OBJECT
@@ -61,11 +57,10 @@ class AddWorkPage : public BaseMainPageState<WorkAddtimeEntity> {
   BasePresenter* createPresenter() override { return new AddworkPresenter(); }
 };
 
-class AddworkEditPage : public BaseUpdateChangeState<WorkAddtimeEntity> {
+class AddworkEditPage : public RecordEditPage<WorkAddtimeEntity> {
   Q_OBJECT
  public:
   explicit AddworkEditPage(AddWorkTimeEditRoute route, QWidget* parent = nullptr);
-  ~AddworkEditPage() override;
 
   qint64 employeeId = 0;
   QString employeeName;
@@ -73,7 +68,7 @@ class AddworkEditPage : public BaseUpdateChangeState<WorkAddtimeEntity> {
   std::optional<QDateTime> end;
   QString remark;
 
-  QString pageTitle() const;
+  QString pageTitle() const override;
   QString timeText(const std::optional<QDateTime>& t) const;
   void chooseEmployee();
   void chooseStart();
@@ -84,23 +79,14 @@ class AddworkEditPage : public BaseUpdateChangeState<WorkAddtimeEntity> {
 
  protected:
   void initState() override;
-  WorkAddtimeEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kAddWorkDelete.url(); }
   QString recordKind() const override { return QStringLiteral("加班记录"); }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
-  void redraw();
+  void redraw() override;
   void chooseTime(bool isStart);
 
-  int action_;
-  WorkAddtimeEntity record_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
-  bool saving_ = false;
 };
 
 }  // namespace tallora

@@ -1,8 +1,7 @@
 #pragma once
 
-// What the attendance area's pages share: the picker rows of their editors, the editors'
-// titles that follow the mode, and lists that read their rows again whatever an editor
-// gives back.
+// What the attendance area's pages share: the picker rows of their editors and lists that read
+// their rows again whatever an editor gives back.
 
 #include <QString>
 #include <QVariant>
@@ -21,12 +20,6 @@ template <class Page>
 void tapRow(KeyedRows& rows, Page* page, const QString& key, const QString& title, const QString& value, bool enabled,
             void (Page::*open)()) {
   rows.tapRow(key, title, value, enabled, [page, open] { (page->*open)(); });
-}
-
-inline void retitle(MyAppBar* bar, const QString& title) {
-  if (!bar || !bar->titleText()) return;
-  bar->titleText()->setText(title);
-  if (bar->titleGroup()) bar->titleGroup()->refresh();
 }
 
 // Opens the list's editor route in `action` with `args`; when it comes back, whatever it

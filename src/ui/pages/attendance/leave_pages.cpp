@@ -144,13 +144,9 @@ void EmployeeAttendancePage::onTapEdit(const LeaveEntity& item, int index) {
 // ---- the editor ----
 
 EmployeeAttendanceEditPage::EmployeeAttendanceEditPage(LeaveManageEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<LeaveEntity>(parent), action_(route.action), record_(std::move(route.leave)) {
+    : RecordEditPage(route.action, std::move(route.leave), parent) {
   setObjectName(QStringLiteral("EmployeeAttendanceEditPage"));
 }
-
-EmployeeAttendanceEditPage::~EmployeeAttendanceEditPage() = default;
-
-BasePresenter* EmployeeAttendanceEditPage::createPresenter() { return new BasePagePresenter(); }
 
 BaseUpdateChangeDateState::AuthMap EmployeeAttendanceEditPage::getAllAuth() const {
   return {{0, AllAuth::cwa_leave}, {1, AllAuth::cwa_leave}};
@@ -186,9 +182,7 @@ void EmployeeAttendanceEditPage::initState() {
     lengthField()->setTitle(QStringLiteral("请假时长"));
     lengthField()->setEndSuffix(QStringLiteral("分钟"));
   }
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
   whileOpen(this, loadChoices());
 }
 
@@ -210,7 +204,7 @@ QCoro::Task<> EmployeeAttendanceEditPage::loadChoices() {
 
 void EmployeeAttendanceEditPage::redraw() {
   if (!rows_) return;
-  attendance::retitle(bar_, pageTitle());
+  retitle();
   const bool editable = pageMode != kViewing;
   lengthField()->setEnabled(editable);
   KeyedRows& rows = *rows_;

@@ -26,7 +26,6 @@
 
 namespace tallora {
 
-using attendance::retitle;
 using attendance::tapRow;
 
 namespace {
@@ -109,13 +108,9 @@ QWidget* TimeSettingPage::createBuildItem(int index) {
 }
 
 AddTimeEditPage::AddTimeEditPage(AddTimeSettingEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<ShiftEntity>(parent), action_(route.action), record_(std::move(route.shift)) {
+    : RecordEditPage(route.action, std::move(route.shift), parent) {
   setObjectName(QStringLiteral("AddTimeEditPage"));
 }
-
-AddTimeEditPage::~AddTimeEditPage() = default;
-
-BasePresenter* AddTimeEditPage::createPresenter() { return new BasePagePresenter(); }
 
 QString AddTimeEditPage::pageTitle() const {
   return pageMode == kViewing ? QStringLiteral("时间段信息详情") : QStringLiteral("时间段信息编辑");
@@ -143,14 +138,12 @@ void AddTimeEditPage::initState() {
   initControllerMap({new TextEditController(QStringLiteral("name"), QStringLiteral("时间段名称"),
                                             {.text = pageMode != kAdd ? item.name.value_or(QString()) : QString()},
                                             this)});
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 void AddTimeEditPage::redraw() {
   if (!rows_) return;
-  retitle(bar_, pageTitle());
+  retitle();
   const bool editable = pageMode != kViewing;
   nameField()->setEnabled(editable);
   rows_->row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(nameField()); });
@@ -241,13 +234,9 @@ QWidget* WorkQueueSettingPage::createBuildItem(int index) {
 }
 
 WorkQueueEditPage::WorkQueueEditPage(WorkQueueEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<CircleEntity>(parent), action_(route.action), record_(std::move(route.circle)) {
+    : RecordEditPage(route.action, std::move(route.circle), parent) {
   setObjectName(QStringLiteral("WorkQueueEditPage"));
 }
-
-WorkQueueEditPage::~WorkQueueEditPage() = default;
-
-BasePresenter* WorkQueueEditPage::createPresenter() { return new BasePagePresenter(); }
 
 QString WorkQueueEditPage::pageTitle() const {
   return pageMode == kViewing ? QStringLiteral("班次信息详情") : QStringLiteral("班次信息编辑");
@@ -259,9 +248,7 @@ void WorkQueueEditPage::initState() {
   initControllerMap({new TextEditController(QStringLiteral("name"), QStringLiteral("班次名称"),
                                             {.text = pageMode != kAdd ? item.name.value_or(QString()) : QString()},
                                             this)});
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 QList<QPair<QString, QString>> WorkQueueEditPage::dayTexts() const {
@@ -272,7 +259,7 @@ QList<QPair<QString, QString>> WorkQueueEditPage::dayTexts() const {
 
 void WorkQueueEditPage::redraw() {
   if (!rows_) return;
-  retitle(bar_, pageTitle());
+  retitle();
   const bool editable = pageMode != kViewing;
   nameField()->setEnabled(editable);
   for (int i = 0; i < days.size(); ++i) days[i].idx = i;
@@ -398,13 +385,9 @@ QWidget* EmpQueueSettingPage::createBuildItem(int index) {
 }
 
 EmployeeQueueEditPage::EmployeeQueueEditPage(EmpQueueEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<EmployeeItemEntity>(parent), action_(route.action), record_(std::move(route.employee)) {
+    : RecordEditPage(route.action, std::move(route.employee), parent) {
   setObjectName(QStringLiteral("EmployeeQueueEditPage"));
 }
-
-EmployeeQueueEditPage::~EmployeeQueueEditPage() = default;
-
-BasePresenter* EmployeeQueueEditPage::createPresenter() { return new BasePagePresenter(); }
 
 QString EmployeeQueueEditPage::pageTitle() const {
   return item.name.value_or(QString()) +
@@ -416,14 +399,12 @@ void EmployeeQueueEditPage::initState() {
   circleText = item.circleName.value_or(QStringLiteral("未设置"));
   circleId = item.circleId.value_or(0);
   if (item.circleDate) startDate = QDateTime::fromMSecsSinceEpoch(*item.circleDate);
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 void EmployeeQueueEditPage::redraw() {
   if (!rows_) return;
-  retitle(bar_, pageTitle());
+  retitle();
   tapRow(*rows_, this, QStringLiteral("circle"), QStringLiteral("班次"), circleText, true,
          &EmployeeQueueEditPage::chooseCircle);
   tapRow(*rows_, this, QStringLiteral("start"), QStringLiteral("开始时间"),

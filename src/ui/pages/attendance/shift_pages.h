@@ -7,9 +7,7 @@
 // rotation caches at every load; the editors work on copies.
 
 #include <QDateTime>
-#include <QPointer>
 #include <QTime>
-#include <memory>
 
 #include <qcoro/qcorotask.h>
 
@@ -21,14 +19,12 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/attendance/attendance_rows.h"
-#include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/record_edit_page.h"
 #include "ui/pages/attendance/attendance_cells.h"
 #include "ui/pages/attendance/attendance_routes.h"
 
 namespace tallora {
 
-class KeyedRows;
-class MyAppBar;
 class TextEditController;
 
 // "{hour}时{minute}分", the minute in two digits (9时00分) as the segment list has it: the
@@ -92,11 +88,10 @@ class TimeSettingPage : public ScheduleListPage<ShiftEntity> {
   BasePresenter* createPresenter() override { return new TimeSettingPresenter(); }
 };
 
-class AddTimeEditPage : public BaseUpdateChangeState<ShiftEntity> {
+class AddTimeEditPage : public RecordEditPage<ShiftEntity> {
   Q_OBJECT
  public:
   explicit AddTimeEditPage(AddTimeSettingEditRoute route, QWidget* parent = nullptr);
-  ~AddTimeEditPage() override;
 
   std::optional<QTime> start;
   std::optional<QTime> end;
@@ -104,7 +99,7 @@ class AddTimeEditPage : public BaseUpdateChangeState<ShiftEntity> {
   QString endText;
 
   TextEditController* nameField() const { return controller(QStringLiteral("name")); }
-  QString pageTitle() const;
+  QString pageTitle() const override;
   void chooseStart();
   void chooseEnd();
   void setStart(const QTime& t);
@@ -113,24 +108,15 @@ class AddTimeEditPage : public BaseUpdateChangeState<ShiftEntity> {
 
  protected:
   void initState() override;
-  ShiftEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kShiftDelete.url(); }
   QString recordKind() const override { return QStringLiteral("时间段"); }
   QString recordName() const override { return item.name.value_or(QString()); }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
-  void redraw();
+  void redraw() override;
   void chooseTime(bool isStart);
 
-  int action_;
-  ShiftEntity record_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
-  bool saving_ = false;
 };
 
 class WorkQueueSettingPresenter : public BaseListPagePresenter<ListIMvpView<CircleEntity>, CircleEntity> {
@@ -160,16 +146,15 @@ class WorkQueueSettingPage : public ScheduleListPage<CircleEntity> {
   BasePresenter* createPresenter() override { return new WorkQueueSettingPresenter(); }
 };
 
-class WorkQueueEditPage : public BaseUpdateChangeState<CircleEntity> {
+class WorkQueueEditPage : public RecordEditPage<CircleEntity> {
   Q_OBJECT
  public:
   explicit WorkQueueEditPage(WorkQueueEditRoute route, QWidget* parent = nullptr);
-  ~WorkQueueEditPage() override;
 
   QList<CircleDayEntity> days;
 
   TextEditController* nameField() const { return controller(QStringLiteral("name")); }
-  QString pageTitle() const;
+  QString pageTitle() const override;
   void addDay();
   void removeDay();
   // The segment choice of the day at `position`.
@@ -182,23 +167,14 @@ class WorkQueueEditPage : public BaseUpdateChangeState<CircleEntity> {
 
  protected:
   void initState() override;
-  CircleEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kCircleDelete.url(); }
   QString recordKind() const override { return QStringLiteral("班次"); }
   QString recordName() const override { return item.name.value_or(QString()); }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
-  void redraw();
+  void redraw() override;
 
-  int action_;
-  CircleEntity record_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
-  bool saving_ = false;
 };
 
 class EmployeeQueueSettingPresenter
@@ -234,17 +210,16 @@ class EmpQueueSettingPage : public ScheduleListPage<EmployeeItemEntity> {
   BasePresenter* createPresenter() override { return new EmployeeQueueSettingPresenter(); }
 };
 
-class EmployeeQueueEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
+class EmployeeQueueEditPage : public RecordEditPage<EmployeeItemEntity> {
   Q_OBJECT
  public:
   explicit EmployeeQueueEditPage(EmpQueueEditRoute route, QWidget* parent = nullptr);
-  ~EmployeeQueueEditPage() override;
 
   QString circleText;
   qint64 circleId = 0;
   std::optional<QDateTime> startDate;
 
-  QString pageTitle() const;
+  QString pageTitle() const override;
   void chooseCircle();
   void chooseStart();
   void setStart(const QDateTime& day);
@@ -252,21 +227,12 @@ class EmployeeQueueEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
 
  protected:
   void initState() override;
-  EmployeeItemEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
-  void redraw();
+  void redraw() override;
 
-  int action_;
-  EmployeeItemEntity record_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
-  bool saving_ = false;
 };
 
 }  // namespace tallora

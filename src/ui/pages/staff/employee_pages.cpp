@@ -84,12 +84,6 @@ QString idsText(const QList<qint64>& ids) {
   return toQString(dumpJson(a));
 }
 
-void setBarTitle(MyAppBar* bar, const QString& title) {
-  if (!bar || !bar->titleText()) return;
-  bar->titleText()->setText(title);
-  if (bar->titleGroup()) bar->titleGroup()->refresh();
-}
-
 }  // namespace
 
 // ---- the list ----
@@ -228,11 +222,9 @@ QCoro::Task<bool> EmployeeInfoPagePresenter::onUnbindEmployee(qint64 id) {
 }
 
 EmployeeEditPage::EmployeeEditPage(EmployeeEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<EmployeeItemEntity>(parent), action_(route.action), record_(std::move(route.employee)) {
+    : RecordEditPage(route.action, std::move(route.employee), parent) {
   setObjectName(QStringLiteral("EmployeeEditPage"));
 }
-
-EmployeeEditPage::~EmployeeEditPage() = default;
 
 QStringList EmployeeEditPage::getCompareKeys() const {
   return {QStringLiteral("sn"),     QStringLiteral("name"),    QStringLiteral("identity"), QStringLiteral("tel"),
@@ -266,7 +258,7 @@ void EmployeeEditPage::initState() {
                              {.keyboardType = KeyboardType::number, .text = text(item.tel)}, this),
       new TextEditController(QStringLiteral("address"), QStringLiteral("家庭地址"), {.text = text(item.address)}, this),
   });
-  build();
+  buildRows();
   QTimer::singleShot(0, this, [this] { whileOpen(this, checkIntentTitle()); });
 }
 
@@ -289,15 +281,9 @@ void EmployeeEditPage::setInfo(const EmployeeItemEntity& record) {
   redraw();
 }
 
-void EmployeeEditPage::build() {
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
-}
-
 void EmployeeEditPage::redraw() {
   if (!rows_) return;
-  setBarTitle(bar_, pageTitle());
+  retitle();
   const bool editable = pageMode != kViewing;
   for (TextEditController* c : controllers()) c->setEnabled(editable);
   KeyedRows& rows = *rows_;
