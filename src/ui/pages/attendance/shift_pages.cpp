@@ -12,6 +12,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/framework/page_wait.h"
+#include "ui/pages/attendance/attendance_cells.h"
 #include "ui/pages/attendance/attendance_rows.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -38,20 +39,48 @@ ObjectItemEntity routeRow(const char* title, const char* route) {
   return row;
 }
 
-// A phone row with the title given and the row's own action.
-template <class Page, class T>
-QWidget* titledRow(Page* page, int index, const QString& title, std::optional<QString> description) {
-  const T* r = page->rowAt(index);
-  if (!r) return nullptr;
-  BaseListItem::Options o;
-  o.item = r;
-  o.title = title;
-  o.description = std::move(description);
-  // The row is the page's child and dies with it.
-  o.onTapMenu = [page, index] {
-    if (const T* row = page->rowAt(index)) page->onTapEdit(T(*row), index);
+// A whole answer replaces a session cache; no further page is asked for.
+template <class T>
+std::function<void(BaseEntity<T>&)> replacing(QList<T>& cache) {
+  return [&cache](BaseEntity<T>& e) {
+    cache = e.items.value_or(QList<T>());
+    e.page.reset();
   };
-  return new BaseListItem(std::move(o));
+}
+
+QueryList<ShiftEntity> segmentList() {
+  QueryList<ShiftEntity> d;
+  d.title = QStringLiteral("时间段管理");
+  d.url = endpoints::kShiftQuerylist.url();
+  d.columns = attendance_cells::shifts();
+  d.editPage = QString::fromUtf8(AddTimeSettingEditRoute::path);
+  d.arrived = replacing(GlobalInfo::shifts);
+  d.phoneRow = [](const ShiftEntity& r) { return std::pair(r.name.value_or(QString()), r.getDescription()); };
+  return d;
+}
+
+QueryList<CircleEntity> rotationList() {
+  QueryList<CircleEntity> d;
+  d.title = QStringLiteral("班次设置");
+  d.url = endpoints::kCircleQuerylist.url();
+  d.columns = attendance_cells::rotations();
+  d.editPage = QString::fromUtf8(WorkQueueEditRoute::path);
+  d.arrived = replacing(GlobalInfo::circles);
+  d.phoneRow = [](const CircleEntity& r) { return std::pair(r.name.value_or(QString()), QString()); };
+  return d;
+}
+
+QueryList<EmployeeItemEntity> assignmentList() {
+  QueryList<EmployeeItemEntity> d;
+  d.title = QStringLiteral("员工排班");
+  d.url = endpoints::kEmployeeQuerylist.url();
+  d.columns = attendance_cells::employeeRotations();
+  d.editPage = QString::fromUtf8(EmpQueueEditRoute::path);
+  d.phoneRow = [](const EmployeeItemEntity& r) {
+    EmployeeItemEntity shown = r;
+    return std::pair(shown.getReferItem(), shown.getEmpQueueDesc());
+  };
+  return d;
 }
 
 // The day's segments as a day row shows them.
@@ -89,22 +118,8 @@ QList<ObjectItemEntity> CircleDayMainPage::getItems() {
 
 // ---- time segments ----
 
-void TimeSettingPresenter::loadData(const std::optional<BaseEntity<ShiftEntity>>& envelope) {
-  BaseEntity<ShiftEntity> e = envelope.value_or(BaseEntity<ShiftEntity>());
-  if (!envelope) e.code = 200;
-  GlobalInfo::shifts = e.items.value_or(QList<ShiftEntity>());
-  e.page.reset();
-  BaseListPagePresenter::loadData(e);
-}
-
-TimeSettingPage::TimeSettingPage(QWidget* parent) : ScheduleListPage(parent) {
+TimeSettingPage::TimeSettingPage(QWidget* parent) : ReloadingList(segmentList(), parent) {
   setObjectName(QStringLiteral("TimeSettingPage"));
-}
-
-QWidget* TimeSettingPage::createBuildItem(int index) {
-  const ShiftEntity* r = rowAt(index);
-  return r ? titledRow<TimeSettingPage, ShiftEntity>(this, index, r->name.value_or(QString()), r->getDescription())
-           : nullptr;
 }
 
 AddTimeEditPage::AddTimeEditPage(AddTimeSettingEditRoute route, QWidget* parent)
@@ -216,21 +231,8 @@ QCoro::Task<> AddTimeEditPage::saveOrUpdate() {
 
 // ---- rotations ----
 
-void WorkQueueSettingPresenter::loadData(const std::optional<BaseEntity<CircleEntity>>& envelope) {
-  BaseEntity<CircleEntity> e = envelope.value_or(BaseEntity<CircleEntity>());
-  if (!envelope) e.code = 200;
-  GlobalInfo::circles = e.items.value_or(QList<CircleEntity>());
-  e.page.reset();
-  BaseListPagePresenter::loadData(e);
-}
-
-WorkQueueSettingPage::WorkQueueSettingPage(QWidget* parent) : ScheduleListPage(parent) {
+WorkQueueSettingPage::WorkQueueSettingPage(QWidget* parent) : ReloadingList(rotationList(), parent) {
   setObjectName(QStringLiteral("WorkQueueSettingPage"));
-}
-
-QWidget* WorkQueueSettingPage::createBuildItem(int index) {
-  const CircleEntity* r = rowAt(index);
-  return r ? titledRow<WorkQueueSettingPage, CircleEntity>(this, index, r->name.value_or(QString()), QString()) : nullptr;
 }
 
 WorkQueueEditPage::WorkQueueEditPage(WorkQueueEditRoute route, QWidget* parent)
@@ -363,25 +365,14 @@ QCoro::Task<> WorkQueueEditPage::saveOrUpdate() {
 
 // ---- rotation assignment ----
 
-void EmployeeQueueSettingPresenter::loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) {
-  BaseEntity<EmployeeItemEntity> e = envelope.value_or(BaseEntity<EmployeeItemEntity>());
-  if (!envelope) e.code = 200;
-  BaseListPagePresenter::loadData(e);
-}
-
-EmpQueueSettingPage::EmpQueueSettingPage(QWidget* parent) : ScheduleListPage(parent) {
+EmpQueueSettingPage::EmpQueueSettingPage(QWidget* parent)
+    : ReloadingList(assignmentList(), parent,
+                    {.editAction = BaseUpdateChangeDateState::kEditing, .addRoute = QString::fromUtf8(AddWorkTimeEditRoute::path)}) {
   setObjectName(QStringLiteral("EmpQueueSettingPage"));
 }
 
 QString EmpQueueSettingPage::getMenuTitle() {
   return GlobalInfo::employees.isEmpty() ? QString() : QStringLiteral("添加");
-}
-
-QWidget* EmpQueueSettingPage::createBuildItem(int index) {
-  const EmployeeItemEntity* r = rowAt(index);
-  if (!r) return nullptr;
-  EmployeeItemEntity shown = *r;
-  return titledRow<EmpQueueSettingPage, EmployeeItemEntity>(this, index, shown.getReferItem(), shown.getEmpQueueDesc());
 }
 
 EmployeeQueueEditPage::EmployeeQueueEditPage(EmpQueueEditRoute route, QWidget* parent)
