@@ -39,33 +39,33 @@ ObjectItemEntity routeRow(const char* title, const char* route) {
   return row;
 }
 
-// A whole answer replaces a session cache; no further page is asked for.
+// A list over its editor whose whole answer replaces a session cache; no further page is
+// asked for.
 template <class T>
-std::function<void(BaseEntity<T>&)> replacing(QList<T>& cache) {
-  return [&cache](BaseEntity<T>& e) {
+QueryList<T> cachedList(const char* title, QString url, QList<ListColumn<T>> columns, const char* editor,
+                        QList<T>& cache) {
+  QueryList<T> d;
+  d.title = QString::fromUtf8(title);
+  d.url = std::move(url);
+  d.columns = std::move(columns);
+  d.editPage = QString::fromUtf8(editor);
+  d.arrived = [&cache](BaseEntity<T>& e) {
     cache = e.items.value_or(QList<T>());
     e.page.reset();
   };
+  return d;
 }
 
 QueryList<ShiftEntity> segmentList() {
-  QueryList<ShiftEntity> d;
-  d.title = QStringLiteral("时间段管理");
-  d.url = endpoints::kShiftQuerylist.url();
-  d.columns = attendance_cells::shifts();
-  d.editPage = QString::fromUtf8(AddTimeSettingEditRoute::path);
-  d.arrived = replacing(GlobalInfo::shifts);
+  QueryList<ShiftEntity> d = cachedList("时间段管理", endpoints::kShiftQuerylist.url(), attendance_cells::shifts(),
+                                        AddTimeSettingEditRoute::path, GlobalInfo::shifts);
   d.phoneRow = [](const ShiftEntity& r) { return std::pair(r.name.value_or(QString()), r.getDescription()); };
   return d;
 }
 
 QueryList<CircleEntity> rotationList() {
-  QueryList<CircleEntity> d;
-  d.title = QStringLiteral("班次设置");
-  d.url = endpoints::kCircleQuerylist.url();
-  d.columns = attendance_cells::rotations();
-  d.editPage = QString::fromUtf8(WorkQueueEditRoute::path);
-  d.arrived = replacing(GlobalInfo::circles);
+  QueryList<CircleEntity> d = cachedList("班次设置", endpoints::kCircleQuerylist.url(), attendance_cells::rotations(),
+                                         WorkQueueEditRoute::path, GlobalInfo::circles);
   d.phoneRow = [](const CircleEntity& r) { return std::pair(r.name.value_or(QString()), QString()); };
   return d;
 }
