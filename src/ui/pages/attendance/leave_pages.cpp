@@ -231,11 +231,14 @@ void EmployeeAttendanceEditPage::chooseEmployee() {
 }
 
 void EmployeeAttendanceEditPage::chooseUnit() {
-  DateSearchDialog::attendanceChoose(this, [this](const ObjectItemEntity& row) { setUnit(static_cast<int>(payloadAs<qint64>(row.entity).value_or(0))); });
+  // The picker's payload: 1 by the minute, else by the day.
+  DateSearchDialog::attendanceChoose(this, [this](const ObjectItemEntity& row) {
+    setUnit(payloadAs<qint64>(row.entity).value_or(0) == 1 ? kByMinute : kByDay);
+  });
 }
 
-void EmployeeAttendanceEditPage::setUnit(int u) {
-  unit = u == kByMinute ? kByMinute : kByDay;
+void EmployeeAttendanceEditPage::setUnit(Unit u) {
+  unit = u;
   unitLabel = unit == kByMinute ? QStringLiteral("按分钟") : QStringLiteral("按全天");
   lengthField()->setText(QStringLiteral("0"));
   lengthField()->setTitle(unit == kByMinute ? QStringLiteral("请假分钟") : QStringLiteral("请假天数"));

@@ -69,13 +69,15 @@ class EmployeeAttendancePage : public BaseSearchPage<LeaveEntity> {
 class EmployeeAttendanceEditPage : public RecordEditPage<LeaveEntity> {
   Q_OBJECT
  public:
-  enum Unit { kByDay = 0, kByMinute = 1 };
+  // How the length is entered: whole days, or minutes from its start.
+  enum class Unit { kByDay, kByMinute };
+  using enum Unit;
 
   explicit EmployeeAttendanceEditPage(LeaveManageEditRoute route, QWidget* parent = nullptr);
 
   qint64 employeeId = 0;
   QString employeeName;
-  int unit = kByDay;
+  Unit unit = kByDay;
   QString unitLabel;
   std::optional<QDateTime> start;
   QString startText;
@@ -88,7 +90,7 @@ class EmployeeAttendanceEditPage : public RecordEditPage<LeaveEntity> {
   QString pageTitle() const override;
   void chooseEmployee();
   void chooseUnit();
-  void setUnit(int u);
+  void setUnit(Unit u);
   void chooseStart();
   void setStart(const QDateTime& t);
   void chooseReason();
