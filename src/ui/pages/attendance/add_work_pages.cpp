@@ -86,11 +86,7 @@ AddworkEditPage::AddworkEditPage(AddWorkTimeEditRoute route, QWidget* parent)
 }
 
 QString AddworkEditPage::pageTitle() const {
-  switch (pageMode) {
-    case kAdd: return QStringLiteral("添加加班");
-    case kEditing: return QStringLiteral("修改加班编辑");
-    default: return QStringLiteral("修改加班详情");
-  }
+  return modeTitle("添加加班", "修改加班编辑", "修改加班详情");
 }
 
 QString AddworkEditPage::timeText(const std::optional<QDateTime>& t) const {

@@ -56,6 +56,13 @@ class RecordEditPage : public BaseUpdateChangeState<T> {
     redraw();
   }
   void retitle() { record_edit::retitle(bar_, pageTitle()); }
+  // One title per mode: adding, editing, viewing.
+  QString modeTitle(const char* adding, const char* editing, const char* viewing) const {
+    const int mode = this->pageMode;
+    return QString::fromUtf8(mode == BaseUpdateChangeDateState::kAdd       ? adding
+                             : mode == BaseUpdateChangeDateState::kEditing ? editing
+                                                                           : viewing);
+  }
 
   int action_;   // the mode the route opened the page in
   T record_;     // the record as the route gave it

@@ -36,15 +36,6 @@ bool mayKeepRooms() {
   return false;
 }
 
-QString modeTitle(int mode, const char* what) {
-  const QString w = QString::fromUtf8(what);
-  switch (mode) {
-    case BaseUpdateChangeDateState::kAdd: return QStringLiteral("添加") + w;
-    case BaseUpdateChangeDateState::kEditing: return QStringLiteral("编辑") + w;
-    default: return QStringLiteral("查看") + w;
-  }
-}
-
 }  // namespace
 
 // ---- the list ----
@@ -91,7 +82,7 @@ RoomEditPage::RoomEditPage(RoomEditRoute route, QWidget* parent)
 
 BaseUpdateChangeDateState::AuthMap RoomEditPage::getAllAuth() const { return {{0, AllAuth::rms}, {1, AllAuth::rms}}; }
 
-QString RoomEditPage::pageTitle() const { return modeTitle(pageMode, "房间"); }
+QString RoomEditPage::pageTitle() const { return modeTitle("添加房间", "编辑房间", "查看房间"); }
 
 void RoomEditPage::initState() {
   BaseUpdateChangeState<RoomEntity>::initState();
@@ -238,7 +229,7 @@ BedEditPage::BedEditPage(BedEditRoute route, QWidget* parent)
   setObjectName(QStringLiteral("BedEditPage"));
 }
 
-QString BedEditPage::pageTitle() const { return modeTitle(pageMode, "床位"); }
+QString BedEditPage::pageTitle() const { return modeTitle("添加床位", "编辑床位", "查看床位"); }
 
 void BedEditPage::initState() {
   BaseUpdateChangeState<WorkBedEntity>::initState();

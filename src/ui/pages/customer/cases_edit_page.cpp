@@ -70,11 +70,7 @@ CasesEditPage::CasesEditPage(CasesEditRoute route, QWidget* parent)
 }
 
 QString CasesEditPage::pageTitle() const {
-  switch (pageMode) {
-    case kAdd: return QStringLiteral("新增病历");
-    case kEditing: return QStringLiteral("编辑病历");
-    default: return QStringLiteral("查看病历");
-  }
+  return modeTitle("新增病历", "编辑病历", "查看病历");
 }
 
 void CasesEditPage::initState() {

@@ -80,11 +80,7 @@ BaseUpdateChangeDateState::AuthMap BalanceEditPage::getAllAuth() const {
 }
 
 QString BalanceEditPage::pageTitle() const {
-  switch (pageMode) {
-    case kAdd: return QStringLiteral("添加收支项");
-    case kEditing: return QStringLiteral("编辑收支项");
-    default: return QStringLiteral("查看");
-  }
+  return modeTitle("添加收支项", "编辑收支项", "查看");
 }
 
 void BalanceEditPage::initState() {

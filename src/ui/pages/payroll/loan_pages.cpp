@@ -81,11 +81,7 @@ BaseUpdateChangeDateState::AuthMap LoanEditPage::getAllAuth() const {
 
 QString LoanEditPage::pageTitle() const {
   if (detail_) return QStringLiteral("工资预提详情");
-  switch (pageMode) {
-    case kAdd: return QStringLiteral("添加工资预提");
-    case kEditing: return QStringLiteral("编辑工资预提");
-    default: return QStringLiteral("查看工资预提");
-  }
+  return modeTitle("添加工资预提", "编辑工资预提", "查看工资预提");
 }
 
 void LoanEditPage::initState() {

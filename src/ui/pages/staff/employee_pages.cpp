@@ -262,13 +262,7 @@ void EmployeeEditPage::initState() {
   QTimer::singleShot(0, this, [this] { whileOpen(this, checkIntentTitle()); });
 }
 
-QString EmployeeEditPage::pageTitle() const {
-  switch (pageMode) {
-    case kAdd: return QStringLiteral("添加员工");
-    case kEditing: return QStringLiteral("编辑员工");
-    default: return QStringLiteral("查看员工");
-  }
-}
+QString EmployeeEditPage::pageTitle() const { return modeTitle("添加员工", "编辑员工", "查看员工"); }
 
 QString EmployeeEditPage::linkState() const {
   if (item.cloudId.value_or(0) < 1) return QStringLiteral("未关联");
