@@ -97,9 +97,9 @@ void BM_CheckoutOnceCardMemberBill(benchmark::State& state) {
     const auto p0 = Clock::now();
     s.updatePrice();
     ConsumeCheckout checkout(s);
-    const auto refused = checkout.check(0);
+    const auto refused = checkout.check(CheckoutMode::Pay);
     checkout.takeSerial([] { return QStringLiteral("sn"); });
-    const CheckoutRequest r = checkout.build(0, now);
+    const CheckoutRequest r = checkout.build(CheckoutMode::Pay, now);
     const auto p1 = Clock::now();
     if (refused) state.SkipWithError(refused->toStdString().c_str());
     benchmark::DoNotOptimize(r.form.size());

@@ -9,11 +9,23 @@
 #include <functional>
 #include <optional>
 
+#include "core/enums/auth.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/pages/base/base_update_change_state.h"
 #include "ui/widgets/my_button.h"
 
 namespace tallora::catalogue_rows {
+
+// Whether the user holds `right`; otherwise "无此权限" is shown.
+bool rightOrTell(AllAuth right);
+
+// An edit page's title in `mode`: "添加…", "编辑…" or "查看…" of `what`.
+inline QString modeTitle(int mode, const QString& what) {
+  if (mode == BaseUpdateChangeDateState::kAdd) return QStringLiteral("添加") + what;
+  if (mode == BaseUpdateChangeDateState::kEditing) return QStringLiteral("编辑") + what;
+  return QStringLiteral("查看") + what;
+}
 
 // The row at `index` for narrow screens; a tap opens the page's row menu. An empty title is
 // the row's own (getItem), no description the row's own (getDescription).

@@ -14,6 +14,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
+#include "ui/pages/base/bound_rows.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -30,12 +31,6 @@ namespace tallora {
 using namespace catalogue_rows;
 
 namespace {
-
-bool goodsRightOrTell() {
-  if (GlobalInfo::hasAuth(AllAuth::gm)) return true;
-  Toast::show(QStringLiteral("无此权限"));
-  return false;
-}
 
 bool isOnceCard(const CustomerGradeEntity& g) { return g.cardType == CardType::ONCE_CARD; }
 
@@ -151,7 +146,7 @@ void GoodsMainPage::runMenu(qint64 entry) {
 }
 
 QCoro::Task<> GoodsMainPage::switchDeductRealPay() {
-  if (!goodsRightOrTell()) co_return;
+  if (!rightOrTell(AllAuth::gm)) co_return;
   QPointer<GoodsMainPage> self(this);  // the option save is no request of the page
   const bool on = !StoreOptionUtils::getOptionByKey(ZELKIOption::GOODS_DEDUCT_REAL_PAY).toBool();
   OptionSave save;
@@ -176,11 +171,7 @@ BasePresenter* GoodsEditPage::createPresenter() { return new BasePagePresenter()
 
 BaseUpdateChangeDateState::AuthMap GoodsEditPage::getAllAuth() const { return {{0, AllAuth::gm}, {1, AllAuth::gm}}; }
 
-QString GoodsEditPage::title() const {
-  if (pageMode == kAdd) return QStringLiteral("添加商品");
-  if (pageMode == kEditing) return QStringLiteral("编辑商品");
-  return QStringLiteral("查看商品");
-}
+QString GoodsEditPage::title() const { return modeTitle(pageMode, QStringLiteral("商品")); }
 
 void GoodsEditPage::initState() {
   BaseUpdateChangeState::initState();
@@ -198,71 +189,46 @@ void GoodsEditPage::initState() {
       {.keyboardType = KeyboardType::decimal, .maxLength = 10, .text = doubleEx::toStrWithSuffix(item.commission)},
       this);
   initControllerMap({name, commission});
-
-  remark_ = new ClickMultipleItem(QStringLiteral("商品说明"), QString(), [this] {
-    inputRemark();
-  });
-  commTypeRow_ = new ClickItem(QStringLiteral("提成模式"), QString(), [this] {
-    _selectCommType();
-  });
   priceRow_ = new ClickItem(QStringLiteral("商品价格"), QString(), [this] {
-    _settingPrice(0);
+    _settingPrice(GoodsPriceKind::prices);
   });
   pointsRow_ = new ClickItem(QStringLiteral("商品积分"), QString(), [this] {
-    _settingPrice(1);
+    _settingPrice(GoodsPriceKind::points);
   });
-  auto* nameRow = new TextFieldItem(name);
-  QList<QWidget*> rows{nameRow, remark_, commTypeRow_, new TextFieldItem(commission, {.focusSelectAll = true})};
-  if (showPoints) {
-    rows << new RowSplitItem(priceRow_, pointsRow_);
-  } else {
-    pointsRow_->hide();
-    rows << priceRow_;
-  }
+  if (!showPoints) pointsRow_->setParent(this);  // never shown
 
   bar_ = makeAppBar(title());
-  auto* scroll = new MyScrollView(rows);
-  BaseScaffold::Options so;
-  so.appBar = bar_;
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(scroll, so));
+  rows_ = KeyedRows::inScaffold(this, bar_);
   refresh();
-  if (pageMode == kAdd && nameRow->field()) Toast::focus(nameRow->field()->editor(), true);
+  auto* nameRow = findChild<TextFieldItem*>(QStringLiteral("name"));
+  if (pageMode == kAdd && nameRow && nameRow->field()) Toast::focus(nameRow->field()->editor(), true);
 }
 
 void GoodsEditPage::refresh() {
   if (!bar_) return;
   const bool editable = pageMode != kViewing;
   for (TextEditController* c : controllers()) c->setEnabled(editable);
-  remark_->setSubTitle(remark.isEmpty() ? QStringLiteral("请填写商品说明") : remark);
-  remark_->setEnabled(editable);
-  commTypeRow_->setContent(commTypeText(commType));
-  commTypeRow_->setEnabled(editable);
+  KeyedRows& rows = *rows_;
+  BoundRows bound(this, rows, [this] { refresh(); });
+  rows.row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(controller(QStringLiteral("name"))); });
+  bound.remark(QStringLiteral("remark"), QStringLiteral("商品说明"), bind(*this, &GoodsEditPage::remark),
+               {.hint = QStringLiteral("请填写商品说明")},
+               {.enabled = editable,
+                .shown = [](const QString& r) { return r.isEmpty() ? QStringLiteral("请填写商品说明") : r; }});
+  bound.choice<qint64>(QStringLiteral("commType"), QStringLiteral("提成模式"), bind(*this, &GoodsEditPage::commType),
+                       QStringLiteral("提成模式"),
+                       {{0, QStringLiteral("按固定金额")}, {1, QStringLiteral("按百分比")}},
+                       {.enabled = editable, .shown = [](const qint64& t) { return commTypeText(t); }});
+  rows.row<TextFieldItem>(QStringLiteral("commission"), [this] {
+    return new TextFieldItem(controller(QStringLiteral("commission")), {.focusSelectAll = true});
+  });
+  if (showPoints) rows.row<RowSplitItem>(QStringLiteral("prices"), [this] { return new RowSplitItem(priceRow_, pointsRow_); });
+  else rows.row<ClickItem>(QStringLiteral("prices"), [this] { return priceRow_; });
+  rows.place();
   // The price rows open their pages in every mode, for viewing too.
   for (ClickItem* r : {priceRow_, pointsRow_})
     r->setContent(editable ? QStringLiteral("点击设置") : QStringLiteral("点击查看"));
   bar_->titleText()->setText(title());
-}
-
-void GoodsEditPage::inputRemark() {
-  if (pageMode == kViewing) return;
-  NavigatorUtils::goInputTextPage(this, QStringLiteral("商品说明"), QStringLiteral("请填写商品说明"), remark,
-                                  [this](const QVariant& r) {
-                                    if (r.metaType() != QMetaType::fromType<QString>()) return;
-                                    remark = r.toString();
-                                    refresh();
-                                  });
-}
-
-void GoodsEditPage::_selectCommType() {
-  if (pageMode == kViewing) return;
-  DialogSelectUtils::showListSelectWithItemDialog(
-      this, QStringLiteral("提成模式"),
-      {ObjectItemEntity(0, QStringLiteral("按固定金额")), ObjectItemEntity(1, QStringLiteral("按百分比"))},
-      [this](const ObjectItemEntity& r) {
-        chooseCommType(r.id.value_or(0));
-      });
 }
 
 void GoodsEditPage::chooseCommType(qint64 type) {
@@ -270,16 +236,17 @@ void GoodsEditPage::chooseCommType(qint64 type) {
   refresh();
 }
 
-void GoodsEditPage::_settingPrice(int type) {
+void GoodsEditPage::_settingPrice(GoodsPriceKind kind) {
+  const bool pointing = kind == GoodsPriceKind::points;
   GoodsPriceArguments args;
   args.prices = prices;
   args.points = points;
   args.action = pageMode;
   args.id = item.id.value_or(0);
-  pushRouteResult(this, GoodsGradePriceEditRoute{.action = pageMode, .type = type, .args = args},
-                  [this, type](const QVariant& r) {
-                    if (type == 1 && r.metaType() == QMetaType::fromType<GoodsPointsMap>()) points = r.value<GoodsPointsMap>();
-                    if (type != 1 && r.metaType() == QMetaType::fromType<GoodsPriceMap>()) prices = r.value<GoodsPriceMap>();
+  pushRouteResult(this, GoodsGradePriceEditRoute{.action = pageMode, .type = pointing ? 1 : 0, .args = args},
+                  [this, pointing](const QVariant& r) {
+                    if (pointing && r.metaType() == QMetaType::fromType<GoodsPointsMap>()) points = r.value<GoodsPointsMap>();
+                    if (!pointing && r.metaType() == QMetaType::fromType<GoodsPriceMap>()) prices = r.value<GoodsPriceMap>();
                   });
 }
 
@@ -300,7 +267,7 @@ QCoro::Task<> GoodsEditPage::saveOrUpdate() {
     Toast::show(QStringLiteral("百分比提成不能大于100"));
     co_return;
   }
-  if (!goodsRightOrTell()) co_return;
+  if (!rightOrTell(AllAuth::gm)) co_return;
   QPointer<GoodsEditPage> self(this);  // a declined question still ends the save
   // The values of this save, whatever the form does while it is asked or sent.
   const GoodsPriceMap sentPrices = prices;
@@ -364,7 +331,7 @@ QCoro::Task<> GoodsEditPage::saveOrUpdate() {
 }
 
 void GoodsEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
-  if (!goodsRightOrTell()) return;
+  if (!rightOrTell(AllAuth::gm)) return;
   BaseUpdateChangeState::onTapDeleteWithCallback(id, [id, callback] {
     for (QList<SupplyGoodEntity>* cache : {&GlobalInfo::goods, &GlobalInfo::allGoods})
       cache->removeIf([id](const SupplyGoodEntity& g) { return g.id == id; });

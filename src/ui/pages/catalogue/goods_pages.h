@@ -19,6 +19,7 @@
 #include "core/entity/zelto/supply_good_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/keyed_rows.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/pages/catalogue/price_fields_page.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
@@ -87,6 +88,8 @@ class GoodsMainPage : public BaseMainPageState<SupplyGoodEntity> {
 
 // ---- the editor ----
 
+enum class GoodsPriceKind { prices, points };
+
 class GoodsEditPage : public BaseUpdateChangeState<SupplyGoodEntity> {
   Q_OBJECT
  public:
@@ -101,12 +104,8 @@ class GoodsEditPage : public BaseUpdateChangeState<SupplyGoodEntity> {
 
   QString title() const;
   TextEditController* textField(const QString& key) const { return controller(key); }
-  ClickItem* priceRow() const { return priceRow_; }
-  ClickItem* pointsRow() const { return pointsRow_; }
-  ClickItem* commTypeRow() const { return commTypeRow_; }
-  // 0 prices, 1 points: opens "GoodsGradePriceEdit"; a returned map replaces the editor's.
-  void _settingPrice(int type);
-  void _selectCommType();
+  // Opens "GoodsGradePriceEdit" on the prices or the points; a returned map replaces the editor's.
+  void _settingPrice(GoodsPriceKind kind);
   void chooseCommType(qint64 type);
   QCoro::Task<> saveOrUpdate();
   bool saving() const { return saving_; }
@@ -126,14 +125,13 @@ class GoodsEditPage : public BaseUpdateChangeState<SupplyGoodEntity> {
 
  private:
   void refresh();
-  void inputRemark();
 
   int action_;
   SupplyGoodEntity goods_;
   bool saving_ = false;
   MyAppBar* bar_ = nullptr;
-  ClickMultipleItem* remark_ = nullptr;
-  ClickItem* commTypeRow_ = nullptr;
+  std::unique_ptr<KeyedRows> rows_;
+  // The price and points entries, side by side when points are on.
   ClickItem* priceRow_ = nullptr;
   ClickItem* pointsRow_ = nullptr;
 };

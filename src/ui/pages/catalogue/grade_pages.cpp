@@ -15,7 +15,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/term_dialogs.h"
-#include "ui/pages/base/taken_names.h"
+#include "ui/pages/base/bound_rows.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
@@ -35,12 +35,6 @@ namespace tallora {
 using namespace catalogue_rows;
 
 namespace {
-
-bool gradeRightOrTell() {
-  if (GlobalInfo::hasAuth(AllAuth::cgm)) return true;
-  Toast::show(QStringLiteral("无此权限"));
-  return false;
-}
 
 bool isAny(CardType k, std::initializer_list<CardType> kinds) {
   for (CardType c : kinds)
@@ -192,25 +186,21 @@ BasePresenter* CustomerGradeEditPage::createPresenter() {
   return new CustomerGradeEditPresenter(grade_.id.value_or(0));
 }
 
-QString CustomerGradeEditPage::title() const {
-  if (pageMode == kAdd) return QStringLiteral("添加会员卡类型");
-  if (pageMode == kEditing) return QStringLiteral("编辑会员卡类型");
-  return QStringLiteral("查看会员卡类型");
-}
+QString CustomerGradeEditPage::title() const { return modeTitle(pageMode, QStringLiteral("会员卡类型")); }
 
 void CustomerGradeEditPage::initState() {
   BaseUpdateChangeState::initState();
   if (!item.cardType) item.cardType = CardType::NORMAL;
-  kind = *item.cardType;
+  form.kind = *item.cardType;
   onceCards = grade_form::onceCardsOf(item);
   termType = item.termType.value_or(CustomerTerm::FOREVER);
   term = pageMode == kAdd ? 0 : item.term.value_or(0);
-  termText = pageMode == kAdd ? QStringLiteral("永久有效") : getTermDesc(termType, term);
-  rechargeable = item.rechargeable.value_or(1) < 1 ? 0 : 1;
-  repeatBuy = item.onceCardRepeatBuy.value_or(true);
-  pointable = kind == CardType::ONCE_CARD ? 0 : (item.pointable.value_or(1) < 1 ? 0 : 1);
-  remark = item.remark.value_or(QString());
-  timeCardServices = item.timeCardServices.value_or(QString());
+  form.termText = pageMode == kAdd ? QStringLiteral("永久有效") : getTermDesc(termType, term);
+  form.rechargeable = item.rechargeable.value_or(1) >= 1;
+  form.repeatBuy = item.onceCardRepeatBuy.value_or(true);
+  form.pointable = form.kind != CardType::ONCE_CARD && item.pointable.value_or(1) >= 1;
+  form.remark = item.remark.value_or(QString());
+  form.timeCardServices = item.timeCardServices.value_or(QString());
 
   const double fee = item.fee.value_or(Money()).toYuan();
   auto* name = new TextEditController(QStringLiteral("name"), QStringLiteral("会员卡名称"),
@@ -235,124 +225,112 @@ void CustomerGradeEditPage::initState() {
       {.keyboardType = KeyboardType::number, .maxLength = 2, .text = QString::number(item.oncePerDay.value_or(0))},
       this);
   initControllerMap({name, feeField, money, commission, rate, perDay});
+  // The fields live with the page, shown or not: what was typed stays across a change of kind.
+  fields_.insert(QStringLiteral("name"), new TextFieldItem(name));
+  for (TextEditController* c : {feeField, money, commission, perDay, rate})
+    fields_.insert(c->fieldKey(), new TextFieldItem(c, {.focusSelectAll = true}));
 
-  auto* nameRow = new TextFieldItem(name);
-  rows_.insert(QStringLiteral("name"), nameRow);
-  termRow_ = new ClickItem(QStringLiteral("会员卡有效期"), termText, [this] {
-    _selectCustomerGradeTerm();
-  });
-  rows_.insert(QStringLiteral("term"), termRow_);
-  kindRow_ = new ClickItem(QStringLiteral("会员卡类型"), enumTitle(kind), [this] {
-    _selectCustomerGradeType();
-  });
-  rows_.insert(QStringLiteral("type"), kindRow_);
-  rows_.insert(QStringLiteral("fee"), new TextFieldItem(feeField, {.focusSelectAll = true}));
-  rows_.insert(QStringLiteral("money"), new TextFieldItem(money, {.focusSelectAll = true}));
-  rows_.insert(QStringLiteral("commission"), new TextFieldItem(commission, {.focusSelectAll = true}));
-  rechargeBox_ = new CheckBoxButton(QStringLiteral("是否允许充值"), rechargeable == 1, [this](bool v) {
-    rechargeable = v ? 1 : 0;
-  });
-  rows_.insert(QStringLiteral("recharge"), rechargeBox_);
-  pointsBox_ = new CheckBoxButton(QStringLiteral("是否允许获取积分"), pointable == 1, [this](bool v) {
-    pointable = v ? 1 : 0;
-  });
-  rows_.insert(QStringLiteral("pointable"), pointsBox_);
-  repeatBox_ = new CheckBoxButton(QStringLiteral("是否允许重复购买"), repeatBuy, [this](bool v) {
-    repeatBuy = v;
-  });
-  rows_.insert(QStringLiteral("repay"), repeatBox_);
-  rows_.insert(QStringLiteral("oncePerDay"), new TextFieldItem(perDay, {.focusSelectAll = true}));
-  remark_ = new ClickMultipleItem(QStringLiteral("备注"), remark, [this] {
-    inputRemark();
-  });
-  rows_.insert(QStringLiteral("remark"), remark_);
-  auto* header = new QLabel(QStringLiteral("价格和积分设置"));
-  header->setContentsMargins(16, 12, 16, 0);
-  rows_.insert(QStringLiteral("header"), header);
-  tips_ = smallPrint(QString());
-  rows_.insert(QStringLiteral("tips"), tips_);
-  const auto subPage = [&](const QString& key, const QString& label, std::function<void()> open) {
-    auto* r = new ClickItem(label, QString(), std::move(open));
-    subPages_.append(r);
-    rows_.insert(key, r);
-  };
-  subPage(QStringLiteral("price"), QStringLiteral("价格"), [this] {
-    getPriceEditPage(QStringLiteral("设置价格"), 1);
-  });
-  subPage(QStringLiteral("onceCards"), QStringLiteral("次卡服务项目"), [this] {
-    getPriceEditPage(QStringLiteral("设置次卡服务项目"), 3);
-  });
-  subPage(QStringLiteral("timeCardServices"), QStringLiteral("时效卡指定的服务"), [this] {
-    _settingTimeCardService();
-  });
-  rows_.insert(QStringLiteral("discountRate"), new TextFieldItem(rate, {.focusSelectAll = true}));
-  subPage(QStringLiteral("points"), QStringLiteral("积分"), [this] {
-    getPriceEditPage(QStringLiteral("设置积分"), 2);
-  });
-
-  QList<QWidget*> ordered;
-  for (const char* key :
-       {"name", "term", "type", "fee", "money", "commission", "recharge", "pointable", "repay", "oncePerDay", "remark",
-        "header", "tips", "price", "onceCards", "timeCardServices", "discountRate", "points"})
-    ordered << rows_.value(QString::fromLatin1(key));
   bar_ = makeAppBar(title());
-  BaseScaffold::Options so;
-  so.appBar = bar_;
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(new MyScrollView(ordered), so));
+  rows_ = KeyedRows::inScaffold(this, bar_);
   refresh();
+  TextFieldItem* nameRow = fields_.value(QStringLiteral("name"));
   if (pageMode == kAdd && nameRow->field()) Toast::focus(nameRow->field()->editor(), true);
 }
 
+ClickItem* CustomerGradeEditPage::termRow() const {
+  for (ClickItem* r : findChildren<ClickItem*>())
+    if (r->objectName().startsWith(QStringLiteral("term@")) && !r->isHidden()) return r;
+  return nullptr;
+}
+
 bool CustomerGradeEditPage::rowShown(const QString& key) const {
-  const QWidget* w = rows_.value(key);
-  return w && !w->isHidden();
+  for (QWidget* w : findChildren<QWidget*>())
+    if (w->objectName().section(QLatin1Char('@'), 0, 0) == key && !w->isHidden()) return true;
+  return false;
 }
 
 void CustomerGradeEditPage::refresh() {
   if (!bar_) return;
   const bool view = pageMode == kViewing;
   const bool ro = item.readonly.value_or(0) == 1;
-  using K = CardType;
-  const auto show = [this](const char* key, bool on) {
-    if (QWidget* w = rows_.value(QString::fromLatin1(key))) w->setVisible(on);
-  };
-  show("term", !ro);
-  show("fee", kind == K::POINTS);
-  show("money", isAny(kind, {K::ONCE_CARD, K::TIME_CARD, K::EQUITY_CARD}));
-  show("commission", isAny(kind, {K::ONCE_CARD, K::TIME_CARD, K::EQUITY_CARD}));
-  show("recharge", !ro && isAny(kind, {K::NORMAL, K::DISCOUNT_CARD}));
-  show("pointable", !ro && isAny(kind, {K::NORMAL, K::POINTS, K::DISCOUNT_CARD, K::EQUITY_CARD}));
-  show("repay", !ro && isAny(kind, {K::ONCE_CARD, K::TIME_CARD, K::EQUITY_CARD}));
-  show("oncePerDay", !ro && isAny(kind, {K::TIME_CARD, K::EQUITY_CARD}));
-  show("price", isAny(kind, {K::NORMAL, K::POINTS, K::EQUITY_CARD}));
-  show("onceCards", kind == K::ONCE_CARD);
-  show("timeCardServices", kind == K::TIME_CARD);
-  show("discountRate", kind == K::DISCOUNT_CARD);
-  show("points", !ro && isAny(kind, {K::NORMAL, K::POINTS, K::DISCOUNT_CARD, K::EQUITY_CARD}));
-
   for (TextEditController* c : controllers()) c->setEnabled(!view && !ro);
-  termRow_->setEnabled(!view && !ro);
-  termRow_->setContent(termText);
-  kindRow_->setEnabled(pageMode == kAdd && !ro);
-  kindRow_->setContent(enumTitle(kind));
-  for (CheckBoxButton* b : {rechargeBox_, pointsBox_, repeatBox_}) b->setEnabled(!view);
-  remark_->setSubTitle(remark);
-  remark_->setEnabled(!view);
-  static_cast<QLabel*>(tips_)->setText(cardTypeTips(kind));
-  // The sub-pages open in every mode, for viewing too.
-  for (ClickItem* r : subPages_) r->setContent(view ? QStringLiteral("点击查看") : QStringLiteral("点击设置"));
-  QStringList names;
-  for (const QString& id : timeCardServices.split(QLatin1Char(','), Qt::SkipEmptyParts))
-    names << serviceNameOf(id.toLongLong());
-  static_cast<ClickItem*>(rows_.value(QStringLiteral("timeCardServices")))
-      ->setContent(names.join(QStringLiteral("、")) + QStringLiteral("，点击设置"));
+  buildRows(*rows_);
   bar_->titleText()->setText(title());
 }
 
+void CustomerGradeEditPage::buildRows(KeyedRows& rows) {
+  const bool view = pageMode == kViewing;
+  const bool ro = item.readonly.value_or(0) == 1;
+  const CardType kind = form.kind;
+  using K = CardType;
+  BoundRows bound(this, rows, [this] { refresh(); });
+  // A field stays in its place when its kind has none, hidden, keeping what was typed.
+  QList<TextFieldItem*> hidden;
+  const auto field = [&](const char* key, bool shown) {
+    TextFieldItem* f = fields_.value(QString::fromLatin1(key));
+    rows.row<TextFieldItem>(QString::fromLatin1(key), [f] { return f; });
+    if (!shown) hidden.append(f);
+  };
+  field("name", true);
+  if (!ro)
+    rows.tapRow(QStringLiteral("term"), QStringLiteral("会员卡有效期"), form.termText, !view, [this] {
+      _selectCustomerGradeTerm();
+    });
+  QList<Choice<CardType>> kinds;
+  for (CardType t : enumValues<CardType>()) kinds.append({t, enumTitle(t), cardTypeDescription(t)});
+  bound.choice<CardType>(QStringLiteral("type"), QStringLiteral("会员卡类型"),
+                         {[this] { return form.kind; }, [this](CardType k) { chooseKind(k); }},
+                         QStringLiteral("会员卡类型"), kinds, {.enabled = pageMode == kAdd && !ro});
+  field("fee", kind == K::POINTS);
+  field("money", grade_form::counted(kind));
+  field("commission", grade_form::counted(kind));
+  if (!ro && grade_form::rechargeableKind(kind))
+    bound.check(QStringLiteral("recharge"), QStringLiteral("是否允许充值"), bind(form, &GradeForm::rechargeable), !view);
+  if (!ro && grade_form::pointableKind(kind))
+    bound.check(QStringLiteral("pointable"), QStringLiteral("是否允许获取积分"), bind(form, &GradeForm::pointable),
+                !view);
+  if (!ro && grade_form::counted(kind))
+    bound.check(QStringLiteral("repay"), QStringLiteral("是否允许重复购买"), bind(form, &GradeForm::repeatBuy), !view);
+  field("oncePerDay", !ro && grade_form::daily(kind));
+  bound.remark(QStringLiteral("remark"), QStringLiteral("备注"), bind(form, &GradeForm::remark),
+               {.hint = QStringLiteral("请填写备注")}, {.enabled = !view});
+  rows.row<QLabel>(QStringLiteral("header"), [] {
+    auto* header = new QLabel(QStringLiteral("价格和积分设置"));
+    header->setContentsMargins(16, 12, 16, 0);
+    return header;
+  });
+  static_cast<QLabel*>(rows.row<QWidget>(QStringLiteral("tips"), [] { return smallPrint(QString()); }))
+      ->setText(cardTypeTips(kind));
+  // The sub-pages open in every mode, for viewing too.
+  const QString open = view ? QStringLiteral("点击查看") : QStringLiteral("点击设置");
+  if (isAny(kind, {K::NORMAL, K::POINTS, K::EQUITY_CARD}))
+    rows.tapRow(QStringLiteral("price"), QStringLiteral("价格"), open, true, [this] {
+      getPriceEditPage(QStringLiteral("设置价格"), GradePriceKind::prices);
+    });
+  if (kind == K::ONCE_CARD)
+    rows.tapRow(QStringLiteral("onceCards"), QStringLiteral("次卡服务项目"), open, true, [this] {
+      getPriceEditPage(QStringLiteral("设置次卡服务项目"), GradePriceKind::onceCardServices);
+    });
+  if (kind == K::TIME_CARD) {
+    QStringList names;
+    for (const QString& id : form.timeCardServices.split(QLatin1Char(','), Qt::SkipEmptyParts))
+      names << serviceNameOf(id.toLongLong());
+    rows.tapRow(QStringLiteral("timeCardServices"), QStringLiteral("时效卡指定的服务"),
+                names.join(QStringLiteral("、")) + QStringLiteral("，点击设置"), true, [this] {
+                  _settingTimeCardService();
+                });
+  }
+  field("discountRate", kind == K::DISCOUNT_CARD);
+  if (!ro && grade_form::pointableKind(kind))
+    rows.tapRow(QStringLiteral("points"), QStringLiteral("积分"), open, true, [this] {
+      getPriceEditPage(QStringLiteral("设置积分"), GradePriceKind::points);
+    });
+  rows.place();
+  for (TextFieldItem* f : hidden) f->hide();
+}
+
 void CustomerGradeEditPage::chooseKind(CardType k) {
-  kind = k;
+  form.kind = k;
   // A time card is never permanent.
   if (k == CardType::TIME_CARD && termType == CustomerTerm::FOREVER)
     chooseTerm(CustomerTerm::MONTH, 6, QStringLiteral("半年"));
@@ -362,37 +340,20 @@ void CustomerGradeEditPage::chooseKind(CardType k) {
 void CustomerGradeEditPage::chooseTerm(CustomerTerm type, qint64 value, const QString& text) {
   termType = type;
   term = value;
-  termText = text;
+  form.termText = text;
   refresh();
-}
-
-void CustomerGradeEditPage::_selectCustomerGradeType() {
-  if (pageMode != kAdd) return;
-  DialogSelectUtils::showVipCardTypeSelectDialog(this, [this](std::optional<CardType> k) {
-    if (k) chooseKind(*k);
-  });
 }
 
 void CustomerGradeEditPage::_selectCustomerGradeTerm() {
   if (pageMode == kViewing) return;
-  term_dialogs::showGradeTermSelectDialog(this, pageMode != kAdd, kind != CardType::TIME_CARD,
+  term_dialogs::showGradeTermSelectDialog(this, pageMode != kAdd, form.kind != CardType::TIME_CARD,
                                           [this](CustomerTerm type, qint64 value, const QString& text) {
                                             chooseTerm(type, value, text);
                                           });
 }
 
-void CustomerGradeEditPage::inputRemark() {
-  if (pageMode == kViewing) return;
-  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), remark,
-                                  [this](const QVariant& r) {
-                                    if (r.metaType() != QMetaType::fromType<QString>()) return;
-                                    remark = r.toString();
-                                    refresh();
-                                  });
-}
-
-void CustomerGradeEditPage::getPriceEditPage(const QString& title, int type) {
-  if (type == 3) {
+void CustomerGradeEditPage::getPriceEditPage(const QString& title, GradePriceKind kind) {
+  if (kind == GradePriceKind::onceCardServices) {
     QList<ServiceCountEntity> rows;
     for (OnceCardInfoEntity e : onceCards) {
       ServiceCountEntity r;
@@ -419,24 +380,25 @@ void CustomerGradeEditPage::getPriceEditPage(const QString& title, int type) {
         });
     return;
   }
+  const bool pricing = kind == GradePriceKind::prices;
   PriceEditEntity args;
   args.title = title;
-  args.type = type;
+  args.type = pricing ? 1 : 2;  // the price page's own codes
   for (const ServiceCountEntity& r : prices) {
     ObjectItemEntity o(r.id, r.serviceName.value_or(QString()));
-    if (type == 1) o.entity = r.price.value_or(Money());
+    if (pricing) o.entity = r.price.value_or(Money());
     else o.entity = r.points.value_or(0);
     args.list.append(o);
   }
   pushRouteResult(
       this, CustomerServiceEditRoute{.action = pageMode, .args = args},
-      [this, type](const QVariant& r) {
+      [this, pricing](const QVariant& r) {
         if (r.metaType() != QMetaType::fromType<Utils::IntKeyMap>()) return;
         pricesChanged = true;
         for (const auto& [id, value] : r.value<Utils::IntKeyMap>())
           for (ServiceCountEntity& row : prices)
             if (row.id == id) {
-              if (type == 1) row.price = Money::fromYuan(value.get<double>());
+              if (pricing) row.price = Money::fromYuan(value.get<double>());
               else row.points = value.get<qint64>();
             }
         refresh();
@@ -444,10 +406,10 @@ void CustomerGradeEditPage::getPriceEditPage(const QString& title, int type) {
 }
 
 void CustomerGradeEditPage::_settingTimeCardService() {
-  const QStringList ids = timeCardServices.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  const QStringList ids = form.timeCardServices.split(QLatin1Char(','), Qt::SkipEmptyParts);
   pushRouteResult(this, CustomerTimeCardServiceListRoute{.action = pageMode, .chosenIds = ids}, [this](const QVariant& r) {
     if (r.metaType() != QMetaType::fromType<QStringList>()) return;
-    timeCardServices = r.toStringList().join(QLatin1Char(','));
+    form.timeCardServices = r.toStringList().join(QLatin1Char(','));
     refresh();
   });
 }
@@ -478,7 +440,7 @@ void CustomerGradeEditPage::onTapDeleteWithCallback(qint64 id, std::function<voi
     Toast::show(QStringLiteral("此卡不允许删除！"));
     return;
   }
-  if (!gradeRightOrTell()) return;
+  if (!rightOrTell(AllAuth::cgm)) return;
   BaseUpdateChangeState::onTapDeleteWithCallback(id, [id, callback] {
     GlobalInfo::grades.removeIf([id](const CustomerGradeEntity& g) { return g.id == id; });
     QList<qint64> order = storedOrder();
@@ -492,110 +454,36 @@ void CustomerGradeEditPage::onSaveOrUpdate() {
   whileOpen(this, saveOrUpdate());
 }
 
+void CustomerGradeEditPage::readFields() {
+  const auto text = [this](const char* key) { return controller(QString::fromLatin1(key))->getText(); };
+  const auto amount = [&](const char* key) { return Money::fromText(text(key).trimmed()).value_or(Money()); };
+  form.adding = pageMode == kAdd;
+  form.id = form.adding ? 0 : entityId();
+  form.name = text("name");
+  form.fee = amount("fee");
+  form.money = amount("money");
+  form.commission = amount("commission");
+  form.discountRate = text("discountRate").trimmed().toLongLong();
+  form.oncePerDay = text("oncePerDay").trimmed().toLongLong();
+}
+
 QCoro::Task<> CustomerGradeEditPage::saveOrUpdate() {
   if (saving_) co_return;
-  const auto fail = [](const char* message) { Toast::show(QString::fromUtf8(message)); };
-  const QString name = controller(QStringLiteral("name"))->getText();
-  if (name.isEmpty()) co_return fail("会员卡的名称不能为空！");
-  if (takenInList(GlobalInfo::grades, &CustomerGradeEntity::name, name, pageMode == kAdd ? 0 : entityId()))
-    co_return fail("名称已存在");
-  if (termType != CustomerTerm::FOREVER && term < 1) co_return fail("会员卡有效期不可为空！");
-  if (!gradeRightOrTell()) co_return;
-  using K = CardType;
-  const bool adding = pageMode == kAdd;
-  const auto amount = [this](const char* key) {
-    return Money::fromText(controller(QString::fromLatin1(key))->getText().trimmed()).value_or(Money());
-  };
-  const auto whole = [this](const char* key) {
-    return controller(QString::fromLatin1(key))->getText().trimmed().toLongLong();
-  };
-  const Money commission = amount("commission");
-  const Money money = amount("money");
-
-  Json form = Json::object();
-  if (!adding) form["id"] = entityId();
-  form["field"] = std::string(enumName(termType));
-  form["term"] = term;
-  Utils::IntKeyMap priceMap;
-  std::optional<qint64> discountRate;
-  if (kind == K::ONCE_CARD) {
-    for (const ServiceItemEntity& s : GlobalInfo::services) {
-      double yuan = 0.0;
-      for (const OnceCardInfoEntity& e : onceCards)
-        if (e.serviceId == s.id) yuan = e.newPrice.value_or(Money()).toYuan();
-      priceMap.append(qMakePair(s.id.value_or(0), Json(yuan)));
-    }
-    form["price"] = Utils::mapIntToJson(priceMap).toStdString();
-    Json infos = Json::array();
-    for (const OnceCardInfoEntity& e : onceCards) infos.push_back(e.toJson());
-    form["once_infos"] = dumpJson(infos);
-    form["pointable"] = pointable;
-  } else {
-    Utils::IntKeyMap pointsMap;
-    for (const ServiceCountEntity& r : prices) {
-      priceMap.append(qMakePair(r.id.value_or(0), Json(r.price.value_or(Money()).toYuan())));
-      pointsMap.append(qMakePair(r.id.value_or(0), Json(r.points.value_or(0))));
-    }
-    form["price"] = Utils::mapIntToJson(priceMap).toStdString();
-    form["points"] = Utils::mapIntToJson(pointsMap).toStdString();
-    form["rechargeable"] = isAny(kind, {K::NORMAL, K::DISCOUNT_CARD}) ? rechargeable : 0;
-    form["pointable"] = isAny(kind, {K::NORMAL, K::POINTS, K::DISCOUNT_CARD, K::EQUITY_CARD}) ? pointable : 0;
-    if (kind == K::TIME_CARD) {
-      if (timeCardServices.isEmpty()) co_return fail("时效卡指定的服务不能为空！");
-      form["timeCardServices"] = timeCardServices.toStdString();
-    }
-    if (kind == K::DISCOUNT_CARD) {
-      discountRate = whole("discountRate");
-      if (*discountRate > 100 || *discountRate <= 0) co_return fail("折扣率必须在1-100之间！");
-      form["discountRate"] = *discountRate;
-    }
-  }
-  const bool counted = isAny(kind, {K::ONCE_CARD, K::TIME_CARD, K::EQUITY_CARD});
-  if (counted) {
-    form["onceCardCommission"] = commission.fen();
-    form["onceCardRepeatBuy"] = repeatBuy;
-  }
-  const bool daily = isAny(kind, {K::TIME_CARD, K::EQUITY_CARD});
-  if (daily) form["oncePerDay"] = whole("oncePerDay");
-  const Money fee = kind == K::POINTS ? amount("fee") : money;
-  form["fee"] = fee.toYuan();
-  if (daily && fee.fen() <= 0) co_return fail("购买金额不能为0！");
-  form["name"] = name.toStdString();
-  form["cardtype"] = std::string(enumName(kind));
-  form["remark"] = remark.toStdString();
-  if (kind == K::ONCE_CARD && money.fen() > 0 && onceCards.isEmpty())
-    co_return fail("计次卡购买金额大于0时，必须添加服务项目或将金额设置为0");
-  if (!onceCards.isEmpty() && money.isZero()) co_return fail("检测到有服务项目，购买金额不能为0！");
-
+  readFields();
+  if (const std::optional<QString> refused = grade_form::check(form)) co_return Toast::show(*refused);
+  if (!rightOrTell(AllAuth::cgm)) co_return;
+  const bool adding = form.adding;
+  const Json sent = grade_form::form(form);
   saving_ = true;
-  const Json sent = form;
   auto saving = pageRequest<CustomerGradeEntity>(
-      adding ? endpoints::kGradeCreate.url() : endpoints::kGradeUpdate.url(), std::move(form));
+      adding ? endpoints::kGradeCreate.url() : endpoints::kGradeUpdate.url(), sent);
   const NetResult<BaseEntity<CustomerGradeEntity>> r = co_await saving;
   if (!r.ok()) {
     if (r.error().code != ExceptionHandle::kCancel) saving_ = false;  // 1007: the page closed
     co_return;
   }
-  CustomerGradeEntity saved = r.value().object.value_or(item);
+  CustomerGradeEntity saved = grade_form::saved(form, sent, r.value().object.value_or(item));
   if (!saved.id) saved.id = item.id;
-  saved.cardType = kind;
-  saved.name = name;
-  saved.item = name;
-  saved.termType = termType;
-  saved.term = term;
-  saved.pointable = sent.value("pointable", Json(0)).get<qint64>();
-  saved.remark = remark;
-  saved.onceCardCommission = counted ? std::optional<Money>(commission) : std::nullopt;
-  saved.onceCardInfos = kind == K::ONCE_CARD
-                            ? std::optional<QString>(QString::fromStdString(sent["once_infos"].get<std::string>()))
-                            : std::nullopt;
-  saved.rechargeable =
-      sent.contains("rechargeable") ? std::optional<qint64>(sent["rechargeable"].get<qint64>()) : std::nullopt;
-  saved.onceCardRepeatBuy = counted ? std::optional<bool>(repeatBuy) : std::nullopt;
-  saved.fee = fee;
-  saved.timeCardServices = kind == K::TIME_CARD ? std::optional<QString>(timeCardServices) : std::nullopt;
-  saved.discountRate = discountRate;
-  saved.oncePerDay = daily ? std::optional<qint64>(sent["oncePerDay"].get<qint64>()) : std::nullopt;
   saved.readonly = item.readonly.value_or(0);
   co_await afterSave(std::move(saved), adding);
 }
@@ -864,7 +752,7 @@ void CustomerSortPage::keyCtrlS2SaveData() {
 
 QCoro::Task<> CustomerSortPage::save() {
   CustomerSortPresenter* p = sortPresenter();
-  if (!p || !gradeRightOrTell()) co_return;
+  if (!p || !rightOrTell(AllAuth::cgm)) co_return;
   saving_ = true;
   auto saving = p->save();
   const std::optional<bool> ok = co_await saving;

@@ -22,15 +22,15 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/keyed_rows.h"
+#include "ui/pages/catalogue/grade_form.h"
 #include "ui/pages/catalogue/price_fields_page.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/catalogue/catalogue_cells.h"
 
 namespace tallora {
 
-class CheckBoxButton;
 class ClickItem;
-class ClickMultipleItem;
 class MyAppBar;
 class TextFieldItem;
 
@@ -100,33 +100,25 @@ class CustomerGradeEditPage : public BaseUpdateChangeState<CustomerGradeEntity> 
  public:
   explicit CustomerGradeEditPage(CustomerTypeEditRoute route, QWidget* parent = nullptr);
 
-  // The settings besides the text fields, as the save reads them.
-  CardType kind = CardType::NORMAL;
-  CustomerTerm termType = CustomerTerm::FOREVER;
-  qint64 term = 0;
-  QString termText;
-  qint64 rechargeable = 1;
-  qint64 pointable = 1;
-  bool repeatBuy = true;
-  QString remark;
-  QString timeCardServices;
-  QList<ServiceCountEntity> prices;
-  QList<OnceCardInfoEntity> onceCards;
+  // The settings, the text fields' values read into it at the save.
+  GradeForm form;
+  // Its fields under the page's own names.
+  CustomerTerm& termType = form.termType;
+  qint64& term = form.term;
+  QList<ServiceCountEntity>& prices = form.prices;
+  QList<OnceCardInfoEntity>& onceCards = form.onceCards;
   bool pricesChanged = false;
 
   void setPrices(const QList<ServiceCountEntity>& rows) { prices = rows; }
   QString title() const;
   TextEditController* textField(const QString& key) const { return controller(key); }
-  ClickItem* termRow() const { return termRow_; }
-  ClickItem* kindRow() const { return kindRow_; }
+  ClickItem* termRow() const;
   bool rowShown(const QString& key) const;
 
   void chooseKind(CardType k);
   void chooseTerm(CustomerTerm type, qint64 value, const QString& text);
-  void _selectCustomerGradeType();
   void _selectCustomerGradeTerm();
-  // 1 prices "设置价格", 2 points "设置积分", 3 once-card services "设置次卡服务项目".
-  void getPriceEditPage(const QString& title, int type);
+  void getPriceEditPage(const QString& title, GradePriceKind kind);
   void _settingTimeCardService();
   // The title bar's menu while viewing: "编辑", "删除", "设置不支持的支付方式".
   QList<ObjectItemEntity> menuRows() const;
@@ -148,22 +140,17 @@ class CustomerGradeEditPage : public BaseUpdateChangeState<CustomerGradeEntity> 
 
  private:
   void refresh();
-  void inputRemark();
+  void buildRows(KeyedRows& rows);
+  // The text fields' values in the form.
+  void readFields();
   QCoro::Task<> afterSave(CustomerGradeEntity saved, bool adding);
 
   int action_;
   CustomerGradeEntity grade_;
   bool saving_ = false;
   MyAppBar* bar_ = nullptr;
-  QMap<QString, QWidget*> rows_;
-  ClickItem* termRow_ = nullptr;
-  ClickItem* kindRow_ = nullptr;
-  CheckBoxButton* rechargeBox_ = nullptr;
-  CheckBoxButton* pointsBox_ = nullptr;
-  CheckBoxButton* repeatBox_ = nullptr;
-  ClickMultipleItem* remark_ = nullptr;
-  QWidget* tips_ = nullptr;
-  QList<ClickItem*> subPages_;
+  std::unique_ptr<KeyedRows> rows_;
+  QMap<QString, TextFieldItem*> fields_;
 };
 
 // ---- prices and points ----

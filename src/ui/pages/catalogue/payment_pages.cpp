@@ -17,6 +17,7 @@
 #include "ui/framework/utils.h"
 #include "ui/pages/base/taken_names.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
+#include "ui/pages/base/bound_rows.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/data_grid/my_table_data_source.h"
 #include "ui/widgets/focus_text.h"
@@ -35,12 +36,6 @@ namespace tallora {
 using namespace catalogue_rows;
 
 namespace {
-
-bool paymentRightOrTell() {
-  if (GlobalInfo::hasAuth(AllAuth::pm)) return true;
-  Toast::show(QStringLiteral("无此权限"));
-  return false;
-}
 
 bool knownService(std::optional<qint64> id) {
   for (const ServiceItemEntity& s : GlobalInfo::services)
@@ -145,11 +140,7 @@ BasePresenter* PaymentEditPage::createPresenter() { return new BasePagePresenter
 
 BaseUpdateChangeDateState::AuthMap PaymentEditPage::getAllAuth() const { return {{0, AllAuth::pm}, {1, AllAuth::pm}}; }
 
-QString PaymentEditPage::title() const {
-  if (pageMode == kAdd) return QStringLiteral("添加支付方式");
-  if (pageMode == kEditing) return QStringLiteral("编辑支付方式");
-  return QStringLiteral("查看支付方式");
-}
+QString PaymentEditPage::title() const { return modeTitle(pageMode, QStringLiteral("支付方式")); }
 
 void PaymentEditPage::initState() {
   BaseUpdateChangeState::initState();
@@ -164,36 +155,39 @@ void PaymentEditPage::initState() {
       QStringLiteral("fee"), QStringLiteral("手续费率(百分比)"),
       {.keyboardType = KeyboardType::decimal, .maxLength = 5, .text = rateText(item.fee.value_or(0))}, this);
   initControllerMap({name, ratio, fee});
-  auto* nameRow = new TextFieldItem(name);
-  auto* note = smallPrint(QStringLiteral(
-      "折扣率说明：折扣率只在“非会员”结账时生效，当服务项目的总价按照非会员价格计算完毕后，按照选择的支付方式"
-      "计算“实收”的建议价格。\n指定价格说明：当一个服务项目指定价格后，该服务项目按照指定价格计算不参与折扣率计算。"));
-  prices_ = new ClickItem(QStringLiteral("指定服务项目价格"), QString(), [this] {
-    _showPriceSetting();
-  });
-  remark_ = new ClickMultipleItem(QStringLiteral("备注"), QString(), [this] {
-    inputRemark();
-  });
   bar_ = makeAppBar(title());
-  auto* scroll = new MyScrollView({nameRow, new TextFieldItem(ratio, {.focusSelectAll = true}), note, prices_,
-                                   new TextFieldItem(fee, {.focusSelectAll = true}), remark_});
-  BaseScaffold::Options so;
-  so.appBar = bar_;
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(scroll, so));
+  rows_ = KeyedRows::inScaffold(this, bar_);
   refresh();
-  if (pageMode == kAdd && nameRow->field()) Toast::focus(nameRow->field()->editor(), true);
+  auto* nameRow = findChild<TextFieldItem*>(QStringLiteral("name"));
+  if (pageMode == kAdd && nameRow && nameRow->field()) Toast::focus(nameRow->field()->editor(), true);
 }
 
 void PaymentEditPage::refresh() {
   if (!bar_) return;
   const bool view = pageMode == kViewing;
   for (TextEditController* c : controllers()) c->setEnabled(!view);
+  KeyedRows& rows = *rows_;
+  BoundRows bound(this, rows, [this] { refresh(); });
+  rows.row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(controller(QStringLiteral("name"))); });
+  rows.row<TextFieldItem>(QStringLiteral("ratio"), [this] {
+    return new TextFieldItem(controller(QStringLiteral("ratio")), {.focusSelectAll = true});
+  });
+  rows.row<QWidget>(QStringLiteral("note"), [] {
+    return smallPrint(QStringLiteral(
+        "折扣率说明：折扣率只在“非会员”结账时生效，当服务项目的总价按照非会员价格计算完毕后，按照选择的支付方式"
+        "计算“实收”的建议价格。\n指定价格说明：当一个服务项目指定价格后，该服务项目按照指定价格计算不参与折扣率计算。"));
+  });
   // The fixed prices open in every mode, for viewing too.
-  prices_->setContent(view ? QStringLiteral("点击查看") : QStringLiteral("点击设置"));
-  remark_->setSubTitle(remark);
-  remark_->setEnabled(!view);
+  rows.tapRow(QStringLiteral("prices"), QStringLiteral("指定服务项目价格"),
+              view ? QStringLiteral("点击查看") : QStringLiteral("点击设置"), true, [this] {
+                _showPriceSetting();
+              });
+  rows.row<TextFieldItem>(QStringLiteral("fee"), [this] {
+    return new TextFieldItem(controller(QStringLiteral("fee")), {.focusSelectAll = true});
+  });
+  bound.remark(QStringLiteral("remark"), QStringLiteral("备注"), bind(*this, &PaymentEditPage::remark),
+               {.hint = QStringLiteral("请填写备注")}, {.enabled = !view});
+  rows.place();
   bar_->titleText()->setText(title());
 }
 
@@ -205,23 +199,13 @@ void PaymentEditPage::_showPriceSetting() {
   });
 }
 
-void PaymentEditPage::inputRemark() {
-  if (pageMode == kViewing) return;
-  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注"), remark,
-                                  [this](const QVariant& r) {
-                                    if (r.metaType() != QMetaType::fromType<QString>()) return;
-                                    remark = r.toString();
-                                    refresh();
-                                  });
-}
-
 void PaymentEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing || saving_) return;
   whileOpen(this, saveOrUpdate());
 }
 
 QCoro::Task<> PaymentEditPage::saveOrUpdate() {
-  if (saving_ || !paymentRightOrTell()) co_return;
+  if (saving_ || !rightOrTell(AllAuth::pm)) co_return;
   const QString name = controller(QStringLiteral("name"))->getText();
   if (name.isEmpty()) {
     Toast::show(QStringLiteral("请填写支付方式名称！"));
@@ -278,7 +262,7 @@ QCoro::Task<> PaymentEditPage::saveOrUpdate() {
 }
 
 void PaymentEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> callback) {
-  if (!paymentRightOrTell()) return;
+  if (!rightOrTell(AllAuth::pm)) return;
   BaseUpdateChangeState::onTapDeleteWithCallback(id, [id, callback] {
     GlobalInfo::payments.removeIf([id](const PaymentEntity& p) { return p.id == id; });
     if (callback) callback();
@@ -517,7 +501,7 @@ void PaymentSortPage::onTapAdd() {
 
 QCoro::Task<> PaymentSortPage::save() {
   PaymentSortPresenter* p = sortPresenter();
-  if (!p || !paymentRightOrTell()) co_return;
+  if (!p || !rightOrTell(AllAuth::pm)) co_return;
   QPointer<PaymentSortPage> self(this);  // the option save is no request of the page
   saving_ = true;
   auto saving = p->save();
@@ -543,7 +527,7 @@ BasePresenter* PaymentCopyPage::createPresenter() {
   return p;
 }
 
-bool PaymentCopyPage::mayCopy() { return paymentRightOrTell(); }
+bool PaymentCopyPage::mayCopy() { return rightOrTell(AllAuth::pm); }
 
 void PaymentCopyPage::takeList(QList<PaymentEntity> rows) { GlobalInfo::payments = std::move(rows); }
 

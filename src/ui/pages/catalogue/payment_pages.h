@@ -16,6 +16,7 @@
 #include "core/entity/zelto/service_price_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/keyed_rows.h"
 #include "ui/pages/base/store_copy_page.h"
 #include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
@@ -80,7 +81,6 @@ class PaymentEditPage : public BaseUpdateChangeState<PaymentEntity> {
 
   QString title() const;
   TextEditController* textField(const QString& key) const { return controller(key); }
-  ClickItem* pricesRow() const { return prices_; }
   void _showPriceSetting();
   QCoro::Task<> saveOrUpdate();
   void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
@@ -99,14 +99,12 @@ class PaymentEditPage : public BaseUpdateChangeState<PaymentEntity> {
 
  private:
   void refresh();
-  void inputRemark();
 
   int action_;
   PaymentEntity payment_;
   bool saving_ = false;
   MyAppBar* bar_ = nullptr;
-  ClickItem* prices_ = nullptr;
-  ClickMultipleItem* remark_ = nullptr;
+  std::unique_ptr<KeyedRows> rows_;
 };
 
 // ---- fixed service prices ----

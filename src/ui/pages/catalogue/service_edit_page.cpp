@@ -16,6 +16,8 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/base/taken_names.h"
+#include "ui/pages/base/bound_rows.h"
+#include "ui/pages/catalogue/catalogue_rows.h"
 #include "ui/pages/catalogue/service_price_pages.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
@@ -196,11 +198,7 @@ QStringList ServiceEditPage::getCompareKeys() const {
 
 BaseUpdateChangeDateState::AuthMap ServiceEditPage::getAllAuth() const { return {{0, AllAuth::us}, {1, AllAuth::ds}}; }
 
-QString ServiceEditPage::title() const {
-  if (pageMode == kAdd) return QStringLiteral("添加服务");
-  if (pageMode == kEditing) return QStringLiteral("编辑服务");
-  return QStringLiteral("查看服务");
-}
+QString ServiceEditPage::title() const { return catalogue_rows::modeTitle(pageMode, QStringLiteral("服务")); }
 
 void ServiceEditPage::initState() {
   BaseUpdateChangeState::initState();
@@ -237,13 +235,13 @@ void ServiceEditPage::initState() {
   initControllerMap({name, hours, deduct, duration, py});
 
   auto* nameRow = new TextFieldItem(name);
-  QList<QWidget*> rows{nameRow, new TextFieldItem(hours, {.focusSelectAll = true})};
-  auto* deductRow = new TextFieldItem(deduct, {.focusSelectAll = true});
-  deductRow->setVisible(showDeduct_);
-  rows << deductRow << new TextFieldItem(duration, {.focusSelectAll = true});
-  auto* pyRow = new TextFieldItem(py);
-  pyRow->setVisible(GlobalInfo::isBv());
-  rows << pyRow;
+  deductRow_ = new TextFieldItem(deduct, {.focusSelectAll = true});
+  pyRow_ = new TextFieldItem(py);
+  fixedRows_ = {{QStringLiteral("name"), nameRow},
+                {QStringLiteral("hours"), new TextFieldItem(hours, {.focusSelectAll = true})},
+                {QStringLiteral("deduct"), deductRow_},
+                {QStringLiteral("duration"), new TextFieldItem(duration, {.focusSelectAll = true})},
+                {QStringLiteral("py"), pyRow_}};
 
   CheckBoxButton::Options typeOptions;
   typeOptions.valueText = mainItem ? QStringLiteral("主项") : QStringLiteral("副项");
@@ -254,7 +252,6 @@ void ServiceEditPage::initState() {
         refresh();
       },
       typeOptions);
-  typeBox_->setVisible(showType_);
   turnBox_ = new CheckBoxButton(QStringLiteral("员工做一次该服务是否算一轮"), countsTurn, [this](bool v) {
     countsTurn = v;
   });
@@ -269,46 +266,53 @@ void ServiceEditPage::initState() {
   halfTurnBox_ = new CheckBoxButton(QStringLiteral("单独半次服务是否算一轮"), halfCountsTurn, [this](bool v) {
     halfCountsTurn = v;
   });
-  rows << typeBox_ << turnBox_ << halfBox_ << halfTurnBox_;
+  fixedRows_ << qMakePair(QStringLiteral("type"), static_cast<QWidget*>(typeBox_))
+             << qMakePair(QStringLiteral("turn"), static_cast<QWidget*>(turnBox_))
+             << qMakePair(QStringLiteral("half"), static_cast<QWidget*>(halfBox_))
+             << qMakePair(QStringLiteral("halfTurn"), static_cast<QWidget*>(halfTurnBox_));
 
-  for (int type = 0; type < 4; ++type)
-    priceEntries_.append(new ClickItem(CustomerGradePriceEditPage::kindTitle(type), QString(), [this, type] {
-      _getPriceEditPage(type);
-    }));
+  for (ServicePriceKind kind : {ServicePriceKind::price, ServicePriceKind::points, ServicePriceKind::halfPrice,
+                                ServicePriceKind::halfPoints})
+    priceEntries_.append(
+        new ClickItem(CustomerGradePriceEditPage::kindTitle(static_cast<int>(kind)), QString(), [this, kind] {
+          _getPriceEditPage(kind);
+        }));
   const auto priceRow = [this](int whole, int points) -> QWidget* {
     if (!showPoints_) {
-      priceEntries_[points]->hide();
+      priceEntries_[points]->setParent(this);  // never shown
       return priceEntries_[whole];
     }
     return new RowSplitItem(priceEntries_[whole], priceEntries_[points]);
   };
-  rows << priceRow(0, 1);
+  fixedRows_ << qMakePair(QStringLiteral("prices"), priceRow(0, 1));
   halfRow_ = priceRow(2, 3);
-  rows << halfRow_;
-  remark_ = new ClickMultipleItem(QStringLiteral("服务备注"), QString(), [this] {
-    inputRemark();
-  });
-  rows << remark_;
+  fixedRows_ << qMakePair(QStringLiteral("halfPrices"), halfRow_);
 
   bar_ = makeAppBar(title());
-  auto* scroll = new MyScrollView(rows);
-  BaseScaffold::Options so;
-  so.appBar = bar_;
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(scroll, so));
+  rows_ = KeyedRows::inScaffold(this, bar_);
   refresh();
   // A new service starts at its name.
   if (pageMode == kAdd && nameRow->field()) Toast::focus(nameRow->field()->editor(), true);
 }
 
-ClickItem* ServiceEditPage::priceEntry(int type) const {
-  return type >= 0 && type < priceEntries_.size() ? priceEntries_[type] : nullptr;
+ClickItem* ServiceEditPage::priceEntry(ServicePriceKind kind) const {
+  return priceEntries_.value(static_cast<int>(kind));
 }
 
 void ServiceEditPage::refresh() {
   if (!bar_) return;
   const bool editable = pageMode != kViewing;
+  KeyedRows& rows = *rows_;
+  BoundRows bound(this, rows, [this] { refresh(); });
+  for (const auto& [key, w] : std::as_const(fixedRows_)) rows.row<QWidget>(key, [w = w] { return w; });
+  bound.remark(QStringLiteral("remark"), QStringLiteral("服务备注"), bind(*this, &ServiceEditPage::remark),
+               {.title = QStringLiteral("备注"), .hint = QStringLiteral("请填写服务备注…")},
+               {.enabled = editable,
+                .shown = [](const QString& r) { return r.isEmpty() ? QStringLiteral("请填写服务备注") : r; }});
+  rows.place();
+  deductRow_->setVisible(showDeduct_);
+  pyRow_->setVisible(GlobalInfo::isBv());
+  typeBox_->setVisible(showType_);
   for (TextEditController* c : controllers()) c->setEnabled(editable);
   for (CheckBoxButton* b : {typeBox_, turnBox_, halfBox_, halfTurnBox_}) b->setEnabled(editable);
   typeBox_->setValueText(mainItem ? QStringLiteral("主项") : QStringLiteral("副项"));
@@ -318,11 +322,9 @@ void ServiceEditPage::refresh() {
   // The price entries open the price pages in every mode, for viewing too.
   // A kind with a value somewhere says so, as other rows do once they are set.
   for (int type = 0; type < priceEntries_.size(); ++type)
-    priceEntries_[type]->setContent(!editable            ? QStringLiteral("点击查看")
-                                    : priceKindSet(type) ? QStringLiteral("已设置，点击修改")
+    priceEntries_[type]->setContent(!editable                                        ? QStringLiteral("点击查看")
+                                    : priceKindSet(static_cast<ServicePriceKind>(type)) ? QStringLiteral("已设置，点击修改")
                                                          : QStringLiteral("点击设置"));
-  remark_->setSubTitle(remark.isEmpty() ? QStringLiteral("请填写服务备注") : remark);
-  remark_->setEnabled(editable);
   bar_->titleText()->setText(title());
 }
 
@@ -337,14 +339,15 @@ void ServiceEditPage::setPrices(const QList<CustomerPriceEntity>& list) {
   if (untouched) keepFormAsOpened();
 }
 
-bool ServiceEditPage::priceKindSet(int type) const {
-  return std::any_of(prices.begin(), prices.end(), [type](const PriceEditAllEntity& r) {
-    switch (type) {
-      case 0: return !r.price.isZero();
-      case 1: return r.points != 0;
-      case 2: return !r.halfPrice.isZero();
-      default: return r.halfPoints != 0;
+bool ServiceEditPage::priceKindSet(ServicePriceKind kind) const {
+  return std::any_of(prices.begin(), prices.end(), [kind](const PriceEditAllEntity& r) {
+    switch (kind) {
+      case ServicePriceKind::price: return !r.price.isZero();
+      case ServicePriceKind::points: return r.points != 0;
+      case ServicePriceKind::halfPrice: return !r.halfPrice.isZero();
+      case ServicePriceKind::halfPoints: return r.halfPoints != 0;
     }
+    return false;
   });
 }
 
@@ -353,18 +356,8 @@ void ServiceEditPage::changeHalfAlongState() {
   refresh();
 }
 
-void ServiceEditPage::inputRemark() {
-  if (pageMode == kViewing) return;
-  NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写服务备注…"), remark,
-                                  [this](const QVariant& r) {
-                                    if (r.metaType() != QMetaType::fromType<QString>()) return;
-                                    remark = r.toString();
-                                    refresh();
-                                  });
-}
-
-void ServiceEditPage::_getPriceEditPage(int type) {
-  pushRouteResult(this, CustomerGradePriceEditRoute{.action = pageMode, .type = type, .rows = prices},
+void ServiceEditPage::_getPriceEditPage(ServicePriceKind kind) {
+  pushRouteResult(this, CustomerGradePriceEditRoute{.action = pageMode, .type = static_cast<int>(kind), .rows = prices},
                   [this](const QVariant& r) {
                     if (r.metaType() != QMetaType::fromType<QList<PriceEditAllEntity>>()) return;
                     prices = r.value<QList<PriceEditAllEntity>>();

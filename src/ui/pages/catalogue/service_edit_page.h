@@ -16,6 +16,7 @@
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/keyed_rows.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
 
 namespace tallora {
@@ -50,6 +51,10 @@ std::optional<QString> halfPriceText(bool allowed, const QList<PriceEditAllEntit
 
 }  // namespace service_prices
 
+// The values a service has per card type, in the order of their entries; the price page
+// takes them as its codes 0 to 3.
+enum class ServicePriceKind { price, points, halfPrice, halfPoints };
+
 class ServiceEditPresenter : public BasePagePresenter {
   Q_OBJECT
  public:
@@ -82,15 +87,15 @@ class ServiceEditPage : public BaseUpdateChangeState<ServiceItemEntity>, public 
   void closeProgress() override { BaseUpdateChangeState::closeProgress(); }
 
   void changeHalfAlongState();
-  // Opens the price page of one kind (0 单次价格, 1 单次积分, 2 半次价格, 3 半次积分).
-  void _getPriceEditPage(int type);
+  // Opens the price page of one kind.
+  void _getPriceEditPage(ServicePriceKind kind);
   QCoro::Task<> saveOrUpdate();
 
   QString title() const;
   TextEditController* textField(const QString& key) const { return controller(key); }
-  ClickItem* priceEntry(int type) const;
+  ClickItem* priceEntry(ServicePriceKind kind) const;
   // Some card type has a value of that kind.
-  bool priceKindSet(int type) const;
+  bool priceKindSet(ServicePriceKind kind) const;
   CheckBoxButton* halfAllowedBox() const { return halfBox_; }
   QWidget* halfPriceRow() const { return halfRow_; }
   bool saving() const { return saving_; }
@@ -113,7 +118,6 @@ class ServiceEditPage : public BaseUpdateChangeState<ServiceItemEntity>, public 
   // True once the half-service prices are saved; none when the page closed meanwhile.
   QCoro::Task<std::optional<bool>> sendHalfPrice(qint64 id);
   void refresh();
-  void inputRemark();
 
   int action_;
   ServiceItemEntity service_;
@@ -128,7 +132,11 @@ class ServiceEditPage : public BaseUpdateChangeState<ServiceItemEntity>, public 
   CheckBoxButton* halfTurnBox_ = nullptr;
   QList<ClickItem*> priceEntries_;
   QWidget* halfRow_ = nullptr;
-  ClickMultipleItem* remark_ = nullptr;
+  std::unique_ptr<KeyedRows> rows_;
+  // The rows above the remark, in order, each shown or hidden by refresh().
+  QList<QPair<QString, QWidget*>> fixedRows_;
+  QWidget* deductRow_ = nullptr;
+  QWidget* pyRow_ = nullptr;
 };
 
 }  // namespace tallora

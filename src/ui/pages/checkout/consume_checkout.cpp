@@ -85,19 +85,19 @@ QCoro::Task<bool> askDebtPassPhrase(QWidget* context) {
   co_return true;
 }
 
-int ConsumeCheckout::modeFor(int mode) const {
-  if (!s_.isAdd && s_.bill.pointPaymentValue.value_or(0) > 0) return 1;
+CheckoutMode ConsumeCheckout::modeFor(CheckoutMode mode) const {
+  if (!s_.isAdd && s_.bill.pointPaymentValue.value_or(0) > 0) return CheckoutMode::Points;
   return mode;
 }
 
-std::optional<QString> ConsumeCheckout::check(int mode) {
+std::optional<QString> ConsumeCheckout::check(CheckoutMode mode) {
   ConsumeEditState& s = s_;
   const bool member = s.type == 1;
   if (member && (!s.customer || s.customer->id.value_or(0) <= 0)) return QStringLiteral("请选择会员");
   if (s.consumeDetail.isEmpty() && s.supplyDetail.isEmpty()) return QStringLiteral("请添加服务或商品");
   for (const auto& l : s.consumeDetail)
     if (l.employeeId == 0) return l.sname.value_or(QString()) + QStringLiteral("没有指定服务人员，无法结账！");
-  if (mode == 1) {
+  if (mode == CheckoutMode::Points) {
     if (!member) return QStringLiteral("非会员不能积分兑换");
     qint64 needed = 0;
     for (const auto& l : s.consumeDetail) {
@@ -149,9 +149,9 @@ void ConsumeCheckout::takeSerial(const std::function<QString()>& make) {
   s_.bill.sn = s_.billSn;
 }
 
-std::optional<ShortBalanceOffer> ConsumeCheckout::shortBalance(int mode) const {
+std::optional<ShortBalanceOffer> ConsumeCheckout::shortBalance(CheckoutMode mode) const {
   const ConsumeEditState& s = s_;
-  if (mode != 0 || s.type != 1 || !s.isAdd || !s.customer) return std::nullopt;
+  if (mode != CheckoutMode::Pay || s.type != 1 || !s.isAdd || !s.customer) return std::nullopt;
   if (s.memberBalance() >= s.majorAmount()) return std::nullopt;  // within 0.001: whole fen
   ShortBalanceOffer o;
   const auto kind = s.memberCardType().value_or(CardType::NORMAL);
@@ -220,10 +220,10 @@ Money ConsumeCheckout::goodsCommission(const SupplyDetailEntity& line, Money bil
       goodsCommissionValue(line.goodId, line.goodCount, line.shouldPay.value_or(Money()), billShould, billReal, byRealPay));
 }
 
-CheckoutRequest ConsumeCheckout::build(int mode, qint64 nowMs) const {
+CheckoutRequest ConsumeCheckout::build(CheckoutMode mode, qint64 nowMs) const {
   const ConsumeEditState& s = s_;
   CheckoutRequest r;
-  r.pointsExchange = mode == 1;
+  r.pointsExchange = mode == CheckoutMode::Points;
   const bool pts = r.pointsExchange;
   const bool member = s.type == 1;
   r.amounts = s.amountsToSend(pts);
@@ -443,7 +443,7 @@ CheckoutConsent ConsumeCheckout::consent(const CheckoutRequest& r, bool bossChec
   return c;
 }
 
-ConsumeCheckout::Completion ConsumeCheckout::memberCompletion(const CheckoutRequest& r, int mode) const {
+ConsumeCheckout::Completion ConsumeCheckout::memberCompletion(const CheckoutRequest& r, CheckoutMode mode) const {
   const ConsumeEditState& s = s_;
   const CustomerEntity& m = *s.customer;
   Completion c;
@@ -458,7 +458,7 @@ ConsumeCheckout::Completion ConsumeCheckout::memberCompletion(const CheckoutRequ
   c.announcement.grade = m.grade;
   c.announcement.vdate = m.vdate;
   c.announcement.owConsume = debt;
-  if (mode == 1) {
+  if (mode == CheckoutMode::Points) {
     const qint64 used = r.neededPoints;
     const qint64 rest = m.points.value_or(0) - used;
     c.announcement.money = Money::fromYuan(double(used));

@@ -23,6 +23,9 @@ class QWidget;
 
 namespace tallora {
 
+// What a save settles: the bill paid as it stands, or its lines exchanged for the member's points.
+enum class CheckoutMode { Pay, Points };
+
 // The choices of a short member balance, in the order they are offered.
 enum class ShortBalanceChoice { Recharge, MakeUp, Debt };
 
@@ -57,14 +60,14 @@ class ConsumeCheckout {
   explicit ConsumeCheckout(ConsumeEditState& s) : s_(s) {}
 
   // A stored bill paid with points is saved again as a points exchange.
-  int modeFor(int mode) const;
+  CheckoutMode modeFor(CheckoutMode mode) const;
   // The checks before anything is asked; the refusal's message (every check has one).
-  std::optional<QString> check(int mode);
+  std::optional<QString> check(CheckoutMode mode);
   // The serial of a new bill: the bill's own, else one made once per page by `make`.
   void takeSerial(const std::function<QString()>& make);
 
   // A member's short balance on a new bill in normal mode; none when the card covers it.
-  std::optional<ShortBalanceOffer> shortBalance(int mode) const;
+  std::optional<ShortBalanceOffer> shortBalance(CheckoutMode mode) const;
   // "补差价结账" / "按非会员价格补差价": the card pays its balance, the make-up the rest.
   void applyMakeUp();
   // "欠费结账": the rest becomes debt.
@@ -74,7 +77,7 @@ class ConsumeCheckout {
   std::optional<QString> amountCheck() const;
 
   // The request of this save (a stored bill: the bill update; its sale step apart).
-  CheckoutRequest build(int mode, qint64 nowMs) const;
+  CheckoutRequest build(CheckoutMode mode, qint64 nowMs) const;
 
   // "检测到当前实收为0，是否取消结账？" is asked first.
   bool asksZeroPay(const CheckoutRequest& r) const;
@@ -90,7 +93,7 @@ class ConsumeCheckout {
     CustomerEntity announcement;    // the figures the announcement speaks
     double total = 0;
   };
-  Completion memberCompletion(const CheckoutRequest& r, int mode) const;
+  Completion memberCompletion(const CheckoutRequest& r, CheckoutMode mode) const;
   // The member's part of the receipt, with the saved real pay and the bill's debt.
   void completeMemberReceipt(Json& receipt, Money savedRealPay, Money debtOfBill) const;
   static QString receiptKind(const Json& receipt, bool member);

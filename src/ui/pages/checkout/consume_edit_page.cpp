@@ -47,100 +47,17 @@ namespace {
 // The change bit of the work orders (the session reloads its open orders on it).
 constexpr qint64 kCheckoutOrdersChangeBit = 0x200;
 
-QLabel* plainLabel(const QString& text, int px = 14, bool bold = false) {
-  auto* l = new QLabel(text);
-  l->setTextFormat(Qt::PlainText);  // member names and remarks come from outside
-  l->setWordWrap(true);
-  QFont f = l->font();
-  f.setPixelSize(px);
-  f.setBold(bold);
-  l->setFont(f);
-  return l;
-}
-
-// The announcement runs beside the page; its sentence is the page's to show.
-QCoro::Task<> announce(QCoro::Task<std::optional<QString>> speaking) { co_await speaking; }
-
 }  // namespace
 
-// --------------------------------------------------------------------------------- presenter
-
-QCoro::Task<std::optional<CustomerEntity>> ConsumeEditPresenter::requestCustomerInfo(qint64 id) {
-  auto loading = pageRequest<CustomerEntity>(endpoints::kCustomerQuery.url(), Json{{"id", id}},
-                                             {.showError = false});
-  NetResult<BaseEntity<CustomerEntity>> r = co_await loading;
-  if (!r) co_return std::nullopt;
-  co_return r.value().object;
-}
-
-QCoro::Task<std::optional<qint64>> ConsumeEditPresenter::requestCustomerConsumeCount(qint64 customerId, qint64 date) {
-  auto loading = pageRequest<Json>(endpoints::kCustomerQueryconsumecount.url(),
-                                   Json{{"customerId", customerId}, {"date", date}},
-                                   {.isShow = false, .showError = false});
-  NetResult<BaseEntity<Json>> r = co_await loading;
-  if (!r && r.error().code == ExceptionHandle::kCancel) co_return std::nullopt;  // the page closed
-  if (!r || !r.value().object) co_return 0;
-  const Json& v = *r.value().object;
-  if (v.is_number()) co_return v.get<qint64>();
-  co_return 0;
-}
-
-QCoro::Task<std::optional<qint64>> ConsumeEditPresenter::requestSave(QString url, Json form) {
-  auto saving = pageRequest<Json>(std::move(url), std::move(form));
-  NetResult<BaseEntity<Json>> r = co_await saving;
-  if (!r) co_return std::nullopt;
-  const std::optional<Json>& o = r.value().object;
-  if (o && o->is_object() && o->contains("id") && (*o)["id"].is_number()) co_return (*o)["id"].get<qint64>();
-  co_return qint64(0);
-}
-
-QCoro::Task<std::optional<ConsumeEntity>> ConsumeEditPresenter::requestRecord(qint64 id) {
-  auto reading = pageRequest<ConsumeEntity>(endpoints::kConsumeQuery.url(), Json{{"id", id}});
-  NetResult<BaseEntity<ConsumeEntity>> r = co_await reading;
-  if (!r || !r.value().object) co_return std::nullopt;
-  co_return r.value().object;
-}
-
-QCoro::Task<> ConsumeEditPresenter::updateReservationState(qint64 reservationId, qint64 consumeId) {
-  if (reservationId <= 0) co_return;
-  EventBus::instance().publish(UpdateReservationStateEvent{reservationId, ReservState::FINISHED, consumeId});
-  auto marking = pageRequest<Json>(endpoints::kReservationStatus.url(),
-                                   Json{{"force", 1}, {"id", reservationId}, {"status", "FINISHED"}},
-                                   {.showError = false});
-  NetResult<BaseEntity<Json>> r = co_await marking;
-  if (r) RecordContext::instance().updateReservationById(reservationId, ReservState::FINISHED);
-}
-
-QCoro::Task<> ConsumeEditPresenter::deleteBill(QWidget* page, qint64 id, QString reason,
-                                               std::optional<CustomerEntity> member) {
-  QPointer<QWidget> self(page);
-  auto deleting = pageRequest<Json>(endpoints::kConsumeDelete.url(),
-                                    Json{{"id", id}, {"remark", reason.toStdString()}, {"sendWx", false}});
-  const NetResult<BaseEntity<Json>> done = co_await deleting;
-  if (!self || !done) co_return;
-  auto tip = Utils::showTipDialogAwait(page, QStringLiteral("账单删除成功"));
-  co_await tip;
-  if (!self) co_return;
-  // The member hears of the deleted bill while the page can still ask the questions.
-  NoticeKind deleted;
-  deleted.create = false;
-  deleted.del = true;
-  auto noticing = sendSmsOrWx(page, 0, id, std::move(member), deleted);
-  co_await noticing;
-  if (!self) co_return;
-  NavigatorUtils::goBackWithParams(page, QVariant::fromValue(OperationType::DELETE));
-  auto reloading = CommonService::getCurrentQueue();
-  co_await reloading;
-  EventBus::instance().publish(WorkQueueEvent{true, false});
-}
+using bill_edit::label;
 
 // ---------------------------------------------------------------------------------- the page
 
 ConsumeEditPage::ConsumeEditPage(ConsumeEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<ConsumeEntity>(parent),
+    : BillEditPage<ConsumeEditState>(std::move(route.bill), parent),
       args_{.action = route.action,
             .type = route.type,
-            .model = route.model,
+            .opener = route.model == 1 ? BillOpener::RecordList : BillOpener::Other,
             // A boss checkout is the signed-in boss's only.
             .boss = route.boss && GlobalInfo::role == RoleEnum::BOSS,
             .hideDelete = route.hideDelete,
@@ -149,13 +66,8 @@ ConsumeEditPage::ConsumeEditPage(ConsumeEditRoute route, QWidget* parent)
             .orderId = route.orderId,
             .orderItemId = route.orderItemId,
             .orderTime = route.orderTime,
-            .reservationId = route.reservationId},
-      bill_(std::move(route.bill)) {
+            .reservationId = route.reservationId} {
   setObjectName(QStringLiteral("ConsumeEditPage"));
-}
-
-BaseUpdateChangeDateState::AuthMap ConsumeEditPage::getAllAuth() const {
-  return {{0, AllAuth::udcr}, {1, AllAuth::udcr}};
 }
 
 bool ConsumeEditPage::menuHasUpdateAuth() const { return GlobalInfo::hasAuth(AllAuth::udcr); }
@@ -166,11 +78,11 @@ bool ConsumeEditPage::menuHasDeleteAuth() const {
 
 QString ConsumeEditPage::getActionName() const {
   const int mode = pageMode;
-  if (mode == kViewing && state_.args.model == 1) return {};
+  if (mode == kViewing && fromRecordList()) return {};
   if (GlobalInfo::role == RoleEnum::ACCOUNTING || GlobalInfo::role == RoleEnum::EMPLOYEE) return {};
   const bool update = menuHasUpdateAuth(), del = menuHasDeleteAuth();
   if (mode != kViewing)
-    return state_.args.model == 1 && mode == kEditing && del ? QStringLiteral("删除") : QString();
+    return fromRecordList() && mode == kEditing && del ? QStringLiteral("删除") : QString();
   if (update && del) return QStringLiteral("菜单");
   if (del) return QStringLiteral("删除");
   if (update) return QStringLiteral("编辑");
@@ -204,8 +116,7 @@ void ConsumeEditPage::initState() {
 
 void ConsumeEditPage::updateElementFrame() {
   BaseUpdateChangeState<ConsumeEntity>::updateElementFrame();
-  if (firstFrameDone_) return;
-  firstFrameDone_ = true;
+  if (!firstFrame()) return;
   // A bill that names its member loads that member's current record, in every mode.
   if (bill_.customerId >= 1) whileOpen(this, loadPresetMember());
   if (state_.args.action != 0 || !state_.isAdd || bill_.customerId >= 1) return;
@@ -216,10 +127,8 @@ void ConsumeEditPage::updateElementFrame() {
 }
 
 QCoro::Task<> ConsumeEditPage::loadPresetMember() {
-  auto waiting = pagePause(this, 500);
-  if (!co_await waiting) co_return;
-  auto loading = presenterAs<ConsumeEditPresenter>()->requestCustomerInfo(bill_.customerId);
-  const std::optional<CustomerEntity> member = co_await loading;  // none for a page closed meanwhile
+  auto loading = presetMember();
+  const std::optional<CustomerEntity> member = co_await loading;
   if (!member) co_return;
   auto setting = setCustomerInfo(*member);
   co_await setting;
@@ -229,7 +138,7 @@ QCoro::Task<> ConsumeEditPage::setCustomerInfo(CustomerEntity member) {
   const auto kind = member.grade ? member.grade->cardType.value_or(CardType::NORMAL) : CardType::NORMAL;
   qint64 count = 0;
   if (kind == CardType::TIME_CARD || kind == CardType::EQUITY_CARD) {
-    auto counting = presenterAs<ConsumeEditPresenter>()->requestCustomerConsumeCount(member.id.value_or(0),
+    auto counting = billPresenter()->requestCustomerConsumeCount(member.id.value_or(0),
                                                                                    state_.bill.cdate.value_or(0));
     const std::optional<qint64> counted = co_await counting;
     if (!counted) co_return;  // the page closed
@@ -247,11 +156,9 @@ QCoro::Task<> ConsumeEditPage::setCustomerInfo(CustomerEntity member) {
 
 void ConsumeEditPage::build() {
   auto* body = new QWidget();
-  auto* col = new QVBoxLayout(body);
-  col->setContentsMargins(16, 12, 16, 12);
-  col->setSpacing(8);
+  QVBoxLayout* col = bill_edit::column(body);
 
-  reservationRow_ = plainLabel(QString());
+  reservationRow_ = label(QString());
   col->addWidget(reservationRow_);
 
   member_ = MemberLine::build(this, pageMode == kAdd ? QStringLiteral("选择会员") : QStringLiteral("会员信息"),
@@ -261,35 +168,29 @@ void ConsumeEditPage::build() {
   memberLine->setVisible(state_.type != 0);
   memberLine->setObjectName(QStringLiteral("memberLine"));
 
-  col->addWidget(plainLabel(QStringLiteral("服务详单"), 15, true));
+  col->addWidget(label(QStringLiteral("服务详单"), 15, true));
   addService_ = new MyButton(QStringLiteral("添加服务项"));
   addService_->setOnPressed([this] { selectService(); });
   col->addWidget(addService_);
-  auto* linesBox = new QWidget();
-  lines_ = new QVBoxLayout(linesBox);
-  lines_->setContentsMargins(0, 0, 0, 0);
-  col->addWidget(linesBox);
+  lines_ = bill_edit::addLinesBox(col);
 
-  goodsHeading_ = plainLabel(QStringLiteral("商品详单"), 15, true);
+  goodsHeading_ = label(QStringLiteral("商品详单"), 15, true);
   col->addWidget(goodsHeading_);
   addGoods_ = new MyButton(QStringLiteral("添加商品"));
   addGoods_->setOnPressed([this] { selectGoods(); });
   col->addWidget(addGoods_);
-  auto* goodsBox = new QWidget();
-  goodsLines_ = new QVBoxLayout(goodsBox);
-  goodsLines_->setContentsMargins(0, 0, 0, 0);
-  col->addWidget(goodsBox);
+  goodsLines_ = bill_edit::addLinesBox(col);
 
   mergeRow_ = new ClickItem(QStringLiteral("添加其他工单一起结账"), QString(), [this] { makeWithOtherOrder(); });
   col->addWidget(mergeRow_);
 
-  shouldDetail_ = plainLabel(QString());
-  realDetail_ = plainLabel(QString());
+  shouldDetail_ = label(QString());
+  realDetail_ = label(QString());
   shouldDetail_->setAccessibleName(QStringLiteral("应收明细"));
   realDetail_->setAccessibleName(QStringLiteral("实收明细"));
   col->addWidget(shouldDetail_);
   col->addWidget(realDetail_);
-  prepaymentRow_ = plainLabel(QString());
+  prepaymentRow_ = label(QString());
   prepaymentRow_->setAccessibleName(QStringLiteral("预约支付信息"));
   col->addWidget(prepaymentRow_);
 
@@ -343,14 +244,13 @@ void ConsumeEditPage::build() {
   col->addStretch(1);
 
   bottom_ = new QWidget();
-  auto* bl = new QHBoxLayout(bottom_);
-  bl->setContentsMargins(16, 8, 16, 8);
+  QHBoxLayout* bl = bill_edit::buttonBar(bottom_);
   confirm_ = new MyButton(StringEx::withCtrlS(QStringLiteral("确认结账")));
   confirm_->setOnPressed([this] { keyCtrlS2SaveData(); });
   second_ = new MyButton();
   second_->setOnPressed([this] {
     if (state_.type == 1) {
-      if (save_.open()) whileOpen(this, saveOrUpdate(1));
+      if (save_.open()) whileOpen(this, saveOrUpdate(CheckoutMode::Points));
       return;
     }
     selectCustomer(true);
@@ -360,25 +260,12 @@ void ConsumeEditPage::build() {
   bl->addWidget(confirm_);
   bl->addWidget(second_);
   bl->addWidget(saveButton_);
-
-  auto* page = new MyScrollView({body}, QMargins(), Qt::AlignLeft, bottom_);
-
-  BaseScaffold::Options so;
-  so.appBar = makeAppBar(state_.title());
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(page, so));
+  setScaffold(body, bottom_);
 }
 
 void ConsumeEditPage::rebuildLines() {
-  auto clear = [](QVBoxLayout* l) {
-    while (QLayoutItem* it = l->takeAt(0)) {
-      if (QWidget* w = it->widget()) w->deleteLater();
-      delete it;
-    }
-  };
-  clear(lines_);
-  clear(goodsLines_);
+  bill_edit::clearLines(lines_);
+  bill_edit::clearLines(goodsLines_);
   const bool tappable = editable() && state_.args.orderId < 1;
   for (int i = 0; i < state_.consumeDetail.size(); ++i) {
     const ConsumeDetailEntity& l = state_.consumeDetail.at(i);
@@ -482,20 +369,10 @@ void ConsumeEditPage::onPageModeChanged() {
 void ConsumeEditPage::selectService() {
   if (state_.checkCustomerEmpty()) return;
   state_.repriceEnabled = true;
-  AddServiceBindData data;
-  data.onceCardCounts = state_.findOnceCardCount(0, 0);
-  for (const auto& l : state_.consumeDetail)
-    if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
-  if (state_.cardType == CardType::TIME_CARD && state_.customer && state_.customer->grade)
-    data.timeCardServiceIds = state_.customer->grade->findTimeCardSupportServiceIds();
   pushRouteResult(
-      this, ConsumeAddServiceRoute{.data = data},
+      this, ConsumeAddServiceRoute{.data = lineData()},
       [this](const QVariant& result) {
-        QList<ConsumeDetailEntity> added;
-        if (result.metaType() == QMetaType::fromType<ConsumeDetailEntity>())
-          added << result.value<ConsumeDetailEntity>();
-        else if (result.metaType() == QMetaType::fromType<QList<ConsumeDetailEntity>>())
-          added = result.value<QList<ConsumeDetailEntity>>();
+        QList<ConsumeDetailEntity> added = bill_edit::addedLines(result);
         if (added.isEmpty()) return;
         for (auto& l : added) state_.takeReservationPrices(l);
         state_.consumeDetail.append(ConsumeEditState::splitOnceCardLines(added));
@@ -507,14 +384,9 @@ void ConsumeEditPage::selectService() {
 void ConsumeEditPage::editServiceLine(int index) {
   if (!editable() || state_.args.orderId >= 1 || index < 0 || index >= state_.consumeDetail.size()) return;
   ConsumeDetailEntity line = state_.consumeDetail.at(index);
-  AddServiceBindData data;
-  data.onceCardCounts = state_.findOnceCardCount(line.serviceId, line.onceCardCount.value_or(0));
+  AddServiceBindData data = lineData(line.serviceId, line.onceCardCount.value_or(0));
   line.lastServiceId = line.serviceId;
   data.item = line;
-  for (const auto& l : state_.consumeDetail)
-    if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
-  if (state_.cardType == CardType::TIME_CARD && state_.customer && state_.customer->grade)
-    data.timeCardServiceIds = state_.customer->grade->findTimeCardSupportServiceIds();
   const ConsumeAddServiceRoute route{.action = state_.pointsPaid > 0 ? 2 : 1,
                                      .deletable = state_.lineDeletable(),
                                      .onceCard = state_.reservationLinesUseOnceCard(),
@@ -522,16 +394,10 @@ void ConsumeEditPage::editServiceLine(int index) {
   pushRouteResult(
       this, route,
       [this, index](const QVariant& result) {
-        if (index >= state_.consumeDetail.size()) return;
         auto& s = state_;
+        if (index >= s.consumeDetail.size()) return;
         s.repriceEnabled = true;
-        if (result.metaType() == QMetaType::fromType<OperationType>()) {
-          if (result.value<OperationType>() == OperationType::DELETE) s.consumeDetail.removeAt(index);
-        } else if (result.metaType() == QMetaType::fromType<ConsumeDetailEntity>()) {
-          s.consumeDetail[index] = result.value<ConsumeDetailEntity>();
-        } else {
-          return;
-        }
+        if (!bill_edit::takeLineAnswer(s.consumeDetail, index, result)) return;
         s.consumeDetail = ConsumeEditState::splitOnceCardLines(s.consumeDetail);
         s.updatePrice();
         redraw();
@@ -554,19 +420,19 @@ void ConsumeEditPage::editGoodsLine(int index) {
   pushRouteResult(
       this, ConsumeAddGoodsRoute{.action = state_.pointsPaid > 0 ? 2 : 1, .line = state_.supplyDetail.at(index)},
       [this, index](const QVariant& result) {
-        if (index >= state_.supplyDetail.size()) return;
         auto& s = state_;
-        if (result.metaType() == QMetaType::fromType<OperationType>()) {
-          if (result.value<OperationType>() == OperationType::DELETE) s.supplyDetail.removeAt(index);
-        } else if (result.metaType() == QMetaType::fromType<SupplyDetailEntity>()) {
-          s.supplyDetail[index] = result.value<SupplyDetailEntity>();
-        } else {
-          return;
-        }
+        if (!bill_edit::takeLineAnswer(s.supplyDetail, index, result)) return;
         s.repriceEnabled = true;
         s.updatePrice();
         redraw();
       });
+}
+
+AddServiceBindData ConsumeEditPage::lineData(qint64 serviceId, qint64 ownTenths) const {
+  AddServiceBindData data = serviceBindData(serviceId, ownTenths);
+  if (state_.cardType == CardType::TIME_CARD && state_.customer && state_.customer->grade)
+    data.timeCardServiceIds = state_.customer->grade->findTimeCardSupportServiceIds();
+  return data;
 }
 
 // ------------------------------------------------------------------------ member, payments
@@ -631,7 +497,7 @@ void ConsumeEditPage::choosePayment(bool isMajor, bool report) {
         if (*id != 0 && !chosen) return;
         state_.applyPayment(isMajor, chosen);
         redraw();
-        if (report) whileOpen(this, saveOrUpdate(0));
+        if (report) whileOpen(this, saveOrUpdate(CheckoutMode::Pay));
       });
 }
 
@@ -658,83 +524,35 @@ void ConsumeEditPage::makeWithOtherOrder() {
       });
 }
 
-void ConsumeEditPage::changeCdate() {
-  if (!editable()) return;
-  bill_parts::pickBillTime(this, state_.cdate.value, [this](bill_parts::BillTime t) {
-    state_.cdate = {t.text, t.value};
-    redraw();
-  });
-}
-
-void ConsumeEditPage::openRemark() {
-  if (!editable()) return;
-  bill_parts::editRemark(this, QStringLiteral("请填写备注…"), state_.remark, [this](QString text) {
-    state_.remark = std::move(text);
-    redraw();
-  });
-}
-
 // --------------------------------------------------------------------------------- delete
 
-void ConsumeEditPage::onTapDeleteWithCallback(qint64, std::function<void()>) {
-  if (!menuHasDeleteAuth()) return;
-  whileOpen(this, deleteBill());
-}
-
-QCoro::Task<> ConsumeEditPage::deleteBill() {
-  auto asking = pageInput(this, {.max = 30, .min = 1, .title = QStringLiteral("删除原因")});
-  const std::optional<QString> reason = co_await asking;  // none for a page closed meanwhile
-  if (!reason) co_return;
-  auto* presenter = presenterAs<ConsumeEditPresenter>();
-  if (!state_.bill.supplys.isEmpty()) {
-    auto selling = presenter->pageRequest<Json>(endpoints::kExpenseDeletesell.url(),
-                                                Json{{"id", state_.bill.supplys.first().id.value_or(0)},
-                                                     {"remark", reason->toStdString()}});
-    const NetResult<BaseEntity<Json>> sold = co_await selling;
-    if (!sold) co_return;
-    // The sale is gone: a retry deletes only the bill.
-    state_.bill.supplys.clear();
-  }
-  auto deleting = presenter->deleteBill(this, state_.bill.id.value_or(0), *reason, state_.customer);
-  co_await deleting;
+QCoro::Task<bool> ConsumeEditPage::deleteFirst(QString reason) {
+  if (state_.bill.supplys.isEmpty()) co_return true;
+  auto selling = billPresenter()->pageRequest<Json>(
+      endpoints::kExpenseDeletesell.url(),
+      Json{{"id", state_.bill.supplys.first().id.value_or(0)}, {"remark", reason.toStdString()}});
+  const NetResult<BaseEntity<Json>> sold = co_await selling;
+  if (!sold) co_return false;
+  // The sale is gone: a retry deletes only the bill.
+  state_.bill.supplys.clear();
+  co_return true;
 }
 
 // ---------------------------------------------------------------------------------- save
 
 void ConsumeEditPage::onSaveOrUpdate() {
   if (!save_.open()) return;
-  whileOpen(this, saveOrUpdate(0));
+  whileOpen(this, saveOrUpdate(CheckoutMode::Pay));
 }
 
-QCoro::Task<> ConsumeEditPage::saveOrUpdate(int mode) {
+QCoro::Task<> ConsumeEditPage::saveOrUpdate(CheckoutMode mode) {
   if (!save_.open()) co_return;
   QPointer<ConsumeEditPage> self(this);
   auto done = save_.start(this, [this] { redraw(); });
-  auto* presenter = presenterAs<ConsumeEditPresenter>();
-  if (state_.isAdd) {
-    const qint64 memberId = state_.type == 1 && state_.customer ? state_.customer->id.value_or(0) : 0;
-    auto checking = sale_.checkLast(*presenter, ConsumeCheckout::saleLedger(memberId));
-    const MoneyRequest::Last last = co_await checking;
-    if (!self || last.state == MoneyRequest::Last::unknown) co_return;
-    if (last.state == MoneyRequest::Last::booked) {
-      // The sale stands: this page's is finished as it was sent.
-      if (!last.mine || !sentSale_) co_return;
-      save_.taken();
-      auto reading =
-          queryRecord(SupplyEntity::fromJson(last.record).id.value_or(0), 1, sentSale_->mode, sentSale_->req);
-      co_await reading;
-      co_return;
-    }
-  }
-  if (reloadMember_ && state_.customer) {
-    auto loading = presenter->requestCustomerInfo(state_.customer->id.value_or(0));
-    const std::optional<CustomerEntity> member = co_await loading;
-    if (!self || !member) co_return;
-    reloadMember_ = false;
-    auto setting = setCustomerInfo(*member);
-    co_await setting;
-    if (!self) co_return;
-  }
+  auto asking = askAboutLastSale();
+  if (!co_await asking || !self) co_return;
+  auto reloading = reloadMemberIfAsked();
+  if (!co_await reloading || !self) co_return;
   ConsumeCheckout checkout(state_);
   mode = checkout.modeFor(mode);
   if (const auto refused = checkout.check(mode)) {
@@ -743,82 +561,125 @@ QCoro::Task<> ConsumeEditPage::saveOrUpdate(int mode) {
     co_return;
   }
   checkout.takeSerial([] { return UuidSource::instance().timeBased(); });
-  if (mode == 0 && state_.isTimeDiscount(Clock::currentMs())) {
-    auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"),
-                                                QStringLiteral("服务可能处于优惠时间段，是否按照优惠时间段金额重新结账？"));
-    const bool yes = co_await asking;
-    if (!self) co_return;
-    state_.timeDiscountAnswer = yes;
-    if (yes) {
-      state_.updatePrice();
-      co_return;  // the cashier sees the new prices and saves again
-    }
-  }
-  if (const auto offer = checkout.shortBalance(mode)) {
-    auto choosing = Utils::showConfirmDialogWithMoreBtnsAwait(this, offer->message, offer->buttons);
-    const int picked = co_await choosing;
-    if (!self || picked < 0 || picked >= offer->choices.size()) co_return;
-    switch (offer->choices.at(picked)) {
-      case ShortBalanceChoice::Recharge:
-        openRecharge();
-        co_return;
-      case ShortBalanceChoice::MakeUp:
-        checkout.applyMakeUp();
-        redraw();
-        choosePayment(false, true);
-        co_return;
-      case ShortBalanceChoice::Debt:
-        checkout.applyDebt();
-        syncFields();
-        if (secondaryField_) secondaryField_->setFocus();
-        break;
-    }
-  }
+  auto repricing = askTimeDiscount(mode);
+  if (!co_await repricing || !self) co_return;
+  auto settling = settleShortBalance(mode);
+  if (!co_await settling || !self) co_return;
   if (const auto refused = checkout.amountCheck()) {
     Toast::show(*refused);
     co_return;
   }
   CheckoutRequest req = checkout.build(mode, Clock::currentMs());
   if (state_.isAdd) {
-    if (checkout.asksZeroPay(req)) {
-      auto asking = Utils::showConfirmDialogAwait(
-          this, QStringLiteral("温馨提示"), QStringLiteral("检测到当前实收为0，是否取消结账？"),
-          {.cancelBtnText = QStringLiteral("取消结账"), .confirmBtnText = QStringLiteral("继续结账")});
-      const bool goOn = co_await asking;
-      if (!self || !goOn) co_return;
-    }
-    if (mode == 0) {
-      if (const auto warning = checkout.debtWarning()) {
-        auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), *warning);
-        const bool goOn = co_await asking;
-        if (!self || !goOn) co_return;
-        auto phrase = askDebtPassPhrase(this);
-        const bool allowed = co_await phrase;
-        if (!self || !allowed) co_return;
-      }
-    }
-    const QString message = checkout.confirmationText(req);
-    const CheckoutConsent consent = checkout.consent(req, state_.args.boss);
-    if (consent.storedPassword) req.form["password"] = toStd(state_.customer->passwd.value_or(QString()));
-    if (consent.askPassword) {
-      auto typing = Utils::showConsumeInputDialogAwait(this, message, consent.shortBalance,
-                                                       state_.customer->id.value_or(0));
-      const QString typed = co_await typing;
-      if (!self || typed.isEmpty()) co_return;
-      req.form["password"] = toStd(StringEx::md5String(typed));
-    } else if (consent.confirm) {
-      auto asking = Utils::showConfirmDialogAwait(this, QStringLiteral("温馨提示"), message);
-      const bool yes = co_await asking;
-      if (!self || !yes) co_return;
-    }
+    auto confirming = confirmNewBill(mode, req);
+    if (!co_await confirming || !self) co_return;
   }
   auto sending = send(std::move(req), mode);
   co_await sending;
 }
 
-QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, int mode) {
+QCoro::Task<bool> ConsumeEditPage::askAboutLastSale() {
+  if (!state_.isAdd) co_return true;
+  const qint64 memberId = state_.type == 1 && state_.customer ? state_.customer->id.value_or(0) : 0;
+  auto checking = pageAwait(this, sale_.checkLast(*billPresenter(),
+                                                  ConsumeCheckout::saleLedger(memberId)));
+  const std::optional<MoneyRequest::Last> last = co_await checking;
+  if (!last || last->state == MoneyRequest::Last::unknown) co_return false;
+  if (last->state != MoneyRequest::Last::booked) co_return true;
+  // The sale stands: this page's is finished as it was sent.
+  if (last->mine && sentSale_) {
+    save_.taken();
+    auto reading =
+        queryRecord(SupplyEntity::fromJson(last->record).id.value_or(0), 1, sentSale_->mode, sentSale_->req);
+    co_await reading;
+  }
+  co_return false;
+}
+
+QCoro::Task<bool> ConsumeEditPage::reloadMemberIfAsked() {
+  if (!reloadMember_ || !state_.customer) co_return true;
+  auto loading = billPresenter()->requestCustomerInfo(state_.customer->id.value_or(0));
+  const std::optional<CustomerEntity> member = co_await loading;  // none for a page closed meanwhile
+  if (!member) co_return false;
+  reloadMember_ = false;
+  auto setting = setCustomerInfo(*member);
+  co_await setting;
+  co_return true;
+}
+
+QCoro::Task<bool> ConsumeEditPage::askTimeDiscount(CheckoutMode mode) {
+  if (mode != CheckoutMode::Pay || !state_.isTimeDiscount(Clock::currentMs())) co_return true;
+  auto asking = pageAwait(this, Utils::showConfirmDialogAwait(
+                                    this, QStringLiteral("温馨提示"),
+                                    QStringLiteral("服务可能处于优惠时间段，是否按照优惠时间段金额重新结账？")));
+  const std::optional<bool> yes = co_await asking;
+  if (!yes) co_return false;
+  state_.timeDiscountAnswer = *yes;
+  if (!*yes) co_return true;
+  state_.updatePrice();
+  co_return false;  // the cashier sees the new prices and saves again
+}
+
+QCoro::Task<bool> ConsumeEditPage::settleShortBalance(CheckoutMode mode) {
+  ConsumeCheckout checkout(state_);
+  const std::optional<ShortBalanceOffer> offer = checkout.shortBalance(mode);
+  if (!offer) co_return true;
+  auto choosing = pageAwait(this, Utils::showConfirmDialogWithMoreBtnsAwait(this, offer->message, offer->buttons));
+  const std::optional<int> picked = co_await choosing;
+  if (!picked || *picked < 0 || *picked >= offer->choices.size()) co_return false;
+  switch (offer->choices.at(*picked)) {
+    case ShortBalanceChoice::Recharge:
+      openRecharge();
+      co_return false;
+    case ShortBalanceChoice::MakeUp:
+      checkout.applyMakeUp();
+      redraw();
+      choosePayment(false, true);
+      co_return false;
+    case ShortBalanceChoice::Debt:
+      checkout.applyDebt();
+      syncFields();
+      if (secondaryField_) secondaryField_->setFocus();
+      break;
+  }
+  co_return true;
+}
+
+QCoro::Task<bool> ConsumeEditPage::confirmNewBill(CheckoutMode mode, CheckoutRequest& req) {
+  ConsumeCheckout checkout(state_);
+  if (checkout.asksZeroPay(req)) {
+    auto asking = pageAsk(this, QStringLiteral("温馨提示"), QStringLiteral("检测到当前实收为0，是否取消结账？"),
+                          {.cancelBtnText = QStringLiteral("取消结账"), .confirmBtnText = QStringLiteral("继续结账")});
+    if (!co_await asking) co_return false;
+  }
+  if (mode == CheckoutMode::Pay) {
+    if (const auto warning = checkout.debtWarning()) {
+      auto asking = pageAsk(this, QStringLiteral("温馨提示"), *warning);
+      if (!co_await asking) co_return false;
+      auto phrase = pageAwait(this, askDebtPassPhrase(this));
+      const std::optional<bool> allowed = co_await phrase;
+      if (!allowed || !*allowed) co_return false;
+    }
+  }
+  const QString message = checkout.confirmationText(req);
+  const CheckoutConsent consent = checkout.consent(req, state_.args.boss);
+  if (consent.storedPassword) req.form["password"] = toStd(state_.customer->passwd.value_or(QString()));
+  if (consent.askPassword) {
+    auto typing = pageAwait(
+        this, Utils::showConsumeInputDialogAwait(this, message, consent.shortBalance, state_.customer->id.value_or(0)));
+    const std::optional<QString> typed = co_await typing;
+    if (!typed || typed->isEmpty()) co_return false;
+    req.form["password"] = toStd(StringEx::md5String(*typed));
+  } else if (consent.confirm) {
+    auto asking = pageAsk(this, QStringLiteral("温馨提示"), message);
+    if (!co_await asking) co_return false;
+  }
+  co_return true;
+}
+
+QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, CheckoutMode mode) {
   QPointer<ConsumeEditPage> self(this);
-  auto* presenter = presenterAs<ConsumeEditPresenter>();
+  auto* presenter = billPresenter();
   if (state_.isAdd) {
     const bool sale = req.url == endpoints::kExpenseSell.url();
     std::optional<qint64> id;
@@ -860,11 +721,11 @@ QCoro::Task<> ConsumeEditPage::send(CheckoutRequest req, int mode) {
   const std::optional<qint64> ok = co_await updating;
   if (!self || !ok) co_return;
   save_.taken();
-  auto reading = queryRecord(state_.bill.id.value_or(0), 0, 0, std::move(req));
+  auto reading = queryRecord(state_.bill.id.value_or(0), 0, CheckoutMode::Pay, std::move(req));
   co_await reading;
 }
 
-QCoro::Task<> ConsumeEditPage::queryRecord(qint64 id, int kind, int mode, CheckoutRequest req) {
+QCoro::Task<> ConsumeEditPage::queryRecord(qint64 id, int kind, CheckoutMode mode, CheckoutRequest req) {
   QPointer<ConsumeEditPage> self(this);
   if (!state_.supplyDetail.isEmpty()) CommonService::refreshLater(CommonService::queryGoodsAllStatusList(), "goods stock");
   if (kind == 1) {
@@ -872,7 +733,7 @@ QCoro::Task<> ConsumeEditPage::queryRecord(qint64 id, int kind, int mode, Checko
     co_await completing;
     co_return;
   }
-  auto reading = presenterAs<ConsumeEditPresenter>()->requestRecord(id);
+  auto reading = billPresenter()->requestRecord(id);
   const std::optional<ConsumeEntity> record = co_await reading;
   if (!self) co_return;
   if (!record) {
@@ -886,7 +747,7 @@ QCoro::Task<> ConsumeEditPage::queryRecord(qint64 id, int kind, int mode, Checko
   co_await completing;
 }
 
-QCoro::Task<> ConsumeEditPage::sendWxOrSms(qint64 id, std::optional<ConsumeEntity> record, int kind, int mode,
+QCoro::Task<> ConsumeEditPage::sendWxOrSms(qint64 id, std::optional<ConsumeEntity> record, int kind, CheckoutMode mode,
                                            CheckoutRequest req) {
   QPointer<ConsumeEditPage> self(this);
   const double total = (state_.majorAmount() + state_.secondaryAmount()).toYuan();
@@ -907,7 +768,8 @@ QCoro::Task<> ConsumeEditPage::sendWxOrSms(qint64 id, std::optional<ConsumeEntit
     ConsumeCheckout checkout(state_);
     if (newBill) {
       const ConsumeCheckout::Completion c = checkout.memberCompletion(req, mode);
-      runDetached(announce(AudioPlayerUtils::getInstance().reportConsume(c.total, c.announcement, std::nullopt, mode == 1)),
+      runDetached(bill_edit::announce(AudioPlayerUtils::getInstance().reportConsume(
+                      c.total, c.announcement, std::nullopt, mode == CheckoutMode::Points)),
                   "bill announcement");
       // Shown whether or not it is also spoken, as the quick checkout shows it: the balance is
       // read off the screen too.
@@ -922,7 +784,7 @@ QCoro::Task<> ConsumeEditPage::sendWxOrSms(qint64 id, std::optional<ConsumeEntit
     NoticeKind notice;
     notice.create = newBill;
     notice.modify = !newBill;
-    auto noticing = presenterAs<ConsumeEditPresenter>()->sendSmsOrWx(this, kind, id, state_.customer, notice);
+    auto noticing = billPresenter()->sendSmsOrWx(this, kind, id, state_.customer, notice);
     co_await noticing;
     if (!self) co_return;
     if (newBill) {
@@ -939,7 +801,7 @@ QCoro::Task<> ConsumeEditPage::sendWxOrSms(qint64 id, std::optional<ConsumeEntit
     co_return;
   }
   if (newBill) {
-    runDetached(announce(AudioPlayerUtils::getInstance().reportConsume(total)), "bill announcement");
+    runDetached(bill_edit::announce(AudioPlayerUtils::getInstance().reportConsume(total)), "bill announcement");
   } else {
     auto tip = Utils::showTipDialogAwait(this, QStringLiteral("消费记录修改成功！"));
     co_await tip;

@@ -4,55 +4,19 @@
 // walk-in customer. The bill's figures live in ConsumeEditState; this page shows them, opens
 // the line pages, the member picker and the payment choices, and redraws after each change.
 
-#include <QList>
-#include <QPointer>
-
-#include <qcoro/qcorotask.h>
-
-#include "core/endpoints/checkout_endpoints.h"
-#include "ui/framework/base_page_presenter.h"
-#include "ui/pages/base/base_update_change_state.h"
-#include "ui/pages/base/bill_parts.h"
+#include "ui/pages/checkout/bill_edit_page.h"
 #include "ui/pages/checkout/checkout_routes.h"
 #include "ui/pages/checkout/consume_checkout.h"
-#include "ui/pages/checkout/consume_edit_state.h"
-
-class QLabel;
-class QVBoxLayout;
 
 namespace tallora {
 
-class ClickItem;
-class MyButton;
-class TextEditController;
 class TextFieldItem;
 
-class ConsumeEditPresenter : public BasePagePresenter {
-  Q_OBJECT
- public:
-  using BasePagePresenter::BasePagePresenter;
-  // The member by id, under the progress dialog; none (nothing shown) when it fails.
-  QCoro::Task<std::optional<CustomerEntity>> requestCustomerInfo(qint64 id);
-  // The member's bills on the business day of `date`; 0 when the answer has none, none for a
-  // page closed meanwhile.
-  QCoro::Task<std::optional<qint64>> requestCustomerConsumeCount(qint64 customerId, qint64 date);
-  // A save step: the saved record's id (0 when the answer names none), none when it failed.
-  QCoro::Task<std::optional<qint64>> requestSave(QString url, Json form);
-  // The saved bill read back; none when it failed (the failure is shown).
-  QCoro::Task<std::optional<ConsumeEntity>> requestRecord(qint64 id);
-  // The reservation the bill settled is finished.
-  QCoro::Task<> updateReservationState(qint64 reservationId, qint64 consumeId);
-  // Deletes the bill for `reason`; after "账单删除成功" the member hears of it, the page
-  // returns OperationType::DELETE and the turn queue reloads. Nothing more when it failed.
-  QCoro::Task<> deleteBill(QWidget* page, qint64 id, QString reason, std::optional<CustomerEntity> member);
-};
-
-class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
+class ConsumeEditPage : public BillEditPage<ConsumeEditState> {
   Q_OBJECT
  public:
   explicit ConsumeEditPage(ConsumeEditRoute route, QWidget* parent = nullptr);
 
-  ConsumeEditState& state() { return state_; }
   // Sets the member and reprices (also after the picker and a reload).
   QCoro::Task<> setCustomerInfo(CustomerEntity member);
   void selectService();
@@ -61,23 +25,20 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   void makeWithOtherOrder();
   void editServiceLine(int index);
   void editGoodsLine(int index);
-  void redraw();
-  // The checkout (mode 0) or the points exchange (mode 1); nothing while one runs.
-  QCoro::Task<> saveOrUpdate(int mode);
+  void redraw() override;
+  // The checkout or the points exchange; nothing while one runs.
+  QCoro::Task<> saveOrUpdate(CheckoutMode mode);
   bool saving() const { return save_.running(); }
 
   QString getActionName() const override;
   bool menuHasUpdateAuth() const override;
   bool menuHasDeleteAuth() const override;
-  void onTapDeleteWithCallback(qint64 id, std::function<void()> callback = {}) override;
 
  protected:
-  BasePresenter* createPresenter() override { return new ConsumeEditPresenter(); }
-  ConsumeEntity getItem() override { return bill_; }
   int getPageMode() override { return args_.action; }
-  AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
-  QString deleteUrl() const override { return endpoints::kConsumeDelete.url(); }
+  // A stored bill's goods sale goes first.
+  QCoro::Task<bool> deleteFirst(QString reason) override;
   void onPageModeChanged() override;
   void initState() override;
   void updateElementFrame() override;
@@ -89,20 +50,26 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   // `report`: a choice starts the save again (the make-up of a short balance).
   void choosePayment(bool isMajor, bool report = false);
   void openRecharge();
-  QCoro::Task<> send(CheckoutRequest req, int mode);
-  QCoro::Task<> queryRecord(qint64 id, int kind, int mode, CheckoutRequest req);
-  QCoro::Task<> sendWxOrSms(qint64 id, std::optional<ConsumeEntity> record, int kind, int mode, CheckoutRequest req);
+  // The steps of a save before it sends; each is true when the save goes on.
+  // A goods sale of an unknown outcome is asked after first (one that stands is finished).
+  QCoro::Task<bool> askAboutLastSale();
+  // The member read again after a recharge that came back without one.
+  QCoro::Task<bool> reloadMemberIfAsked();
+  // "服务可能处于优惠时间段…": a yes reprices and ends this save.
+  QCoro::Task<bool> askTimeDiscount(CheckoutMode mode);
+  // A short member balance: recharge or make up (both end this save), or the rest as debt.
+  QCoro::Task<bool> settleShortBalance(CheckoutMode mode);
+  // The questions of a new bill; the member's password goes into `req`.
+  QCoro::Task<bool> confirmNewBill(CheckoutMode mode, CheckoutRequest& req);
+  QCoro::Task<> send(CheckoutRequest req, CheckoutMode mode);
+  QCoro::Task<> queryRecord(qint64 id, int kind, CheckoutMode mode, CheckoutRequest req);
+  QCoro::Task<> sendWxOrSms(qint64 id, std::optional<ConsumeEntity> record, int kind, CheckoutMode mode,
+                            CheckoutRequest req);
   void settleWorkOrders();
-  void openRemark();
-  void changeCdate();
   QCoro::Task<> loadPresetMember();
-  QCoro::Task<> deleteBill();
-  bool editable() const { return pageMode != kViewing; }
+  AddServiceBindData lineData(qint64 serviceId = 0, qint64 ownTenths = 0) const;
 
   ConsumeEditArgs args_;
-  ConsumeEntity bill_;
-  ConsumeEditState state_;
-  bool firstFrameDone_ = false;
 
   QVBoxLayout* lines_ = nullptr;
   QVBoxLayout* goodsLines_ = nullptr;
@@ -119,7 +86,6 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   TextEditController* secondaryCtl_ = nullptr;
   TextEditController* pointsCtl_ = nullptr;
   bool syncing_ = false;
-  OneSave save_;
   // The stored bill's goods sale was updated or deleted: a retry sends only the bill.
   bool saleStepDone_ = false;
   // The recharge page came back without a member: reload it before the next save.
@@ -129,7 +95,7 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   MoneyRequest sale_{QStringLiteral("结账")};
   struct SentSale {
     CheckoutRequest req;
-    int mode = 0;
+    CheckoutMode mode = CheckoutMode::Pay;
   };
   std::optional<SentSale> sentSale_;
 };

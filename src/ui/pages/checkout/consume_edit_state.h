@@ -30,11 +30,15 @@ extern const Pref<bool>& kRechargeCheckoutConfirm;  // Prefs::rechargeCheckoutCo
 // Service id → remaining once-card tenths.
 using OnceCardTenths = QMap<qint64, qint64>;
 
+// Who opened a bill page: a record list opens a stored bill to correct or delete it ("删除" in
+// edit mode).
+enum class BillOpener { Other, RecordList };
+
 // The query keys of "/ConsumeEdit".
 struct ConsumeEditArgs {
   int action = 0;  // 0 new, 1 edit, 2 view
   int type = 0;    // 1 member checkout
-  int model = 0;
+  BillOpener opener = BillOpener::Other;
   bool boss = false;  // honoured for the signed-in boss only (the route reader decides)
   bool hideDelete = false;
   bool noPassword = false;

@@ -22,7 +22,6 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
-#include "ui/pages/checkout/consume_edit_page.h"
 #include "ui/pages/checkout/data/add_service_bind_data.h"
 #include "ui/pages/customer/customer_routes.h"
 #include "ui/widgets/base_scaffold.h"
@@ -38,54 +37,35 @@
 namespace tallora {
 namespace {
 
-QLabel* plainOnceCardLabel(const QString& text, int px = 14, bool bold = false) {
-  auto* l = new QLabel(text);
-  l->setTextFormat(Qt::PlainText);  // member names and remarks come from outside
-  l->setWordWrap(true);
-  QFont f = l->font();
-  f.setPixelSize(px);
-  f.setBold(bold);
-  l->setFont(f);
-  return l;
-}
-
-// The announcement runs beside the page; while announcements are on it returns nothing.
-QCoro::Task<> announceOnceCard(QCoro::Task<std::optional<QString>> speaking) { co_await speaking; }
-
 // 512: the work orders changed.
 constexpr qint64 kWorkOrderChange = 512;
 
 }  // namespace
 
+using bill_edit::label;
+
 ConsumeOnceCardEditPage::ConsumeOnceCardEditPage(ConsumeOnceCardEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<ConsumeEntity>(parent),
+    : BillEditPage<ConsumeOnceCardState>(std::move(route.bill), parent),
       args_{.action = route.action,
-            .model = route.model,
+            .opener = route.model == 1 ? BillOpener::RecordList : BillOpener::Other,
             // A boss checkout is the signed-in boss's only.
             .boss = route.boss && GlobalInfo::role == RoleEnum::BOSS,
             .pay = route.pay,
             .fromCustomerManager = route.fromCustomerManager,
             .orderId = route.orderId,
             .orderItemId = route.orderItemId,
-            .reservationId = route.reservationId},
-      bill_(std::move(route.bill)) {
+            .reservationId = route.reservationId} {
   setObjectName(QStringLiteral("ConsumeOnceCardEditPage"));
-}
-
-BasePresenter* ConsumeOnceCardEditPage::createPresenter() { return new ConsumeEditPresenter(); }
-
-BaseUpdateChangeDateState::AuthMap ConsumeOnceCardEditPage::getAllAuth() const {
-  return {{0, AllAuth::udcr}, {1, AllAuth::udcr}};
 }
 
 QString ConsumeOnceCardEditPage::getActionName() const {
   if (GlobalInfo::role == RoleEnum::ACCOUNTING || GlobalInfo::role == RoleEnum::EMPLOYEE) return {};
-  if (pageMode == kEditing && state_.args.model == 1 && menuHasDeleteAuth()) return QStringLiteral("删除");
+  if (pageMode == kEditing && fromRecordList() && menuHasDeleteAuth()) return QStringLiteral("删除");
   return {};
 }
 
 void ConsumeOnceCardEditPage::onTapMenu() {
-  if (state_.args.model == 1 && pageMode == kEditing) onTapDeleteWithCallback(entityId());
+  if (fromRecordList() && pageMode == kEditing) onTapDeleteWithCallback(entityId());
 }
 
 void ConsumeOnceCardEditPage::initState() {
@@ -104,16 +84,13 @@ void ConsumeOnceCardEditPage::initState() {
 
 void ConsumeOnceCardEditPage::updateElementFrame() {
   BaseUpdateChangeState<ConsumeEntity>::updateElementFrame();
-  if (firstFrameDone_) return;
-  firstFrameDone_ = true;
+  if (!firstFrame()) return;
   if (bill_.customerId > 0) whileOpen(this, loadPresetMember());
 }
 
 QCoro::Task<> ConsumeOnceCardEditPage::loadPresetMember() {
-  auto waiting = pagePause(this, 500);
-  if (!co_await waiting) co_return;
-  auto loading = presenterAs<ConsumeEditPresenter>()->requestCustomerInfo(bill_.customerId);
-  const std::optional<CustomerEntity> member = co_await loading;  // none for a page closed meanwhile
+  auto loading = presetMember();
+  const std::optional<CustomerEntity> member = co_await loading;
   if (!member) co_return;
   setCustomerInfo(*member);
 }
@@ -132,11 +109,9 @@ void ConsumeOnceCardEditPage::setCustomerInfo(CustomerEntity member) {
 
 void ConsumeOnceCardEditPage::build() {
   auto* body = new QWidget();
-  auto* col = new QVBoxLayout(body);
-  col->setContentsMargins(16, 12, 16, 12);
-  col->setSpacing(8);
+  QVBoxLayout* col = bill_edit::column(body);
 
-  reservationRow_ = plainOnceCardLabel(QString());
+  reservationRow_ = label(QString());
   reservationRow_->setFocusPolicy(Qt::TabFocus);  // read out like the other rows
   col->addWidget(reservationRow_);
 
@@ -145,16 +120,13 @@ void ConsumeOnceCardEditPage::build() {
       3.0);
   col->addWidget(member_.line);
 
-  col->addWidget(plainOnceCardLabel(QStringLiteral("服务详单"), 15, true));
+  col->addWidget(label(QStringLiteral("服务详单"), 15, true));
   addService_ = new MyButton(QStringLiteral("添加服务项"));
   addService_->setOnPressed([this] { selectService(); });
   col->addWidget(addService_);
-  auto* linesBox = new QWidget();
-  lines_ = new QVBoxLayout(linesBox);
-  lines_->setContentsMargins(0, 0, 0, 0);
-  col->addWidget(linesBox);
+  lines_ = bill_edit::addLinesBox(col);
 
-  prepaymentRow_ = plainOnceCardLabel(QString());
+  prepaymentRow_ = label(QString());
   prepaymentRow_->setFocusPolicy(Qt::TabFocus);
   col->addWidget(prepaymentRow_);
   cdateRow_ = new ClickItem(QStringLiteral("消费时间"), state_.cdate.text, [this] { changeCdate(); });
@@ -164,25 +136,15 @@ void ConsumeOnceCardEditPage::build() {
   col->addStretch(1);
 
   bottom_ = new QWidget();
-  auto* bl = new QHBoxLayout(bottom_);
-  bl->setContentsMargins(16, 8, 16, 8);
+  QHBoxLayout* bl = bill_edit::buttonBar(bottom_);
   saveButton_ = new MyButton(StringEx::withCtrlS(state_.isAdd ? QStringLiteral("确认结账") : QStringLiteral("保存")));
   saveButton_->setOnPressed([this] { keyCtrlS2SaveData(); });
   bl->addWidget(saveButton_);
-
-  auto* page = new MyScrollView({body}, QMargins(), Qt::AlignLeft, bottom_);
-  BaseScaffold::Options so;
-  so.appBar = makeAppBar(state_.title());
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(page, so));
+  setScaffold(body, bottom_);
 }
 
 void ConsumeOnceCardEditPage::rebuildLines() {
-  while (QLayoutItem* it = lines_->takeAt(0)) {
-    if (QWidget* w = it->widget()) w->deleteLater();
-    delete it;
-  }
+  bill_edit::clearLines(lines_);
   const bool tappable = editable() && state_.linesTappable();
   for (int i = 0; i < state_.consumeDetail.size(); ++i) {
     const ConsumeDetailEntity& l = state_.consumeDetail.at(i);
@@ -231,19 +193,12 @@ void ConsumeOnceCardEditPage::selectService() {
     Toast::show(QStringLiteral("请选择会员"));
     return;
   }
-  AddServiceBindData data;
-  data.onceCardCounts = state_.findOnceCardCount(0, 0);
-  for (const auto& l : state_.consumeDetail)
-    if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
   pushRouteResult(
-      this, ConsumeAddServiceRoute{.onceCard = true, .data = data},
+      this, ConsumeAddServiceRoute{.onceCard = true, .data = serviceBindData()},
       [this](const QVariant& result) {
-        if (result.metaType() == QMetaType::fromType<ConsumeDetailEntity>())
-          state_.consumeDetail << result.value<ConsumeDetailEntity>();
-        else if (result.metaType() == QMetaType::fromType<QList<ConsumeDetailEntity>>())
-          state_.consumeDetail << result.value<QList<ConsumeDetailEntity>>();
-        else
-          return;
+        const QList<ConsumeDetailEntity> added = bill_edit::addedLines(result);
+        if (added.isEmpty()) return;
+        state_.consumeDetail << added;
         state_.updatePrice();
         redraw();
       });
@@ -252,29 +207,17 @@ void ConsumeOnceCardEditPage::selectService() {
 void ConsumeOnceCardEditPage::editServiceLine(int index) {
   if (!editable() || state_.args.orderId >= 1 || index < 0 || index >= state_.consumeDetail.size()) return;
   ConsumeDetailEntity line = state_.consumeDetail.at(index);
-  AddServiceBindData data;
-  data.onceCardCounts = state_.findOnceCardCount(line.serviceId, line.onceCardCount.value_or(0));
+  AddServiceBindData data = serviceBindData(line.serviceId, line.onceCardCount.value_or(0));
   line.lastServiceId = line.serviceId;
   data.item = line;
-  for (const auto& l : state_.consumeDetail)
-    if (!data.selectedEmployeeIds.contains(l.employeeId)) data.selectedEmployeeIds.append(l.employeeId);
   const bool reservation = state_.args.reservationId > 0;
   const ConsumeAddServiceRoute route{
       .action = 1, .deletable = !reservation, .editType = reservation ? 1 : 0, .onceCard = true, .data = data};
   pushRouteResult(
       this, route,
       [this, index](const QVariant& result) {
-        if (index >= state_.consumeDetail.size()) return;
-        auto& s = state_;
-        if (result.metaType() == QMetaType::fromType<OperationType>()) {
-          if (result.value<OperationType>() != OperationType::DELETE) return;
-          s.consumeDetail.removeAt(index);
-        } else if (result.metaType() == QMetaType::fromType<ConsumeDetailEntity>()) {
-          s.consumeDetail[index] = result.value<ConsumeDetailEntity>();
-        } else {
-          return;
-        }
-        s.updatePrice();
+        if (!bill_edit::takeLineAnswer(state_.consumeDetail, index, result)) return;
+        state_.updatePrice();
         redraw();
       });
 }
@@ -286,22 +229,6 @@ void ConsumeOnceCardEditPage::selectCustomer() {
                                if (result.metaType() != QMetaType::fromType<CustomerEntity>()) return;
                                setCustomerInfo(result.value<CustomerEntity>());
                              });
-}
-
-void ConsumeOnceCardEditPage::changeCdate() {
-  if (!editable()) return;
-  bill_parts::pickBillTime(this, state_.cdate.value, [this](bill_parts::BillTime t) {
-    state_.cdate = {t.text, t.value};
-    redraw();
-  });
-}
-
-void ConsumeOnceCardEditPage::openRemark() {
-  if (!editable()) return;
-  bill_parts::editRemark(this, QStringLiteral("请填写备注…"), state_.remark, [this](QString text) {
-    state_.remark = std::move(text);
-    redraw();
-  });
 }
 
 // ---------------------------------------------------------------------------------- save
@@ -325,7 +252,7 @@ QCoro::Task<> ConsumeOnceCardEditPage::saveOrUpdate() {
     Toast::show(*refused);
     co_return;
   }
-  auto* presenter = presenterAs<ConsumeEditPresenter>();
+  auto* presenter = billPresenter();
   if (state_.isAdd) {
     const OnceCardConsent consent = state_.consent();
     const QString question = state_.question();
@@ -362,7 +289,7 @@ QCoro::Task<> ConsumeOnceCardEditPage::saveOrUpdate() {
 }
 
 QCoro::Task<> ConsumeOnceCardEditPage::queryRecord(qint64 id) {
-  auto reading = presenterAs<ConsumeEditPresenter>()->requestRecord(id);
+  auto reading = billPresenter()->requestRecord(id);
   const std::optional<ConsumeEntity> record = co_await reading;
   // The failure was shown, the bill is not sent again; none too for a page closed meanwhile.
   if (!record) co_return;
@@ -372,7 +299,7 @@ QCoro::Task<> ConsumeOnceCardEditPage::queryRecord(qint64 id) {
 
 QCoro::Task<> ConsumeOnceCardEditPage::sendWxOrSms(qint64 id, ConsumeEntity record) {
   QPointer<ConsumeOnceCardEditPage> self(this);
-  auto* presenter = presenterAs<ConsumeEditPresenter>();
+  auto* presenter = billPresenter();
   const bool newBill = state_.isAdd;
   NoticeKind notice;
   notice.create = newBill;
@@ -394,7 +321,7 @@ QCoro::Task<> ConsumeOnceCardEditPage::sendWxOrSms(qint64 id, ConsumeEntity reco
   QPointer<QWidget> context = parentWidget();
   if (AudioPlayerUtils::getInstance().voiceOpen) {
     backPage(record);
-    runDetached(announceOnceCard(AudioPlayerUtils::getInstance().reportConsume(0, a.customer, a.onceConsume)),
+    runDetached(bill_edit::announce(AudioPlayerUtils::getInstance().reportConsume(0, a.customer, a.onceConsume)),
                 "once-card announcement");
   } else {
     auto speaking = AudioPlayerUtils::getInstance().reportConsume(0, a.customer, a.onceConsume);
@@ -428,22 +355,6 @@ void ConsumeOnceCardEditPage::backPage(const ConsumeEntity& record) {
     GlobalInfo::goHome();
   else
     NavigatorUtils::goBackWithParams(this, QVariant::fromValue(record));
-}
-
-// --------------------------------------------------------------------------------- delete
-
-void ConsumeOnceCardEditPage::onTapDeleteWithCallback(qint64, std::function<void()>) {
-  if (!menuHasDeleteAuth()) return;
-  whileOpen(this, deleteBill());
-}
-
-QCoro::Task<> ConsumeOnceCardEditPage::deleteBill() {
-  auto asking = pageInput(this, {.max = 30, .min = 1, .title = QStringLiteral("删除原因")});
-  const std::optional<QString> reason = co_await asking;  // none for a page closed meanwhile
-  if (!reason) co_return;
-  auto deleting = presenterAs<ConsumeEditPresenter>()->deleteBill(this, state_.bill.id.value_or(0), *reason,
-                                                                  state_.customer);
-  co_await deleting;
 }
 
 }  // namespace tallora

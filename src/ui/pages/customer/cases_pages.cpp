@@ -27,6 +27,15 @@ namespace tallora {
 
 namespace {
 
+// The list's search (its first page's form) as a workbook of `url` titled `title`.
+template <class Presenter>
+void exportSearch(Presenter* p, const QString& url, const QString& title) {
+  if (!p) return;
+  Json fields = p->findMap(std::nullopt, 1);
+  fields["xls"] = true;
+  Export::dateExport(url, title, fields, p);
+}
+
 using CasesRow = CasesEntity;
 
 // The non-empty parts of a record: its columns, then its sections, label and text.
@@ -192,11 +201,7 @@ QCoro::Task<> CasesMainPage::importFile(QString path) {
 }
 
 void CasesMainPage::exportRecords() {
-  auto* p = queryPresenter();
-  if (!p) return;
-  Json fields = p->findMap(std::nullopt, 1);
-  fields["xls"] = true;
-  Export::dateExport(endpoints::kCasesQuerylist.url(), QStringLiteral("病历数据"), fields, p);
+  exportSearch(queryPresenter(), endpoints::kCasesQuerylist.url(), QStringLiteral("病历数据"));
 }
 
 QCoro::Task<> CasesMainPage::deleteItem(CasesEntity item, int index) {
@@ -331,11 +336,7 @@ QWidget* CasesLogPage::buildFooter() {
 }
 
 void CasesLogPage::exportLog() {
-  auto* p = presenter();
-  if (!p) return;
-  Json fields = p->findMap(std::nullopt, 1);
-  fields["xls"] = true;
-  Export::dateExport(endpoints::kCasesQueryloglist.url(), QStringLiteral("病历日志"), fields, p);
+  exportSearch(presenter(), endpoints::kCasesQueryloglist.url(), QStringLiteral("病历日志"));
 }
 
 void CasesLogPage::onTapAdd() {

@@ -24,6 +24,7 @@
 #include "core/utils/when_called.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/dialog_select_utils.h"
+#include "ui/framework/term_dialogs.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/customer/customer_info_rules.h"
 #include "ui/pages/recharge/customer_charge_add_page.h"
@@ -508,32 +509,17 @@ void CustomerEditPage::showGradeSelectDialog() {
 
 void CustomerEditPage::showGradeVdateSelectDialog() {
   if (pageMode == kViewing || !GlobalInfo::hasAuth(AllAuth::dcv)) return;
-  auto askCount = [this](const QString& title, const QString& hint, int max, GradeVdateType kind) {
-    InputDialogOptions o;
-    o.hintText = hint;
-    o.keyboardType = KeyboardType::number;
-    o.max = max;
-    o.minNumber = 1;
-    Utils::showInputDialog(
-        this,
-        [this, kind](const QString& t) {
-          bool ok = false;
-          const qint64 n = t.trimmed().toLongLong(&ok);
-          if (ok && n >= 1) chooseVdate(kind, n);
-        },
-        title, o);
-  };
   const bool timeCard = cardType() == CardType::TIME_CARD && item.grade;
   DialogSelectUtils::showCustomerVdateSelectDialog(
       this, pageMode != kAdd,
-      [this, askCount](std::optional<GradeVdateType> t) {
+      [this](std::optional<GradeVdateType> t) {
         if (!t) return;
-        switch (*t) {
+        const GradeVdateType kind = *t;
+        switch (kind) {
           case GradeVdateType::custom_month:
-            askCount(s("自定义有效月份"), s("请输入有效月份"), 3, *t);
-            break;
           case GradeVdateType::custom_day:
-            askCount(s("自定义有效天数"), s("请输入有效天数"), 5, *t);
+            term_dialogs::showTermCountInputDialog(this, kind == GradeVdateType::custom_month,
+                                                   [this, kind](qint64 n) { chooseVdate(kind, n); });
             break;
           case GradeVdateType::custom_date: {
             DateInputOptions o;

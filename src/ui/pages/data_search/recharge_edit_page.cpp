@@ -33,9 +33,24 @@ std::optional<CustomerEntity> rechargeEditMember(const SecureLogEntity& r) {
 
 }  // namespace
 
+QString correctionUrl(const RechargeCorrection& c) {
+  return c.onceCard ? endpoints::kCashierUpdateoncecard.url() : endpoints::kCashierUpdate.url();
+}
+
+Json form(const RechargeCorrection& c) {
+  Json out{{"cdate", c.cdate}, {"paymentid", c.paymentId}, {"sendWx", false},
+           {"remark", toStd(c.remark.value_or(QString()))}, {"id", c.id}};
+  if (c.onceCard) return out;
+  out["money"] = c.amount.toJson();
+  out["bonus"] = c.bonus.toJson();
+  out["points"] = c.points;
+  out["debt"] = c.debt.toJson();
+  return out;
+}
+
 CustomerRechargeEditPage::CustomerRechargeEditPage(CustomerRechargeEditRoute route, QWidget* parent)
     : BaseUpdateChangeState<SecureLogEntity>(parent),
-      model_(route.model),
+      opener_(route.model == 1 ? Opener::List : Opener::Record),
       action_(route.action),
       renew_(route.renew),
       record_(std::move(route.record)) {
@@ -72,14 +87,14 @@ bool CustomerRechargeEditPage::menuHasDeleteAuth() const {
 QString CustomerRechargeEditPage::getActionName() const {
   if (GlobalInfo::role == RoleEnum::ACCOUNTING || GlobalInfo::role == RoleEnum::EMPLOYEE) return {};
   if (pageMode != kViewing)
-    return model_ == 1 && pageMode == kEditing && menuHasDeleteAuth() ? QStringLiteral("删除") : QString();
-  if (model_ == 1) return {};
+    return opener_ == Opener::List && pageMode == kEditing && menuHasDeleteAuth() ? QStringLiteral("删除") : QString();
+  if (opener_ == Opener::List) return {};
   return BaseUpdateChangeState<SecureLogEntity>::getActionName();
 }
 
 void CustomerRechargeEditPage::onTapMenu() {
   if (pageMode != kViewing) {
-    if (model_ == 1 && pageMode == kEditing)
+    if (opener_ == Opener::List && pageMode == kEditing)
       onTapDeleteWithCallback(entityId());
     else
       onSaveOrUpdate();
@@ -88,7 +103,7 @@ void CustomerRechargeEditPage::onTapMenu() {
   BaseUpdateChangeState<SecureLogEntity>::onTapMenu();
 }
 
-bool CustomerRechargeEditPage::isExit() const { return pageMode == kEditing && model_ != 1; }
+bool CustomerRechargeEditPage::isExit() const { return pageMode == kEditing && opener_ != Opener::List; }
 
 void CustomerRechargeEditPage::initState() {
   BaseUpdateChangeState<SecureLogEntity>::initState();
@@ -211,19 +226,30 @@ void CustomerRechargeEditPage::onSaveOrUpdate() {
   whileOpen(this, save());
 }
 
+RechargeCorrection CustomerRechargeEditPage::correction() const {
+  return {.id = item.id.value_or(0),
+          .amount = amount,
+          .bonus = bonus,
+          .debt = debt,
+          .paymentId = paymentId,
+          .cdate = cdate,
+          .points = points,
+          .remark = remark,
+          .onceCard = onceCard()};
+}
+
 QCoro::Task<> CustomerRechargeEditPage::save() {
   saving_ = true;
   redraw();
-  const qint64 id = item.id.value_or(0);
-  Json form{{"cdate", cdate}, {"paymentid", paymentId}, {"sendWx", false}, {"remark", toStd(remark.value_or(QString()))},
-            {"id", id}};
-  if (onceCard()) {
-    auto updating = pageRequest<Json>(endpoints::kCashierUpdateoncecard.url(), std::move(form));
-    const auto done = co_await updating;
-    if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
-    saving_ = false;
-    if (!done) co_return redraw();
-    done_ = true;
+  const RechargeCorrection c = correction();
+  const qint64 id = c.id;
+  auto updating = pageRequest<Json>(correctionUrl(c), form(c));
+  const auto done = co_await updating;
+  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
+  saving_ = false;
+  if (!done) co_return redraw();
+  done_ = true;
+  if (c.onceCard) {
     SecureLogEntity changed = item;
     changed.cdate = cdate;
     changed.paymentId = paymentId;
@@ -233,16 +259,6 @@ QCoro::Task<> CustomerRechargeEditPage::save() {
     co_await ending;
     co_return;
   }
-  form["money"] = amount.toJson();
-  form["bonus"] = bonus.toJson();
-  form["points"] = points;
-  form["debt"] = debt.toJson();
-  auto updating = pageRequest<Json>(endpoints::kCashierUpdate.url(), std::move(form));
-  const auto done = co_await updating;
-  if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
-  saving_ = false;
-  if (!done) co_return redraw();
-  done_ = true;
   // The stored record as the server now holds it; without it the list keeps the row it had.
   auto reading = pageRequest<SecureLogEntity>(endpoints::kQueryQuery.url(), Json{{"id", id}},
                                               {.showError = false});

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/endpoints/payroll_endpoints.h"
+#include "core/entity/json.h"
 #include "core/entity/zelto/secure_log_entity.h"
 #include "core/utils/money.h"
 #include "ui/pages/base/base_update_change_state.h"
@@ -18,9 +19,28 @@ namespace tallora {
 class KeyedRows;
 class MyAppBar;
 
+// What a correction of a recharge or renewal record posts, without widgets.
+struct RechargeCorrection {
+  qint64 id = 0;
+  Money amount, bonus, debt;
+  qint64 paymentId = 0;
+  qint64 cdate = 0;
+  qint64 points = 0;
+  std::optional<QString> remark;
+  // The member's card counts visits: only the time, the payment and the remark change.
+  bool onceCard = false;
+};
+
+// "api/cashier/updateoncecard.do" for a once card, else "api/cashier/update.do".
+QString correctionUrl(const RechargeCorrection& c);
+Json form(const RechargeCorrection& c);
+
 class CustomerRechargeEditPage : public BaseUpdateChangeState<SecureLogEntity> {
   Q_OBJECT
  public:
+  // Where the page was opened: from the recharge list it offers the delete while correcting.
+  enum class Opener { Record, List };
+
   // `model` 1: opened from the recharge list; `renew` 1: a renewal, never deleted from here.
   explicit CustomerRechargeEditPage(CustomerRechargeEditRoute route, QWidget* parent = nullptr);
   ~CustomerRechargeEditPage() override;
@@ -41,6 +61,8 @@ class CustomerRechargeEditPage : public BaseUpdateChangeState<SecureLogEntity> {
   // The member's card counts visits: only the time, the payment and the remark change.
   bool onceCard() const;
   bool saving() const { return saving_; }
+  // The correction as the rows stand.
+  RechargeCorrection correction() const;
 
   // The editors of the rows (nothing in view mode).
   void editAmount();
@@ -77,7 +99,7 @@ class CustomerRechargeEditPage : public BaseUpdateChangeState<SecureLogEntity> {
   QCoro::Task<> backNotify(SecureLogEntity record);
   QCoro::Task<> remove(qint64 id);
 
-  int model_;
+  Opener opener_;
   int action_;
   int renew_;
   SecureLogEntity record_;

@@ -9,13 +9,8 @@
 #include "core/utils/prefs/desk_prefs.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/pages/reservation/reservation_rules.h"
-#include "ui/pages/base/line_page_parts.h"
-#include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
-#include "ui/widgets/my_app_bar.h"
-#include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
-#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
 
@@ -38,18 +33,12 @@ ReservationDataEntity workingCopy(const ReservationDataEntity& passed) {
 }  // namespace
 
 ReservationAddServicePage::ReservationAddServicePage(ReservationAddServiceRoute route, QWidget* parent)
-    : BasePage(parent), action_(route.action), guests_(route.count), item_(workingCopy(route.entry)) {}
+    : LinePage(parent), action_(route.action), guests_(route.count), item_(workingCopy(route.entry)) {}
 
 ReservationAddServicePage::~ReservationAddServicePage() = default;
 
-ClickItem* ReservationAddServicePage::row(const QString& title) const {
-  for (ClickItem* r : rows_)
-    if (r->title() == title) return r;
-  return nullptr;
-}
-
 void ReservationAddServicePage::initState() {
-  BasePage::initState();
+  LinePage::initState();
   multi_ = action_ == 0 && SpUtil::get(Prefs::addItemMethod) == 1;
   if (action_ == 0) {
     const QList<ServiceItemEntity> services = GlobalInfo::findStoreServiceBySort();
@@ -61,47 +50,28 @@ void ReservationAddServicePage::initState() {
       item_.serviceId = services.first().id;
     }
   }
-  count_ = new TextEditController(QStringLiteral("count"), QStringLiteral("服务次数"),
-                                  {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal, .maxLength = 5},
-                                  this);
-  count_->setText(doubleEx::toStr(item_.count));
+  count_ = serviceCountField(doubleEx::toStr(item_.count));
 
-  // The rows, the fields and the bar are the page's own children.
-  auto* form = new QWidget();
-  auto* fl = new QVBoxLayout(form);
-  fl->setContentsMargins(0, 8, 0, 8);
-  const auto addRow = [&](const QString& title, void (ReservationAddServicePage::*tap)()) {
-    auto* r = new ClickItem(title, QString(), [this, tap] { (this->*tap)(); });
-    rows_.append(r);
-    fl->addWidget(r);
-  };
-  addRow(QStringLiteral("顾客"), &ReservationAddServicePage::onTapCustomer);
-  addRow(QStringLiteral("服务项目"), &ReservationAddServicePage::onTapService);
+  QVBoxLayout* fl = beginForm(-1);
+  addClick(QStringLiteral("顾客"), [this] { onTapCustomer(); });
+  addClick(QStringLiteral("服务项目"), [this] { onTapService(); });
   countField_ = line_page::countField(count_, 0.5, QStringLiteral("次数下拉列表"), [this] { onTapCount(); });
   fl->addWidget(countField_);
-  addRow(QStringLiteral("员工性别"), &ReservationAddServicePage::onTapGender);
-  addRow(QStringLiteral("服务人员"), &ReservationAddServicePage::onTapEmployee);
-  line_page::addSave(fl, [this] { save(); });
+  addClick(QStringLiteral("员工性别"), [this] { onTapGender(); });
+  addClick(QStringLiteral("服务人员"), [this] { onTapEmployee(); });
 
   std::function<void()> onDelete;
   if (action_ != 0)
     onDelete = [this] { NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE)); };
-  line_page::frame(this, form, action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete));
+  endForm(action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete), {.scrolls = false});
   refresh();
-}
-
-void ReservationAddServicePage::dispose() {
-  BasePage::dispose();
-  if (count_) count_->dispose();
 }
 
 void ReservationAddServicePage::refresh() {
   row(QStringLiteral("顾客"))->setContent(QString::number(item_.customerIndex.value_or(1)));
   QString service;
   if (multi_) {
-    QStringList labels;
-    for (const ObjectItemEntity& e : ticked_)
-      if (payloadAs<bool>(e.entity).value_or(false)) labels << e.item.value_or(QString());
+    const QStringList labels = line_picks::tickedTexts(ticked_);
     service = labels.isEmpty() ? QStringLiteral("请选择") : labels.join(QStringLiteral("，"));
   } else {
     service = item_.sname.value_or(QString());
@@ -146,11 +116,7 @@ void ReservationAddServicePage::onTapService() {
                                                   });
 }
 
-void ReservationAddServicePage::onTapCount() {
-  DialogSelectUtils::showServiceCountSelectDialog(this, [this](std::optional<double> c) {
-    if (c) countField_->updateText(doubleEx::toStr(*c));
-  });
-}
+void ReservationAddServicePage::onTapCount() { pickServiceCount(countField_); }
 
 void ReservationAddServicePage::onTapGender() {
   const QList<ObjectItemEntity> rows{ObjectItemEntity(0, kNone), ObjectItemEntity(1, QStringLiteral("男")),
@@ -171,8 +137,7 @@ void ReservationAddServicePage::onTapGender() {
 QList<qint64> ReservationAddServicePage::chosenServiceIds() const {
   QList<qint64> ids;
   if (multi_) {
-    for (const ObjectItemEntity& e : ticked_)
-      if (payloadAs<bool>(e.entity).value_or(false)) ids << e.id.value_or(0);
+    ids = line_picks::tickedIds(ticked_);
   } else {
     ids << item_.serviceId.value_or(0);
   }

@@ -11,17 +11,14 @@
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/reservation_entity.h"
 #include "core/enums/gender.h"
-#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
-#include "ui/framework/base_page.h"
+#include "ui/pages/base/line_page_parts.h"
 #include "ui/pages/reservation/reservation_routes.h"
 
 namespace tallora {
 
-class ClickItem;
-class TextEditController;
 class TextFieldItem;
 
-class ReservationAddServicePage : public BasePage {
+class ReservationAddServicePage : public LinePage {
   Q_OBJECT
  public:
   explicit ReservationAddServicePage(ReservationAddServiceRoute route, QWidget* parent = nullptr);
@@ -30,20 +27,16 @@ class ReservationAddServicePage : public BasePage {
   const ReservationDataEntity& entry() const { return item_; }
   bool multiSelect() const { return multi_; }
   TextEditController* count() const { return count_; }
-  ClickItem* row(const QString& title) const;
 
   void onTapCustomer();
   void onTapService();
   void onTapCount();
   void onTapGender();
   void onTapEmployee();
-  void save();
-  void keyCtrlS2SaveData() override { save(); }
+  void save() override;
 
  protected:
-  BasePresenter* createPresenter() override { return nullptr; }
   void initState() override;
-  void dispose() override;
 
  private:
   void refresh();
@@ -57,7 +50,6 @@ class ReservationAddServicePage : public BasePage {
   QList<ObjectItemEntity> ticked_;  // the multi-select list: `entity` the tick
   TextEditController* count_ = nullptr;
   TextFieldItem* countField_ = nullptr;
-  QList<ClickItem*> rows_;
 };
 
 }  // namespace tallora

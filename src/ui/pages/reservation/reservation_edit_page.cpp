@@ -56,18 +56,6 @@ qint64 fitInto(qint64 t, const DatePairEntity& slot) {
   return t;
 }
 
-// The number a chosen member stands for: the telephone, else the card.
-QString memberNumber(const CustomerEntity& c) {
-  const QString tel = c.tel.value_or(QString());
-  return tel.isEmpty() ? c.serial : tel;
-}
-
-Json entriesJson(const QList<ReservationDataEntity>& entries) {
-  Json list = Json::array();
-  for (const ReservationDataEntity& e : entries) list.push_back(e.toJson());
-  return list;
-}
-
 QLabel* heading(const QString& text) {
   auto* l = new QLabel(text);
   l->setTextFormat(Qt::PlainText);
@@ -606,26 +594,17 @@ QCoro::Task<> ReservationEditPage::_selectDatePair(DatePairEntity slot) {
 
 // ---- save ----
 
-Json ReservationEditPage::reservationJson(qint64 memberId, qint64 when) const {
-  QString number = tel_;
-  QString name = name_->getText();
-  const std::optional<CustomerEntity>& member = provider_->customer();
-  if (member) {
-    number = memberNumber(*member);
-    name = member->name;
-  }
-  Json r = Json::object();
-  r["customerCount"] = count_->getText().toLongLong();
-  r["customerId"] = memberId;
-  r["data"] = entriesJson(entries_);
-  r["name"] = name.toStdString();
-  r["remark"] = remark_.toStdString();
-  r["rs"] = "TEL";
-  r["state"] = "HANDLED";
-  r["tel"] = number.toStdString();
-  r["vdate"] = when;
-  r["onceCard"] = reservation::isOnceCardMember(member);
-  return r;
+ReservationForm ReservationEditPage::formState() const {
+  return {.update = pageMode == kEditing,
+          .member = provider_->customer(),
+          .tel = tel_,
+          .name = name_->getText(),
+          .people = count_->getText(),
+          .entries = entries_,
+          .day = day_,
+          .time = time_,
+          .remark = remark_,
+          .stored = entity_};
 }
 
 void ReservationEditPage::saveOrUpdate(bool force) {
@@ -634,119 +613,50 @@ void ReservationEditPage::saveOrUpdate(bool force) {
 }
 
 QCoro::Task<> ReservationEditPage::runSave(bool force) {
-  // An outcome of 0 is a refusal and a page closed meanwhile alike: the page is watched.
+  // A stop is a refusal and a page closed meanwhile alike: the page is watched.
   QPointer<ReservationEditPage> self(this);
   saving_ = true;
   for (;;) {
     auto attempt = saveOnce(force);
-    const int outcome = co_await attempt;
+    const SaveOutcome outcome = co_await attempt;
     if (!self) co_return;
-    if (outcome != 2) break;
+    if (outcome != SaveOutcome::ForceClash) break;
     force = true;
   }
   saving_ = false;
 }
 
-QCoro::Task<int> ReservationEditPage::saveOnce(bool force) {
-  const std::optional<CustomerEntity> member = provider_->customer();
-  QString number = tel_;
-  QString name = name_->getText();
-  if (!member) {
-    if (number.isEmpty()) {
-      Toast::show(QStringLiteral("请输入卡号/电话"));
-      co_return 0;
-    }
-    if (name.isEmpty()) {
-      Toast::show(QStringLiteral("请输入姓名"));
-      co_return 0;
-    }
-  } else if (pageMode == kAdd) {
-    number = memberNumber(*member);
-    name = member->name;
+QCoro::Task<ReservationEditPage::SaveOutcome> ReservationEditPage::saveOnce(bool force) {
+  const ReservationForm f = formState();
+  if (const auto refused = check(f, Clock::currentMs())) {
+    Toast::show(*refused);
+    co_return SaveOutcome::Stopped;
   }
-  const QString people = count_->getText();
-  if (people.isEmpty()) {
-    Toast::show(QStringLiteral("请输入人数"));
-    co_return 0;
-  }
-  if (people.toLongLong() < 1) {
-    Toast::show(QStringLiteral("人数不能小于1"));
-    co_return 0;
-  }
-  if (entries_.isEmpty()) {
-    Toast::show(QStringLiteral("请添加预约的服务"));
-    co_return 0;
-  }
-  if (!day_) {
-    Toast::show(QStringLiteral("请选择预约日期"));
-    co_return 0;
-  }
-  if (!time_) {
-    Toast::show(QStringLiteral("请选择预约时间"));
-    co_return 0;
-  }
-  // To the minute, as the time is shown: the pre-filled "now" stays valid while its minute lasts.
-  constexpr qint64 kMinuteMs = 60 * 1000;
-  if (*time_ / kMinuteMs < Clock::currentMs() / kMinuteMs) {
-    Toast::show(QStringLiteral("预约时间不能早于当前时间"));
-    co_return 0;
-  }
-  const qint64 when = *time_;
-  const bool update = pageMode == kEditing;
-  NetError failure;
-  if (!update) {
-    std::optional<qint64> memberId;
-    if (member && member->id.value_or(0) >= 1) {
-      memberId = member->id;
-    } else {
-      auto resolving = createCustomerByTel(number, name);
-      memberId = co_await resolving;  // none for a closed page
-    }
-    if (!memberId) co_return 0;
+  std::optional<qint64> memberId = f.member ? f.member->id : std::nullopt;
+  if (!f.update && memberId.value_or(0) < 1) {
+    auto resolving = createCustomerByTel(callerNumber(f), callerName(f));
+    memberId = co_await resolving;  // none for a closed page
+    if (!memberId) co_return SaveOutcome::Stopped;
     if (*memberId == 0) {
       auto tip = Toast::showTipDialog(kManyMembers);
       co_await tip;
-      co_return 0;
+      co_return SaveOutcome::Stopped;
     }
-    Json form = Json::object();
-    form["reservation"] = dumpJson(reservationJson(*memberId, when));
-    form["force"] = force;
-    auto creating = editPresenter()->pageRequest<ReservationEntity>(endpoints::kReservationCreatebyjson.url(),
-                                                                    std::move(form), {.showError = false});
-    const auto r = co_await creating;  // a closed page gets 1007
-    if (r) {
-      const qint64 id = r.value().object ? r.value().object->id.value_or(0) : 0;
-      auto back = queryAndBack(false, id);
-      co_await back;
-      co_return 1;
-    }
-    failure = r.error();
-  } else {
-    Json form = Json::object();
-    form["reservationdata"] = dumpJson(entriesJson(entries_));
-    form["count"] = people.toLongLong();
-    form["name"] = name.toStdString();
-    form["vdate"] = QString::number(when).toStdString();
-    form["force"] = force ? 1 : 0;
-    form["remark"] = remark_.toStdString();
-    form["tel"] = number.toStdString();
-    form["id"] = entity_.id.value_or(0);
-    form["customerId"] = member ? member->id.value_or(0) : 0;
-    form["state"] = entity_.state ? enumNameQ(*entity_.state).toStdString() : std::string("HANDLED");
-    auto updating =
-        editPresenter()->pageRequest<Json>(endpoints::kReservationUpdate.url(), std::move(form), {.showError = false});
-    const auto r = co_await updating;  // a closed page gets 1007
-    if (r) {
-      auto back = queryAndBack(true, entity_.id.value_or(0));
-      co_await back;
-      co_return 1;
-    }
-    failure = r.error();
   }
-  if (failure.code == 1007) co_return 0;  // cancelled: the page is closing
-  auto clash = _showForceReservationDialog(failure.code, failure.message, update);
+  const QString url = f.update ? endpoints::kReservationUpdate.url() : endpoints::kReservationCreatebyjson.url();
+  auto saving = editPresenter()->pageRequest<Json>(url, form(f, memberId.value_or(0), force), {.showError = false});
+  const NetResult<BaseEntity<Json>> r = co_await saving;  // a closed page gets 1007
+  if (r) {
+    const std::optional<Json>& o = r.value().object;
+    const qint64 id = f.update ? entity_.id.value_or(0) : o ? ReservationEntity::fromJson(*o).id.value_or(0) : 0;
+    auto back = queryAndBack(f.update, id);
+    co_await back;
+    co_return SaveOutcome::Saved;
+  }
+  if (r.error().code == 1007) co_return SaveOutcome::Stopped;  // cancelled: the page is closing
+  auto clash = _showForceReservationDialog(r.error().code, r.error().message, f.update);
   const bool again = co_await clash;  // false for a closed page
-  co_return again ? 2 : 0;
+  co_return again ? SaveOutcome::ForceClash : SaveOutcome::Stopped;
 }
 
 QCoro::Task<std::optional<qint64>> ReservationEditPage::createCustomerByTel(QString number, QString name) {

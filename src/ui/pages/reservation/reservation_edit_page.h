@@ -19,6 +19,7 @@
 #include "core/entity/zelto/reservation_entity.h"
 #include "ui/framework/base_page_presenter.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/reservation/reservation_edit_form.h"
 #include "ui/pages/reservation/reservation_routes.h"
 
 class QVBoxLayout;
@@ -140,12 +141,13 @@ class ReservationEditPage : public BaseUpdateChangeState<ReservationEntity>, pub
   QCoro::Task<> selectTime();
   QCoro::Task<> _selectDatePair(DatePairEntity slot);
   QCoro::Task<> runSave(bool force);
-  // 0: stopped; 1: saved and closed; 2: the clash is to be forced.
-  QCoro::Task<int> saveOnce(bool force);
+  enum class SaveOutcome { Stopped, Saved, ForceClash };
+  QCoro::Task<SaveOutcome> saveOnce(bool force);
   QCoro::Task<std::optional<qint64>> createCustomerByTel(QString number, QString name);
   QCoro::Task<bool> _showForceReservationDialog(int code, QString message, bool update);
   QCoro::Task<bool> queryAndBack(bool update, qint64 id);
-  Json reservationJson(qint64 memberId, qint64 when) const;
+  // The form as it stands, for the save's checks and request.
+  ReservationForm formState() const;
   void refreshOnceCard();
 
   int action_;

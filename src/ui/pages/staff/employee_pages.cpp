@@ -24,6 +24,7 @@
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/account/account_routes.h"
+#include "ui/pages/base/bound_rows.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/pages/base/taken_names.h"
 #include "ui/widgets/base_scaffold.h"
@@ -298,13 +299,22 @@ void EmployeeEditPage::redraw() {
   field("tel");
   choice("title", QStringLiteral("员工职位"), title ? title->item.value_or(QString()) : QString(),
          &EmployeeEditPage::showTitleSelectDialog);
-  choice("role", QStringLiteral("员工角色"), role ? enumTitle(*role) : QString(), &EmployeeEditPage::showRoleDialog);
+  BoundRows bound(this, rows, [this] { redraw(); });
+  QList<Choice<std::optional<RoleEnum>>> roles;
+  for (RoleEnum r : {RoleEnum::EMPLOYEE, RoleEnum::CASHIER, RoleEnum::MANAGER}) roles.append({r, enumTitle(r)});
+  bound.choice<std::optional<RoleEnum>>(
+      QStringLiteral("role"), QStringLiteral("员工角色"), bind(*this, &EmployeeEditPage::role), QStringLiteral("员工角色"),
+      roles, {.enabled = editable, .shown = [](const std::optional<RoleEnum>& r) { return r ? enumTitle(*r) : QString(); }});
   field("identity");
   choice("location", QStringLiteral("省市区"), location.isEmpty() ? QStringLiteral("点击选择") : location,
          &EmployeeEditPage::selectLocation);
   field("address");
-  choice("gender", QStringLiteral("员工性别"), gender ? enumTitle(*gender) : QString(),
-         &EmployeeEditPage::showSexSelectDialog);
+  QList<Choice<std::optional<Gender>>> genders;
+  for (Gender g : {Gender::SECRET, Gender::MALE, Gender::FEMALE}) genders.append({g, enumTitle(g)});
+  bound.choice<std::optional<Gender>>(
+      QStringLiteral("gender"), QStringLiteral("员工性别"), bind(*this, &EmployeeEditPage::gender),
+      QStringLiteral("选择性别"), genders,
+      {.enabled = editable, .shown = [](const std::optional<Gender>& g) { return g ? enumTitle(*g) : QString(); }});
   if (pageMode != kAdd)
     rows.row<ClickItem>(QStringLiteral("link"), [&] {
           return new ClickItem(QStringLiteral("关联状态"), linkState(), {}, {.enabled = false});
@@ -330,37 +340,6 @@ void EmployeeEditPage::showTitleSelectDialog() {
                                                         redraw();
                                                         return;
                                                       }
-                                                  });
-}
-
-void EmployeeEditPage::showRoleDialog() {
-  QList<ObjectItemEntity> rows;
-  const RoleEnum roles[] = {RoleEnum::EMPLOYEE, RoleEnum::CASHIER, RoleEnum::MANAGER};
-  for (int i = 0; i < 3; ++i) {
-    ObjectItemEntity r(i, enumTitle(roles[i]));
-    r.entity = qint64(i);
-    rows << r;
-  }
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("员工角色"), rows,
-                                                  [this, roles](std::optional<qint64> i) {
-                                                    if (!i || *i < 0 || *i > 2) return;
-                                                    role = roles[*i];
-                                                    redraw();
-                                                  });
-}
-
-void EmployeeEditPage::showSexSelectDialog() {
-  QList<ObjectItemEntity> rows;
-  for (Gender g : {Gender::SECRET, Gender::MALE, Gender::FEMALE}) {
-    ObjectItemEntity r(qint64(g), enumTitle(g));
-    r.entity = qint64(g);
-    rows << r;
-  }
-  DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("选择性别"), rows,
-                                                  [this](std::optional<qint64> g) {
-                                                    if (!g || *g < 0 || *g > 2) return;
-                                                    gender = Gender(*g);
-                                                    redraw();
                                                   });
 }
 

@@ -126,8 +126,6 @@ class EmployeeEditPage : public RecordEditPage<EmployeeItemEntity> {
 
   // The choices.
   void showTitleSelectDialog();
-  void showRoleDialog();
-  void showSexSelectDialog();
   void selectLocation();
   void editRemark();
   // No title yet: the question, then the title editor.

@@ -1,6 +1,5 @@
 #include "ui/pages/wechat/wechat_activity_pages.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/endpoints/wechat_endpoints.h"
@@ -15,8 +14,9 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/setting/setting_routes.h"
+#include "ui/pages/wechat/wechat_activity_form.h"
 #include "ui/pages/wechat/wechat_cells.h"
-#include "ui/widgets/base_scaffold.h"
+#include "ui/pages/wechat/wechat_edit_frame.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/list_select_dialog.h"
@@ -34,11 +34,6 @@ namespace {
 QString wxaTermWords(CustomerTerm kind, qint64 n) { return getTermDesc(kind, n, QStringLiteral("延期")); }
 Money wxaAmount(const TextEditController* c) {
   return c ? Money::fromText(c->getText().trimmed()).value_or(Money()) : Money();
-}
-QString wxaIdsText(const QList<qint64>& ids) {
-  Json a = Json::array();
-  for (qint64 id : ids) a.push_back(id);
-  return QString::fromStdString(a.dump());
 }
 
 }  // namespace
@@ -150,9 +145,7 @@ void WechatChargeActivityEditPage::initState() {
 
 void WechatChargeActivityEditPage::build() {
   auto* body = new QWidget();
-  auto* col = new QVBoxLayout(body);
-  col->setContentsMargins(16, 12, 16, 12);
-  col->setSpacing(8);
+  QVBoxLayout* col = wechat_edit::column(body);
   const auto renames = [this](const QString&) { proposeName(); };
   const auto add = [&](QWidget* w) {
     rows_.append(w);
@@ -181,24 +174,13 @@ void WechatChargeActivityEditPage::build() {
   add(gradeRow_);
   col->addStretch(1);
 
-  auto* scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(body);
   bar_ = makeAppBar(title());
-  BaseScaffold::Options so;
-  so.appBar = bar_;
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(scroll, so));
+  wechat_edit::frame(this, body, bar_);
 }
 
 void WechatChargeActivityEditPage::redraw() {
   if (!termRow_) return;
-  if (bar_ && bar_->titleText()) {
-    bar_->titleText()->setText(title());
-    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
-  }
+  wechat_edit::retitle(bar_, title());
   const bool editable = pageMode != kViewing;
   termRow_->setContent(termText);
   gradeRow_->setContent(gradeText);
@@ -264,34 +246,24 @@ void WechatChargeActivityEditPage::chooseGrades() {
       });
 }
 
-std::optional<QString> WechatChargeActivityEditPage::check() const {
-  if (field("name")->getText().trimmed().isEmpty()) return QStringLiteral("充值活动名称不能为空");
-  if (field("chargeValue")->getText().trimmed().isEmpty()) return QStringLiteral("充值金额不能为空");
-  if (field("addValue")->getText().trimmed().isEmpty()) return QStringLiteral("赠送金额不能为空");
-  if (wxaAmount(field("chargeValue")) <= Money()) return QStringLiteral("充值金额必须大于0");
-  if (wxaAmount(field("addValue")) < Money()) return QStringLiteral("赠送金额必须大于等于0");
-  return std::nullopt;
+wechat_activity::ActivityForm WechatChargeActivityEditPage::state() const {
+  wechat_activity::ActivityForm f;
+  f.adding = pageMode == kAdd;
+  f.id = item.id;
+  f.name = field("name")->getText();
+  f.chargeValue = field("chargeValue")->getText();
+  f.addValue = field("addValue")->getText();
+  if (GlobalInfo::store) f.bossId = GlobalInfo::store->cloudId;
+  f.remark = remark;
+  f.gradeIds = gradeIds;
+  f.termType = termType;
+  f.term = term;
+  return f;
 }
 
-Json WechatChargeActivityEditPage::record() const {
-  const bool adding = pageMode == kAdd;
-  Json r = Json::object();
-  r["name"] = field("name")->getText().trimmed().toStdString();
-  r[adding ? "addValue" : "addvalue"] = wxaAmount(field("addValue")).toJson();
-  r[adding ? "chargeValue" : "chargevalue"] = wxaAmount(field("chargeValue")).toJson();
-  r["bossId"] = GlobalInfo::store && GlobalInfo::store->cloudId ? Json(*GlobalInfo::store->cloudId) : Json();
-  r["remark"] = remark.toStdString();
-  r["allGrade"] = gradeIds.isEmpty();
-  if (!gradeIds.isEmpty()) r[adding ? "gradeIds" : "gradeids"] = wxaIdsText(gradeIds).toStdString();
-  if (adding) {
-    r["term"] = term;
-    r["termType"] = std::string(enumName(termType));
-  } else {
-    r["field"] = std::string(enumName(termType));
-    r["term"] = term;
-  }
-  return r;
-}
+std::optional<QString> WechatChargeActivityEditPage::check() const { return wechat_activity::check(state()); }
+
+Json WechatChargeActivityEditPage::record() const { return wechat_activity::record(state()); }
 
 void WechatChargeActivityEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing || saving_) return;
@@ -300,39 +272,20 @@ void WechatChargeActivityEditPage::onSaveOrUpdate() {
 
 QCoro::Task<> WechatChargeActivityEditPage::saveOrUpdate() {
   if (saving_) co_return;
-  if (const auto refused = check()) {
+  const wechat_activity::ActivityForm f = state();
+  if (const auto refused = wechat_activity::check(f)) {
     Toast::show(*refused);
     co_return;
   }
-  const bool adding = pageMode == kAdd;
-  const Json r = record();
-  Json form = Json::object();
-  if (adding) {
-    form["mpactivity"] = r.dump();
-    form["gradeids"] = wxaIdsText(gradeIds).toStdString();
-  } else {
-    form = r;
-    form["id"] = item.id.value_or(0);
-  }
   saving_ = true;
   auto posting = pageRequest<WxhActivityEntity>(
-      adding ? endpoints::kWxhactivityCreate.url() : endpoints::kWxhactivityUpdate.url(), form);
+      f.adding ? endpoints::kWxhactivityCreate.url() : endpoints::kWxhactivityUpdate.url(), wechat_activity::form(f));
   const NetResult<BaseEntity<WxhActivityEntity>> done = co_await posting;
   if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   saving_ = false;
   if (!done) co_return;
-  WxhActivityEntity saved = done.value().object.value_or(item);
-  if (!saved.id) saved.id = item.id;
-  saved.chargeValue = wxaAmount(field("chargeValue"));
-  saved.addValue = wxaAmount(field("addValue"));
-  saved.remark = remark;
-  saved.name = field("name")->getText().trimmed();
-  saved.allGrade = gradeIds.isEmpty();
-  saved.term = term;
-  saved.termType = termType;
-  saved.gradeIds = wxaIdsText(gradeIds);
-  saved.cdate = Clock::currentMs();
-  auto tip = pageTip(this, adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
+  const WxhActivityEntity saved = wechat_activity::saved(done.value().object.value_or(item), f, Clock::currentMs());
+  auto tip = pageTip(this, f.adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
   if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 

@@ -14,6 +14,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/wechat/wechat_activity_form.h"
 #include "ui/pages/wechat/wechat_routes.h"
 
 namespace tallora {
@@ -54,6 +55,8 @@ class WechatChargeActivityEditPage : public BaseUpdateChangeState<WxhActivityEnt
   // "充值" + the charge + "送" + the gift, each field read as money (empty: 0).
   void proposeName();
   void setTerm(CustomerTerm kind, qint64 n);
+  // The form as it stands.
+  wechat_activity::ActivityForm state() const;
   std::optional<QString> check() const;
   // The activity's fields, keyed as adding (`mpactivity`) or editing (flat) sends them.
   Json record() const;

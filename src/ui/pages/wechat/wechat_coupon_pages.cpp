@@ -1,6 +1,5 @@
 #include "ui/pages/wechat/wechat_coupon_pages.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/endpoints/wechat_endpoints.h"
@@ -13,7 +12,6 @@
 #include "ui/framework/base_page_presenter.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
-#include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/form_items.h"
@@ -24,6 +22,7 @@
 #include "ui/widgets/toast.h"
 #include "ui/framework/page_wait.h"
 #include "ui/pages/wechat/wechat_cells.h"
+#include "ui/pages/wechat/wechat_edit_frame.h"
 
 namespace tallora {
 
@@ -42,13 +41,9 @@ QString wxcPayText(bool wxOnly) {
 QString wxcRechargeText(qint64 v) {
   return v == 0 ? QStringLiteral("仅消费可用") : v == 1 ? QStringLiteral("仅充值可用") : QStringLiteral("消费和充值时可用");
 }
-QString wxcTimeTypeText(int t) {
-  return t == 1 ? QStringLiteral("按照可用日期限制") : QStringLiteral("按照领取后可用天数限制");
-}
-bool wxcSharedKind(CouponType t) { return t == CouponType::Share || t == CouponType::ShareActivity; }
-// An amount field's text as money; an empty or unreadable text reads as 0.
-Money wxcAmount(const TextEditController* c) {
-  return c ? Money::fromText(c->getText().trimmed()).value_or(Money()) : Money();
+QString wxcTimeTypeText(wechat_coupon::CouponTime t) {
+  return t == wechat_coupon::CouponTime::betweenDates ? QStringLiteral("按照可用日期限制")
+                                                      : QStringLiteral("按照领取后可用天数限制");
 }
 
 }  // namespace
@@ -97,7 +92,7 @@ QWidget* WechatCouponEditPage::row(const QString& key) const { return rows_.valu
 void WechatCouponEditPage::initState() {
   BaseUpdateChangeState::initState();
   type = item.type;
-  timeType = item.start || item.end ? 1 : 0;
+  timeType = item.start || item.end ? wechat_coupon::CouponTime::betweenDates : wechat_coupon::CouponTime::afterReceiving;
   storeId = item.storeId;
   wxPayOnly = item.wxPayOnly;
   recharge = item.recharge;
@@ -134,16 +129,13 @@ void WechatCouponEditPage::initState() {
 }
 
 void WechatCouponEditPage::applyTypeTitles() {
-  const bool shared = wxcSharedKind(type);
-  field("satisfy")->setTitle(shared ? QStringLiteral("受邀人满额") : QStringLiteral("满额"));
-  field("money")->setTitle(shared ? QStringLiteral("受邀人减额-为0表示不赠送") : QStringLiteral("减额"));
+  field("satisfy")->setTitle(wechat_coupon::satisfyTitle(type));
+  field("money")->setTitle(wechat_coupon::moneyTitle(type));
 }
 
 void WechatCouponEditPage::build() {
   auto* body = new QWidget();
-  auto* col = new QVBoxLayout(body);
-  col->setContentsMargins(16, 12, 16, 12);
-  col->setSpacing(8);
+  QVBoxLayout* col = wechat_edit::column(body);
   const auto add = [&](const QString& key, QWidget* w) {
     rows_.insert(key, w);
     col->addWidget(w);
@@ -189,24 +181,13 @@ void WechatCouponEditPage::build() {
       }));
   col->addStretch(1);
 
-  auto* scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(body);
   bar_ = makeAppBar(title());
-  BaseScaffold::Options so;
-  so.appBar = bar_;
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(scroll, so));
+  wechat_edit::frame(this, body, bar_);
 }
 
 void WechatCouponEditPage::redraw() {
   if (!bar_) return;
-  if (bar_->titleText()) {
-    bar_->titleText()->setText(title());
-    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
-  }
+  wechat_edit::retitle(bar_, title());
   const bool editable = pageMode != kViewing;
   const bool fixed = couponTypeAutomatic(type);
   const auto click = [this](const char* key) { return qobject_cast<ClickItem*>(row(QString::fromLatin1(key))); };
@@ -224,9 +205,10 @@ void WechatCouponEditPage::redraw() {
   qobject_cast<CheckBoxButton*>(row(QStringLiteral("limitTime")))->setValue(limitTime);
 
   row(QStringLiteral("fullStar"))->setVisible(type == CouponType::Comment);
-  row(QStringLiteral("days"))->setVisible(timeType == 0);
-  row(QStringLiteral("startDate"))->setVisible(timeType == 1);
-  row(QStringLiteral("endDate"))->setVisible(timeType == 1);
+  const bool byDates = timeType == wechat_coupon::CouponTime::betweenDates;
+  row(QStringLiteral("days"))->setVisible(!byDates);
+  row(QStringLiteral("startDate"))->setVisible(byDates);
+  row(QStringLiteral("endDate"))->setVisible(byDates);
   row(QStringLiteral("chargeMoney"))->setVisible(type == CouponType::ChargeActivity);
   row(QStringLiteral("total"))->setVisible(!fixed);
   row(QStringLiteral("storeId"))->setVisible(!fixed);
@@ -260,13 +242,15 @@ void WechatCouponEditPage::chooseType() {
 }
 
 void WechatCouponEditPage::chooseTimeType() {
-  QList<ObjectItemEntity> rows{ObjectItemEntity(0, wxcTimeTypeText(0)), ObjectItemEntity(1, wxcTimeTypeText(1))};
+  using wechat_coupon::CouponTime;
+  QList<ObjectItemEntity> rows{ObjectItemEntity(0, wxcTimeTypeText(CouponTime::afterReceiving)),
+                               ObjectItemEntity(1, wxcTimeTypeText(CouponTime::betweenDates))};
   rows[0].entity = qint64(0);
   rows[1].entity = qint64(1);
   DialogSelectUtils::showListSelectDialog<qint64>(this, QStringLiteral("优惠时间限制"), rows,
                                                   [this](std::optional<qint64> v) {
                                                     if (!v) return;
-                                                    timeType = static_cast<int>(*v);
+                                                    timeType = *v == 1 ? CouponTime::betweenDates : CouponTime::afterReceiving;
                                                     redraw();
                                                   });
 }
@@ -346,55 +330,37 @@ void WechatCouponEditPage::editRemark() {
                                   });
 }
 
-std::optional<QString> WechatCouponEditPage::check() const {
-  if (field("name")->getText().trimmed().isEmpty()) return QStringLiteral("优惠券名称不能为空");
-  if (field("satisfy")->getText().trimmed().isEmpty()) return QStringLiteral("满额不能为空");
-  if (field("money")->getText().trimmed().isEmpty()) return QStringLiteral("减额不能为空");
-  if (wxcAmount(field("satisfy")) <= Money()) return QStringLiteral("满额必须大于0");
-  if (wxcAmount(field("money")) < Money()) return QStringLiteral("减额必须大于等于0");
-  // A coupon takes off at most what must be spent to use it.
-  if (wxcAmount(field("money")) > wxcAmount(field("satisfy")))
-    return field("money")->title().section(QLatin1Char('-'), 0, 0) + QStringLiteral("不能大于") + field("satisfy")->title();
-  if (pageMode != kAdd && wxcAmount(field("inviteeMoney")) > wxcAmount(field("inviteeSatisfy")))
-    return QStringLiteral("邀请人减额不能大于邀请人满额");
-  // A fixed kind has no quantity row: it keeps the quantity it was loaded with.
-  if (!couponTypeAutomatic(type) && field("total")->getText().trimmed().toLongLong() <= 0)
-    return QStringLiteral("发放数量必须大于0");
-  if (timeType == 1) {
-    const qint64 start = startDate.value_or(0), end = endDate.value_or(0);
-    if (start < Clock::currentMs()) return QStringLiteral("开始时间不能小于当前时间");
-    if (end <= start) return QStringLiteral("结束时间必须大于开始时间");
-  } else if (field("days")->getText().trimmed().toLongLong() < 1) {
-    return QStringLiteral("有效天数必须大于0");
-  }
-  return std::nullopt;
-}
-
-Json WechatCouponEditPage::form() const {
-  Json f = Json::object();
-  f["name"] = field("name")->getText().trimmed().toStdString();
-  f["allStore"] = storeId == 0;
-  f["satisfy"] = wxcAmount(field("satisfy")).toJson();
-  f["money"] = wxcAmount(field("money")).toJson();
-  f["remark"] = remark.toStdString();
-  f["wxpayonly"] = wxPayOnly;
-  f["total"] = couponTypeAutomatic(type) ? item.total : field("total")->getText().trimmed().toLongLong();
-  f["days"] = timeType == 0 ? Json(field("days")->getText().trimmed().toLongLong()) : Json();
-  f["start"] = timeType == 1 && startDate ? Json(*startDate) : Json();
-  f["end"] = timeType == 1 && endDate ? Json(*endDate) : Json();
-  f["type"] = std::string(enumName(type));
-  f["chargeMoney"] = type == CouponType::ChargeActivity ? wxcAmount(field("chargeMoney")).toJson() : Json();
-  f["useStartTime"] = limitTime ? useStartTime : 0;
-  f["useEndTime"] = limitTime ? useEndTime : 0;
-  f["recharge"] = recharge;
-  f["fullStar"] = type == CouponType::Comment && fullStar;
-  if (pageMode != kAdd) {
-    f["inviteeMoney"] = wxcAmount(field("inviteeMoney")).toJson();
-    f["inviteeSatisfy"] = wxcAmount(field("inviteeSatisfy")).toJson();
-    f["id"] = item.id.value_or(0);
-  }
+wechat_coupon::CouponForm WechatCouponEditPage::state() const {
+  wechat_coupon::CouponForm f;
+  f.adding = pageMode == kAdd;
+  f.id = item.id.value_or(0);
+  f.type = type;
+  f.name = field("name")->getText();
+  f.satisfy = field("satisfy")->getText();
+  f.money = field("money")->getText();
+  f.inviteeSatisfy = field("inviteeSatisfy")->getText();
+  f.inviteeMoney = field("inviteeMoney")->getText();
+  f.total = field("total")->getText();
+  f.days = field("days")->getText();
+  f.chargeMoney = field("chargeMoney")->getText();
+  f.loadedTotal = item.total;
+  f.time = timeType;
+  f.startDate = startDate;
+  f.endDate = endDate;
+  f.storeId = storeId;
+  f.wxPayOnly = wxPayOnly;
+  f.recharge = recharge;
+  f.limitTime = limitTime;
+  f.useStartTime = useStartTime;
+  f.useEndTime = useEndTime;
+  f.fullStar = fullStar;
+  f.remark = remark;
   return f;
 }
+
+std::optional<QString> WechatCouponEditPage::check() const { return wechat_coupon::check(state(), Clock::currentMs()); }
+
+Json WechatCouponEditPage::form() const { return wechat_coupon::form(state()); }
 
 void WechatCouponEditPage::onSaveOrUpdate() {
   if (pageMode == kViewing || busy_) return;
@@ -403,20 +369,20 @@ void WechatCouponEditPage::onSaveOrUpdate() {
 
 QCoro::Task<> WechatCouponEditPage::saveOrUpdate() {
   if (busy_) co_return;
-  if (const auto refused = check()) {
+  const wechat_coupon::CouponForm f = state();
+  if (const auto refused = wechat_coupon::check(f, Clock::currentMs())) {
     Toast::show(*refused);
     co_return;
   }
-  const bool adding = pageMode == kAdd;
   busy_ = true;
   auto posting = pageRequest<WxhCouponEntity>(
-      adding ? endpoints::kWxhcouponCreate.url() : endpoints::kWxhcouponUpdate.url(), form());
+      f.adding ? endpoints::kWxhcouponCreate.url() : endpoints::kWxhcouponUpdate.url(), wechat_coupon::form(f));
   const NetResult<BaseEntity<WxhCouponEntity>> done = co_await posting;
   if (!done && done.error().code == ExceptionHandle::kCancel) co_return;  // the page closed
   busy_ = false;
   if (!done) co_return;
   WxhCouponEntity saved = done.value().object.value_or(item);
-  auto tip = pageTip(this, adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
+  auto tip = pageTip(this, f.adding ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
   if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 

@@ -14,6 +14,7 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/wechat/wechat_coupon_form.h"
 #include "ui/pages/wechat/wechat_routes.h"
 
 namespace tallora {
@@ -39,7 +40,7 @@ class WechatCouponEditPage : public BaseUpdateChangeState<WxhCouponEntity> {
 
   // The choices of the form, as the rows show them.
   CouponType type = CouponType::Common;
-  int timeType = 0;  // 0 days after receiving, 1 between two dates
+  wechat_coupon::CouponTime timeType = wechat_coupon::CouponTime::afterReceiving;
   qint64 storeId = 0;
   bool wxPayOnly = false;
   qint64 recharge = 0;
@@ -58,6 +59,8 @@ class WechatCouponEditPage : public BaseUpdateChangeState<WxhCouponEntity> {
   // "limitTimeStart", "limitTimeEnd", "startDate", "endDate", "fullStar", "limitTime",
   // "remark") or of a text field by its key; none for another.
   QWidget* row(const QString& key) const;
+  // The form as it stands.
+  wechat_coupon::CouponForm state() const;
   // The first refusal of a save, or none.
   std::optional<QString> check() const;
   // What a save posts.

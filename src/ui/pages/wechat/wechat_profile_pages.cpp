@@ -20,6 +20,7 @@
 #include "ui/pages/common_view/common_view_routes.h"
 #include "ui/pages/wechat/wechat_pictures.h"
 #include "ui/pages/wechat/wechat_routes.h"
+#include "ui/pages/wechat/wechat_store_form.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/layout_pieces.h"
@@ -204,20 +205,19 @@ void WeChatStoreSettingEditPage::onSaveOrUpdate() {
 
 QCoro::Task<> WeChatStoreSettingEditPage::saveOrUpdate() {
   if (saving_) co_return;
-  const QString name = controller(QStringLiteral("name"))->getText();
-  const QString tel = controller(QStringLiteral("tel"))->getText();
-  if (name.isEmpty()) {
-    Toast::show(QStringLiteral("店面不可为空！"));
-    co_return;
-  }
-  if (tel.isEmpty()) {
-    Toast::show(QStringLiteral("联系方式1不可为空！"));
+  wechat_store::StoreSettingForm f;
+  f.storeId = item.id.value_or(0);
+  f.name = controller(QStringLiteral("name"))->getText();
+  f.tel = controller(QStringLiteral("tel"))->getText();
+  f.tel2 = controller(QStringLiteral("tel2"))->getText();
+  f.price = controller(QStringLiteral("price"))->getText();
+  f.address = address;
+  if (const auto refused = wechat_store::check(f)) {
+    Toast::show(*refused);
     co_return;
   }
   QPointer<WeChatStoreSettingEditPage> self(this);
   saving_ = true;
-  const QString tel2 = controller(QStringLiteral("tel2"))->getText();
-  const Money price = Money::fromText(controller(QStringLiteral("price"))->getText().trimmed()).value_or(Money());
   showProgress();
   // One upload after the other, the icon first; the record goes after the last.
   QPointer<RequestingPage> uploader(this);
@@ -239,39 +239,12 @@ QCoro::Task<> WeChatStoreSettingEditPage::saveOrUpdate() {
     if (!address.isEmpty()) images[i] = address;
   }
   closeProgress();
-  Json list = Json::array();
-  for (const QString& s : images) list.push_back(toStd(s));
-  Json form{{"images", list.dump()},
-            {"icon", toStd(postedIcon)},
-            {"storeid", item.id.value_or(0)},
-            {"price", toStd(doubleEx::toStr(std::optional<Money>(price)))},
-            {"shopname", toStd(name)},
-            {"address", toStd(address.address.value_or(QString()))},
-            {"tel", toStd(tel)},
-            // Posted also when cleared, so that the server forgets a removed number.
-            {"tel2", toStd(tel2)}};
-  const std::optional<QString> location = address.findBasicInfo();
-  if (location) form["location"] = toStd(*location);
-  if (address.lat) form["latitude"] = *address.lat;
-  if (address.lng) form["longitude"] = *address.lng;
-  auto posting = pageRequest<Json>(endpoints::kStoreUpdate.url(), form);
+  auto posting = pageRequest<Json>(endpoints::kStoreUpdate.url(), wechat_store::form(f, postedIcon, images));
   const NetResult<BaseEntity<Json>> r = co_await posting;
   if (!self) co_return;
   saving_ = false;
   if (!r) co_return;
-  if (GlobalInfo::store) {
-    Store& s = *GlobalInfo::store;
-    s.images = images;
-    s.icon = postedIcon;
-    s.price = price;
-    s.tel = tel;
-    s.tel2 = tel2;
-    s.shopName = name;
-    s.location = location;
-    s.mpAddress = address.address.value_or(QString());
-    s.latitude = address.lat;
-    s.longitude = address.lng;
-  }
+  if (GlobalInfo::store) wechat_store::keepIn(*GlobalInfo::store, f, postedIcon, images);
   auto tip = Utils::showTipDialogAwait(this, QStringLiteral("更新成功"));
   co_await tip;
   if (self) NavigatorUtils::goBack(self);

@@ -11,7 +11,6 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
 #include "ui/framework/utils.h"
-#include "ui/widgets/check_box_button.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/toast.h"
@@ -33,21 +32,6 @@ BaseEntity<T> cachedAnswer(QList<T> rows) {
   e.result = QString();
   e.items = std::move(rows);
   return e;
-}
-
-// The tick of row `index` changed on the page's copy.
-template <class T>
-void tickRow(ListRows<T>* rows, int index, bool on) {
-  if (!rows || index < 0 || index >= rows->size()) return;
-  T row = rows->at(index);
-  row.checked = on;
-  rows->replace(index, row);
-}
-
-// "保存成功…", then the page closes.
-QCoro::Task<> tipThenBack(BasePage* page, QString tip) {
-  auto showing = pageTip(page, std::move(tip));
-  if (co_await showing) NavigatorUtils::goBack(page);
 }
 
 }  // namespace
@@ -83,33 +67,12 @@ QCoro::Task<std::optional<bool>> WeChatEmployeeSubscribePresenter::updateSubscri
   co_return true;
 }
 
-WeChatEmployeeSubscribePage::WeChatEmployeeSubscribePage(QWidget* parent) : BaseMainPageState(parent) {
+WeChatEmployeeSubscribePage::WeChatEmployeeSubscribePage(QWidget* parent) : WechatTickListPage(parent) {
   setObjectName(QStringLiteral("WeChatEmployeeSubscribePage"));
 }
 
-QWidget* WeChatEmployeeSubscribePage::createBuildItem(int index) {
-  const EmployeeItemEntity* e = rowAt(index);
-  if (!e) return nullptr;
-  return new CheckBoxButton(e->getItem(), e->checked, [this, index](bool on) { setTicked(index, on); });
-}
-
-void WeChatEmployeeSubscribePage::setTicked(int index, bool on) { tickRow(provider.items, index, on); }
-
 void WeChatEmployeeSubscribePage::onTapAdd() {
-  if (!saving_) whileOpen(this, save());
-}
-
-QCoro::Task<> WeChatEmployeeSubscribePage::save() {
-  auto* p = presenterAs<WeChatEmployeeSubscribePresenter>();
-  if (!p || saving_) co_return;
-  saving_ = true;
-  auto saving = p->updateSubscribeList();
-  const std::optional<bool> saved = co_await saving;
-  if (!saved) co_return;  // the page closed
-  saving_ = false;
-  if (!*saved) co_return;
-  auto back = tipThenBack(this, QStringLiteral("保存成功！"));
-  co_await back;
+  if (!saving()) whileOpen(this, saveTicks(QStringLiteral("保存成功！")));
 }
 
 // ---- services shown in the shop ----
@@ -131,33 +94,12 @@ QCoro::Task<std::optional<bool>> WeChatServiceSubscribePresenter::updateSubscrib
   co_return true;
 }
 
-WeChatServiceSubscribePage::WeChatServiceSubscribePage(QWidget* parent) : BaseMainPageState(parent) {
+WeChatServiceSubscribePage::WeChatServiceSubscribePage(QWidget* parent) : WechatTickListPage(parent) {
   setObjectName(QStringLiteral("WeChatServiceSubscribePage"));
 }
 
-QWidget* WeChatServiceSubscribePage::createBuildItem(int index) {
-  const ServiceItemEntity* s = rowAt(index);
-  if (!s) return nullptr;
-  return new CheckBoxButton(s->item.value_or(QString()), s->checked, [this, index](bool on) { setTicked(index, on); });
-}
-
-void WeChatServiceSubscribePage::setTicked(int index, bool on) { tickRow(provider.items, index, on); }
-
 void WeChatServiceSubscribePage::onTapAdd() {
-  if (!saving_) whileOpen(this, save());
-}
-
-QCoro::Task<> WeChatServiceSubscribePage::save() {
-  auto* p = presenterAs<WeChatServiceSubscribePresenter>();
-  if (!p || saving_) co_return;
-  saving_ = true;
-  auto saving = p->updateSubscribeList();
-  const std::optional<bool> saved = co_await saving;
-  if (!saved) co_return;  // the page closed
-  saving_ = false;
-  if (!*saved) co_return;
-  auto back = tipThenBack(this, QStringLiteral("保存成功"));
-  co_await back;
+  if (!saving()) whileOpen(this, saveTicks(QStringLiteral("保存成功")));
 }
 
 // ---- one technician's bookable services ----
@@ -177,17 +119,9 @@ QList<qint64> WeChatEmployeeSettingServiceSubscribePresenter::tickedIds() const 
 
 WeChatEmployeeSettingServiceSubscribePage::WeChatEmployeeSettingServiceSubscribePage(
     WechatEmployeeServiceSubscribeRoute route, QWidget* parent)
-    : BaseMainPageState(parent), ids_(std::move(route.services)) {
+    : WechatTickListPage(parent), ids_(std::move(route.services)) {
   setObjectName(QStringLiteral("WeChatEmployeeSettingServiceSubscribePage"));
 }
-
-QWidget* WeChatEmployeeSettingServiceSubscribePage::createBuildItem(int index) {
-  const ServiceItemEntity* s = rowAt(index);
-  if (!s) return nullptr;
-  return new CheckBoxButton(s->item.value_or(QString()), s->checked, [this, index](bool on) { setTicked(index, on); });
-}
-
-void WeChatEmployeeSettingServiceSubscribePage::setTicked(int index, bool on) { tickRow(provider.items, index, on); }
 
 void WeChatEmployeeSettingServiceSubscribePage::onTapAdd() {
   auto* p = presenterAs<WeChatEmployeeSettingServiceSubscribePresenter>();

@@ -18,11 +18,56 @@
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_list_page.h"
+#include "ui/framework/page_wait.h"
 #include "ui/pages/wechat/wechat_routes.h"
+#include "ui/widgets/check_box_button.h"
+#include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
 
 class MyButton;
+
+// A check list over copies of cached rows: each row a check box over its `checked`. P, the
+// page's presenter, posts the ticks where the page saves them (`saveTicks`).
+template <class T, class P>
+class WechatTickListPage : public BaseMainPageState<T> {
+ public:
+  using BaseMainPageState<T>::BaseMainPageState;
+
+  QWidget* createBuildItem(int index) override {
+    const T* row = this->rowAt(index);
+    if (!row) return nullptr;
+    return new CheckBoxButton(tickLabel(*row), row->checked, [this, index](bool on) { setTicked(index, on); });
+  }
+  // The tick of row `index` changed on the page's copy.
+  void setTicked(int index, bool on) {
+    ListRows<T>* rows = this->provider.items;
+    if (!rows || index < 0 || index >= rows->size()) return;
+    T row = rows->at(index);
+    row.checked = on;
+    rows->replace(index, row);
+  }
+
+ protected:
+  virtual QString tickLabel(const T& row) const = 0;
+  // Posts the ticks once at a time; once saved, `tip` and the page closes.
+  QCoro::Task<> saveTicks(QString tip) {
+    auto* p = this->template presenterAs<P>();
+    if (!p || saving_) co_return;
+    saving_ = true;
+    auto saving = p->updateSubscribeList();
+    const std::optional<bool> saved = co_await saving;
+    if (!saved) co_return;  // the page closed
+    saving_ = false;
+    if (!*saved) co_return;
+    auto showing = pageTip(this, std::move(tip));
+    if (co_await showing) NavigatorUtils::goBack(this);
+  }
+  bool saving() const { return saving_; }
+
+ private:
+  bool saving_ = false;
+};
 
 // ---- bookable technicians ----
 
@@ -37,21 +82,16 @@ class WeChatEmployeeSubscribePresenter
   QCoro::Task<std::optional<bool>> updateSubscribeList();
 };
 
-class WeChatEmployeeSubscribePage : public BaseMainPageState<EmployeeItemEntity> {
+class WeChatEmployeeSubscribePage : public WechatTickListPage<EmployeeItemEntity, WeChatEmployeeSubscribePresenter> {
   Q_OBJECT
  public:
   explicit WeChatEmployeeSubscribePage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("可预约技师配置"); }
-  QWidget* createBuildItem(int index) override;
   void onTapAdd() override;
-  void setTicked(int index, bool on);
 
  protected:
   BasePresenter* createPresenter() override { return new WeChatEmployeeSubscribePresenter(); }
-
- private:
-  QCoro::Task<> save();
-  bool saving_ = false;
+  QString tickLabel(const EmployeeItemEntity& e) const override { return e.getItem(); }
 };
 
 // ---- services shown in the shop ----
@@ -67,22 +107,17 @@ class WeChatServiceSubscribePresenter
   QCoro::Task<std::optional<bool>> updateSubscribeList();
 };
 
-class WeChatServiceSubscribePage : public BaseMainPageState<ServiceItemEntity> {
+class WeChatServiceSubscribePage : public WechatTickListPage<ServiceItemEntity, WeChatServiceSubscribePresenter> {
   Q_OBJECT
  public:
   explicit WeChatServiceSubscribePage(QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("可预约服务项目设置"); }
   QString getMenuTitle() override { return QStringLiteral("保存"); }
-  QWidget* createBuildItem(int index) override;
   void onTapAdd() override;
-  void setTicked(int index, bool on);
 
  protected:
   BasePresenter* createPresenter() override { return new WeChatServiceSubscribePresenter(); }
-
- private:
-  QCoro::Task<> save();
-  bool saving_ = false;
+  QString tickLabel(const ServiceItemEntity& s) const override { return s.item.value_or(QString()); }
 };
 
 // ---- one technician's bookable services ----
@@ -101,18 +136,18 @@ class WeChatEmployeeSettingServiceSubscribePresenter
   QList<qint64> ids_;
 };
 
-class WeChatEmployeeSettingServiceSubscribePage : public BaseMainPageState<ServiceItemEntity> {
+class WeChatEmployeeSettingServiceSubscribePage
+    : public WechatTickListPage<ServiceItemEntity, WeChatEmployeeSettingServiceSubscribePresenter> {
   Q_OBJECT
  public:
   explicit WeChatEmployeeSettingServiceSubscribePage(WechatEmployeeServiceSubscribeRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("员工可预约服务项目"); }
-  QWidget* createBuildItem(int index) override;
   // Closes the page with the ticked ids.
   void onTapAdd() override;
-  void setTicked(int index, bool on);
 
  protected:
   BasePresenter* createPresenter() override { return new WeChatEmployeeSettingServiceSubscribePresenter(ids_); }
+  QString tickLabel(const ServiceItemEntity& s) const override { return s.item.value_or(QString()); }
 
  private:
   QList<qint64> ids_;

@@ -1,88 +1,52 @@
 #include "ui/pages/work_order/bv_token_change_service_page.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/global/global_info.h"
 #include "core/utils/number_ex.h"
-#include "ui/framework/dialog_select_utils.h"
-#include "ui/pages/base/line_page_parts.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/routers/navigator_utils.h"
-#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
 
 namespace tallora {
 
 BvTokenChangeServicePage::BvTokenChangeServicePage(BvUpdateServiceRoute route, QWidget* parent)
-    : BasePage(parent), row_(std::move(route.row)), assignType_(row_.assignType) {}
+    : LinePage(parent), row_(std::move(route.row)), assignType_(row_.assignType) {}
 
 BvTokenChangeServicePage::~BvTokenChangeServicePage() = default;
 
 void BvTokenChangeServicePage::initState() {
-  BasePage::initState();
+  LinePage::initState();
   QString code;
   for (const ServiceItemEntity& s : GlobalInfo::store_services)
     if (s.id == row_.projectId) {
       code = s.py.value_or(QString());
       break;
     }
-  service_ = new TextEditController(QStringLiteral("projectName"), QStringLiteral("服务项目"),
-                                    {.text = code}, this);
-  employee_ = new TextEditController(QStringLiteral("emlpoyee"), QStringLiteral("技师"),
-                                     {.keyboardType = KeyboardType::number, .text = row_.employeeNo}, this);
-  count_ = new TextEditController(QStringLiteral("count"), QStringLiteral("服务次数"),
-                                  {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal,
-                                   .maxLength = 5, .text = doubleEx::toStr(row_.projectCount.value_or(1.0))},
-                                  this);
-  auto* form = new QWidget();
-  auto* fl = new QVBoxLayout(form);
-  fl->setContentsMargins(0, 8, 0, 8);
-  fl->setSpacing(2);
+  service_ = field(QStringLiteral("projectName"), QStringLiteral("服务项目"), {.text = code});
+  employee_ = field(QStringLiteral("emlpoyee"), QStringLiteral("技师"),
+                    {.keyboardType = KeyboardType::number, .text = row_.employeeNo});
+  count_ = serviceCountField(doubleEx::toStr(row_.projectCount.value_or(1.0)));
+  QVBoxLayout* fl = beginForm();
   fl->addWidget(new TextFieldItem(service_, {.autoNumberZero = false}));
   fl->addWidget(new TextFieldItem(employee_, {.autoNumberZero = false}));
   countField_ = line_page::countField(count_, 0.5, QStringLiteral("次数下拉列表"), [this] {
     onTapSelectServiceCount();
   });
   fl->addWidget(countField_);
-  assignRow_ = new ClickItem(QStringLiteral("排钟方式"), assignType_ ? enumTitle(*assignType_) : QStringLiteral("点击选择"),
-                             [this] {
-                               onTapSelectAssignType();
-                             });
-  fl->addWidget(assignRow_);
-  line_page::addSave(fl, [this] {
-    save();
-  });
-  auto* scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(form);
-  line_page::frame(this, scroll, QStringLiteral("项目调整"), {});
+  assignRow_ = addClick(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
+  assignRow_->setContent(assignType_ ? enumTitle(*assignType_) : QStringLiteral("点击选择"));
+  endForm(QStringLiteral("项目调整"));
 }
 
-void BvTokenChangeServicePage::dispose() {
-  BasePage::dispose();
-  if (service_) service_->dispose();
-  if (employee_) employee_->dispose();
-  if (count_) count_->dispose();
-}
-
-void BvTokenChangeServicePage::onTapSelectServiceCount() {
-  DialogSelectUtils::showServiceCountSelectDialog(this, [this](std::optional<double> c) {
-    if (c) countField_->updateText(doubleEx::toStr(*c));
-  });
-}
+void BvTokenChangeServicePage::onTapSelectServiceCount() { pickServiceCount(countField_); }
 
 void BvTokenChangeServicePage::onTapSelectAssignType() {
-  DialogSelectUtils::showAssignTypeSelectDialog(
-      this,
-      [this](std::optional<AssignType> t) {
-        if (!t) return;
-        assignType_ = t;
-        assignRow_->setContent(enumTitle(*t));
-      },
-      true);
+  pickAssignType([this](AssignType t) {
+    assignType_ = t;
+    assignRow_->setContent(enumTitle(t));
+  });
 }
 
 void BvTokenChangeServicePage::save() {
@@ -111,12 +75,8 @@ void BvTokenChangeServicePage::save() {
     return;
   }
   const double count = count_->doubleValue();
-  if (!(count > 0)) {
-    Toast::show(QStringLiteral("请选择服务次数"));
-    return;
-  }
-  if (!assignType_) {
-    Toast::show(QStringLiteral("请选择排钟方式"));
+  if (const auto refused = line_picks::countAndAssignRefusal(count, assignType_)) {
+    Toast::show(*refused);
     return;
   }
   AppointProEntity out = row_;

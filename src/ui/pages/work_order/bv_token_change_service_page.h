@@ -7,17 +7,14 @@
 #include <optional>
 
 #include "core/entity/zelto/room_entity.h"
-#include "ui/framework/base_page.h"
-#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+#include "ui/pages/base/line_page_parts.h"
 #include "ui/pages/work_order/work_order_routes.h"
 
 namespace tallora {
 
-class ClickItem;
-class TextEditController;
 class TextFieldItem;
 
-class BvTokenChangeServicePage : public BasePage {
+class BvTokenChangeServicePage : public LinePage {
   Q_OBJECT
  public:
   explicit BvTokenChangeServicePage(BvUpdateServiceRoute route, QWidget* parent = nullptr);
@@ -30,13 +27,10 @@ class BvTokenChangeServicePage : public BasePage {
 
   void onTapSelectServiceCount();
   void onTapSelectAssignType();
-  void save();
-  void keyCtrlS2SaveData() override { save(); }
+  void save() override;
 
  protected:
-  BasePresenter* createPresenter() override { return nullptr; }
   void initState() override;
-  void dispose() override;
 
  private:
   AppointProEntity row_;

@@ -1,13 +1,10 @@
 #include "ui/pages/work_order/reserve_add_service_page.h"
 
-#include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "core/enums/others.h"
 #include "core/global/global_info.h"
 #include "core/global/store_option_util.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/pages/base/line_page_parts.h"
 #include "ui/pages/work_order/work_order_rules.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -16,34 +13,27 @@
 namespace tallora {
 
 ReserveAddServicePage1::ReserveAddServicePage1(ReserveAddServiceRoute route, QWidget* parent)
-    : BasePage(parent), action_(route.action), copy_(work_order::copyOf(route.row)) {
+    // Ctrl+S is not this page's: only the button saves.
+    : LinePage(parent, false), action_(route.action), copy_(work_order::copyOf(route.row)) {
   setObjectName(QStringLiteral("ReserveAddServicePage1"));
 }
 
 ReserveAddServicePage1::~ReserveAddServicePage1() = default;
 
-ClickItem* ReserveAddServicePage1::row(const QString& title) const {
-  if (title == QStringLiteral("排钟方式")) return assignRow_;
-  if (title == QStringLiteral("手牌")) return tokenRow_;
-  if (title == QStringLiteral("房间号")) return roomRow_;
-  if (title == QStringLiteral("床位")) return bedRow_;
-  return nullptr;
-}
-
 void ReserveAddServicePage1::initState() {
-  BasePage::initState();
+  LinePage::initState();
   const QString none = QStringLiteral("不选择");
   assignType_ = AssignType::APPOINT;
   tokenText_ = QStringLiteral("请选择");
   if (copy_.room) {
-    room_ = *copy_.room;
-    roomText_ = room_->item.value_or(room_->name.value_or(QString()));
+    place_.room = *copy_.room;
+    roomText_ = place_.room->item.value_or(place_.room->name.value_or(QString()));
   } else {
     roomText_ = none;
   }
   if (copy_.bed) {
-    bed_ = *copy_.bed;
-    bedText_ = bed_->item.value_or(bed_->name.value_or(QString()));
+    place_.bed = *copy_.bed;
+    bedText_ = place_.bed->item.value_or(place_.bed->name.value_or(QString()));
   } else {
     bedText_ = none;
   }
@@ -64,32 +54,17 @@ void ReserveAddServicePage1::initState() {
 
   const bool rooms = StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_ROOM).toBool();
   const bool beds = rooms && StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_BED).toBool();
-  auto* form = new QWidget();
-  auto* fl = new QVBoxLayout(form);
-  fl->setContentsMargins(0, 8, 0, 8);
-  fl->setSpacing(2);
-  auto click = [fl](const QString& title, std::function<void()> tap) {
-    auto* r = new ClickItem(title, QString(), std::move(tap));
-    fl->addWidget(r);
-    return r;
-  };
-  assignRow_ = click(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
-  tokenRow_ = click(QStringLiteral("手牌"), [this] { onTapSelectToken(); });
-  roomRow_ = click(QStringLiteral("房间号"), [this] { onTapSelectRoom(); });
+  beginForm();
+  assignRow_ = addClick(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
+  tokenRow_ = addClick(QStringLiteral("手牌"), [this] { onTapSelectToken(); });
+  roomRow_ = addClick(QStringLiteral("房间号"), [this] { onTapSelectRoom(); });
   roomRow_->setVisible(rooms);
-  bedRow_ = click(QStringLiteral("床位"), [this] { onTapSelectBed(); });
+  bedRow_ = addClick(QStringLiteral("床位"), [this] { onTapSelectBed(); });
   bedRow_->setVisible(beds);
-  // Ctrl+S is not this page's: only the button saves.
-  line_page::addSave(fl, [this] { save(); }, QStringLiteral("保存"));
-
-  auto* scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(form);
   std::function<void()> onDeleteTap;
   if (action_ != 0) onDeleteTap = [this] { onDelete(); };
-  line_page::frame(this, scroll, action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"),
-                   std::move(onDeleteTap));
+  endForm(action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDeleteTap),
+          {.saveLabel = QStringLiteral("保存")});
   refresh();
 }
 
@@ -102,14 +77,12 @@ void ReserveAddServicePage1::refresh() {
 }
 
 void ReserveAddServicePage1::onTapSelectAssignType() {
-  DialogSelectUtils::showAssignTypeSelectDialog(
-      this,
-      [this](std::optional<AssignType> t) {
-        if (!t) return;
+  pickAssignType(
+      [this](AssignType t) {
         assignType_ = t;
         refresh();
       },
-      true, true);
+      true);
 }
 
 void ReserveAddServicePage1::onTapSelectToken() {
@@ -121,31 +94,18 @@ void ReserveAddServicePage1::onTapSelectToken() {
 }
 
 void ReserveAddServicePage1::onTapSelectRoom() {
-  DialogSelectUtils::showRoomSelectDialog(
-      this,
-      [this](std::optional<RoomEntity> room) {
-        const qint64 before = room_ ? room_->id.value_or(0) : 0;
-        room_ = room;
-        roomText_ = room ? room->name.value_or(QString()) : QStringLiteral("不选择");
-        // A bed belongs to its room: one of the room left behind would be saved with the new one.
-        if ((room ? room->id.value_or(0) : 0) != before) {
-          bed_.reset();
-          bedText_ = QStringLiteral("不选择");
-        }
-        refresh();
-      },
-      true);
+  pickRoom(place_, true, [this](bool bedDropped) {
+    roomText_ = place_.room ? place_.room->name.value_or(QString()) : QStringLiteral("不选择");
+    if (bedDropped) bedText_ = QStringLiteral("不选择");
+    refresh();
+  });
 }
 
 void ReserveAddServicePage1::onTapSelectBed() {
-  DialogSelectUtils::showBedSelectDialog(
-      this,
-      [this](std::optional<WorkBedEntity> bed) {
-        bed_ = bed;
-        bedText_ = bed ? bed->name.value_or(QString()) : QStringLiteral("不选择");
-        refresh();
-      },
-      room_);
+  pickBed(place_, [this] {
+    bedText_ = place_.bed ? place_.bed->name.value_or(QString()) : QStringLiteral("不选择");
+    refresh();
+  });
 }
 
 void ReserveAddServicePage1::save() {
@@ -156,12 +116,12 @@ void ReserveAddServicePage1::save() {
   WorkOrderDetailEntity out = copy_;
   out.assignType = assignType_;
   // Hidden rows (rooms or beds switched off) keep what the row came with.
-  if (room_)
-    out.room = *room_;
+  if (place_.room)
+    out.room = *place_.room;
   else
     out.room = std::nullopt;
-  if (bed_)
-    out.bed = *bed_;
+  if (place_.bed)
+    out.bed = *place_.bed;
   else
     out.bed = std::nullopt;
   out.tokenId = tokenId_;

@@ -8,15 +8,12 @@
 #include <optional>
 
 #include "core/entity/zelto/work_order_detail_entity.h"
-#include "ui/framework/base_page.h"
-#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+#include "ui/pages/base/line_page_parts.h"
 #include "ui/pages/work_order/work_order_routes.h"
 
 namespace tallora {
 
-class ClickItem;
-
-class ReserveAddServicePage1 : public BasePage {
+class ReserveAddServicePage1 : public LinePage {
   Q_OBJECT
  public:
   // `action` 0 adds a row; any other edits one.
@@ -24,18 +21,15 @@ class ReserveAddServicePage1 : public BasePage {
   ~ReserveAddServicePage1() override;
 
   const WorkOrderDetailEntity& workingCopy() const { return copy_; }
-  // The form rows by their title ("排钟方式", "手牌", "房间号", "床位"), for tests.
-  ClickItem* row(const QString& title) const;
 
   void onTapSelectAssignType();
   void onTapSelectToken();
   void onTapSelectRoom();
   void onTapSelectBed();
-  void save();
+  void save() override;
   void onDelete();
 
  protected:
-  BasePresenter* createPresenter() override { return nullptr; }
   void initState() override;
 
  private:
@@ -46,9 +40,8 @@ class ReserveAddServicePage1 : public BasePage {
   std::optional<AssignType> assignType_;
   qint64 tokenId_ = 0;
   QString tokenText_;
-  std::optional<RoomEntity> room_;
+  line_picks::RoomAndBed place_;
   QString roomText_;
-  std::optional<WorkBedEntity> bed_;
   QString bedText_;
   ClickItem* assignRow_ = nullptr;
   ClickItem* tokenRow_ = nullptr;

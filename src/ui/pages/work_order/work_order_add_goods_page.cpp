@@ -8,13 +8,8 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/work_order/work_order_rules.h"
-#include "ui/pages/base/line_page_parts.h"
-#include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
-#include "ui/widgets/my_app_bar.h"
-#include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
-#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
 
@@ -36,14 +31,13 @@ QString goodText(const std::optional<qint64>& id) {
 }  // namespace
 
 WorkOrderAddGoodsPage::WorkOrderAddGoodsPage(WorkOrderAddGoodsRoute route, QWidget* parent)
-    : BasePage(parent), action_(route.action), gradeId_(route.gradeId), copy_(work_order::copyOf(route.row)) {}
+    : LinePage(parent), action_(route.action), gradeId_(route.gradeId), copy_(work_order::copyOf(route.row)) {}
 
 WorkOrderAddGoodsPage::~WorkOrderAddGoodsPage() = default;
 
 void WorkOrderAddGoodsPage::initState() {
-  BasePage::initState();
-  count_ = new TextEditController(QStringLiteral("count"), QStringLiteral("商品数量"),
-                                  {.keyboardType = KeyboardType::number, .maxLength = 5}, this);
+  LinePage::initState();
+  count_ = field(QStringLiteral("count"), QStringLiteral("商品数量"), {.keyboardType = KeyboardType::number, .maxLength = 5});
   const SupplyGoodEntity* first = GlobalInfo::goods.isEmpty() ? nullptr : &GlobalInfo::goods.first();
   if (action_ == 0) {
     copy_.serviceCount = 1.0;
@@ -64,17 +58,12 @@ void WorkOrderAddGoodsPage::initState() {
   }
   if (copy_.saler) saler_ = *copy_.saler;
 
-  auto* form = new QWidget();
-  auto* fl = new QVBoxLayout(form);
-  fl->setContentsMargins(0, 8, 0, 8);
-  goodsRow_ = new ClickItem(QStringLiteral("商品"), QString(), [this] { onTapSelectGoods(); });
-  fl->addWidget(goodsRow_);
+  QVBoxLayout* fl = beginForm(-1);
+  goodsRow_ = addClick(QStringLiteral("商品"), [this] { onTapSelectGoods(); });
   countField_ =
       line_page::countField(count_, 1, QStringLiteral("数量下拉列表"), [this] { onTapSelectGoodsCount(); });
   fl->addWidget(countField_);
-  salerRow_ = new ClickItem(QStringLiteral("销售人员"), QString(), [this] { onTapSelectServiceEmployee(); });
-  fl->addWidget(salerRow_);
-  line_page::addSave(fl, [this] { save(); });
+  salerRow_ = addClick(QStringLiteral("销售人员"), [this] { onTapSelectServiceEmployee(); });
 
   std::function<void()> onDelete;
   if (action_ == 1) {
@@ -85,13 +74,8 @@ void WorkOrderAddGoodsPage::initState() {
                                });
     };
   }
-  line_page::frame(this, form, action_ == 0 ? QStringLiteral("添加商品") : QStringLiteral("编辑商品"), std::move(onDelete));
+  endForm(action_ == 0 ? QStringLiteral("添加商品") : QStringLiteral("编辑商品"), std::move(onDelete), {.scrolls = false});
   refresh();
-}
-
-void WorkOrderAddGoodsPage::dispose() {
-  BasePage::dispose();
-  if (count_) count_->dispose();
 }
 
 void WorkOrderAddGoodsPage::refresh() {

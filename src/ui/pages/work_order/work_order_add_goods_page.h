@@ -8,17 +8,14 @@
 
 #include "core/entity/zelto/supply_good_entity.h"
 #include "core/entity/zelto/work_order_detail_entity.h"
-#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
-#include "ui/framework/base_page.h"
+#include "ui/pages/base/line_page_parts.h"
 #include "ui/pages/work_order/work_order_routes.h"
 
 namespace tallora {
 
-class ClickItem;
-class TextEditController;
 class TextFieldItem;
 
-class WorkOrderAddGoodsPage : public BasePage {
+class WorkOrderAddGoodsPage : public LinePage {
   Q_OBJECT
  public:
   explicit WorkOrderAddGoodsPage(WorkOrderAddGoodsRoute route, QWidget* parent = nullptr);
@@ -32,13 +29,10 @@ class WorkOrderAddGoodsPage : public BasePage {
   void onTapSelectGoods();
   void onTapSelectGoodsCount();
   void onTapSelectServiceEmployee();
-  void save();
-  void keyCtrlS2SaveData() override { save(); }
+  void save() override;
 
  protected:
-  BasePresenter* createPresenter() override { return nullptr; }
   void initState() override;
-  void dispose() override;
 
  private:
   void refresh();

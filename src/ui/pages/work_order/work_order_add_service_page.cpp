@@ -1,6 +1,5 @@
 #include "ui/pages/work_order/work_order_add_service_page.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -13,13 +12,8 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/pages/work_order/work_order_rules.h"
-#include "ui/pages/base/line_page_parts.h"
-#include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/form_items.h"
-#include "ui/widgets/my_app_bar.h"
-#include "ui/widgets/my_button.h"
 #include "ui/widgets/routers/navigator_utils.h"
-#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
 
@@ -72,80 +66,49 @@ QString decimalText(double v) { return doubleEx::toStr(v); }
 }  // namespace
 
 WorkOrderAddServicePage::WorkOrderAddServicePage(WorkOrderAddServiceRoute route, QWidget* parent)
-    : BasePage(parent), copy_(work_order::copyOf(route.row)), list_(std::move(route.list)), p_(std::move(route)) {}
+    : LinePage(parent), copy_(work_order::copyOf(route.row)), list_(std::move(route.list)), p_(std::move(route)) {}
 
 WorkOrderAddServicePage::~WorkOrderAddServicePage() = default;
 
 ClickItem* WorkOrderAddServicePage::row(const QString& key) const {
   if (key == QStringLiteral("服务人员")) return staffFirst_ ? employeeFirst_ : employeeAfter_;
-  if (key == QStringLiteral("手牌")) return token_;
-  if (key == QStringLiteral("服务项目")) return serviceRow_;
-  if (key == QStringLiteral("排钟方式")) return assignRow_;
-  if (key == QStringLiteral("房间号")) return roomRow_;
-  if (key == QStringLiteral("床位")) return bedRow_;
-  if (key == QStringLiteral("推荐员工")) return salerRow_;
-  return nullptr;
+  return LinePage::row(key);
 }
 
 void WorkOrderAddServicePage::initState() {
-  BasePage::initState();
+  LinePage::initState();
   remark_ = copy_.remark.value_or(QString());
   staffFirst_ = option(ZELKIOption::ORDER_ASSIGN_STAFF_FIRST);
   promote_ = option(ZELKIOption::ENABLE_PROMOTE_SERVICE);
   initBaseServicesAndEmployees();
 
-  count_ = new TextEditController(QStringLiteral("count"), QStringLiteral("服务次数"),
-                                  {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal, .maxLength = 5},
-                                  this);
-  duration_ = new TextEditController(QStringLiteral("duration"), QStringLiteral("服务时长"),
-                                     {.endSuffix = QStringLiteral("分钟"), .keyboardType = KeyboardType::number, .maxLength = 5},
-                                     this);
+  count_ = serviceCountField();
+  duration_ = field(QStringLiteral("duration"), QStringLiteral("服务时长"),
+                    {.endSuffix = QStringLiteral("分钟"), .keyboardType = KeyboardType::number, .maxLength = 5});
   prefill();
 
-  auto* form = new QWidget();
-  auto* fl = new QVBoxLayout(form);
-  fl->setContentsMargins(0, 8, 0, 8);
-  fl->setSpacing(2);
-  auto click = [&](const QString& title, std::function<void()> tap, bool enabled = true) {
-    ClickItem::Options o;
-    o.enabled = enabled;
-    auto* r = new ClickItem(title, QString(), std::move(tap), o);
-    fl->addWidget(r);
-    return r;
-  };
-  employeeFirst_ = click(QStringLiteral("服务人员"), [this] { onTapSelectServiceEmployee(); });
-  token_ = click(QStringLiteral("手牌"), [this] { onTapSelectToken(); });
-  serviceRow_ = click(QStringLiteral("服务项目"), [this] { onTapSelectService(); }, !p_.changeAdd);
+  QVBoxLayout* fl = beginForm();
+  employeeFirst_ = addClick(QStringLiteral("服务人员"), [this] { onTapSelectServiceEmployee(); });
+  token_ = addClick(QStringLiteral("手牌"), [this] { onTapSelectToken(); });
+  serviceRow_ = addClick(QStringLiteral("服务项目"), [this] { onTapSelectService(); }, !p_.changeAdd);
   countField_ = line_page::countField(
       count_, 0.5, QStringLiteral("次数下拉列表"), [this] { onTapSelectServiceCount(); },
       [this](const QString&) {
         if (!prefilling_) updateDuration();
       });
   fl->addWidget(countField_);
-  employeeAfter_ = click(QStringLiteral("服务人员"), [this] { onTapSelectServiceEmployee(); });
-  assignRow_ = click(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
-  roomRow_ = click(QStringLiteral("房间号"), [this] { onTapSelectRoom(); }, p_.roomId == 0);
-  bedRow_ = click(QStringLiteral("床位"), [this] { onTapSelectBed(); });
-  salerRow_ = click(QStringLiteral("推荐员工"), [this] { onTapSelectReferEmployee(); }, !addedTimeMode());
+  employeeAfter_ = addClick(QStringLiteral("服务人员"), [this] { onTapSelectServiceEmployee(); });
+  assignRow_ = addClick(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
+  roomRow_ = addClick(QStringLiteral("房间号"), [this] { onTapSelectRoom(); }, p_.roomId == 0);
+  bedRow_ = addClick(QStringLiteral("床位"), [this] { onTapSelectBed(); });
+  salerRow_ = addClick(QStringLiteral("推荐员工"), [this] { onTapSelectReferEmployee(); }, !addedTimeMode());
   durationField_ = new TextFieldItem(duration_, {});
   fl->addWidget(durationField_);
-  line_page::addSave(fl, [this] { save(); });
-
-  auto* scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(form);
   std::function<void()> onDelete;
   if (p_.action != 0) onDelete = [this] { this->onDelete(); };
-  line_page::frame(this, scroll, p_.action == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete));
+  endForm(p_.action == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete));
   prefilling_ = false;
   refresh();
-}
-
-void WorkOrderAddServicePage::dispose() {
-  BasePage::dispose();
-  if (count_) count_->dispose();
-  if (duration_) duration_->dispose();
 }
 
 void WorkOrderAddServicePage::initBaseServicesAndEmployees() {
@@ -247,8 +210,8 @@ void WorkOrderAddServicePage::prefill() {
     employeeText_ = copy_.employee->item.value_or(QString());
   }
   assignType_ = copy_.assignType;
-  if (copy_.room) room_ = *copy_.room;
-  if (copy_.bed) bed_ = *copy_.bed;
+  if (copy_.room) place_.room = *copy_.room;
+  if (copy_.bed) place_.bed = *copy_.bed;
   if (copy_.saler) saler_ = *copy_.saler;
   if (p_.mutiChoose) {
     if (copy_.service && copy_.service->id) serviceIds_ = {*copy_.service->id};
@@ -273,9 +236,9 @@ void WorkOrderAddServicePage::refresh() {
                                         : (service_ && !serviceText_.isEmpty() ? serviceText_ : pick));
   assignRow_->setContent(assignType_ ? enumTitle(*assignType_) : pick);
   assignRow_->setVisible(!addedTimeMode());
-  roomRow_->setContent(room_ && !room_->getItem().isEmpty() ? room_->getItem() : none);
+  roomRow_->setContent(place_.room && !place_.room->getItem().isEmpty() ? place_.room->getItem() : none);
   roomRow_->setVisible(!addedTimeMode() && rooms);
-  bedRow_->setContent(bed_ && bed_->name ? *bed_->name : none);
+  bedRow_->setContent(place_.bed && place_.bed->name ? *place_.bed->name : none);
   bedRow_->setVisible(!addedTimeMode() && beds);
   salerRow_->setContent(saler_ ? saler_->item.value_or(saler_->getReferItem()) : none);
   salerRow_->setVisible(promote_);
@@ -432,44 +395,22 @@ void WorkOrderAddServicePage::onTapSelectServiceEmployee() {
 }
 
 void WorkOrderAddServicePage::onTapSelectAssignType() {
-  DialogSelectUtils::showAssignTypeSelectDialog(
-      this,
-      [this](std::optional<AssignType> t) {
-        if (!t) return;
-        assignType_ = t;
-        refresh();
-      },
-      true);
-}
-
-void WorkOrderAddServicePage::onTapSelectServiceCount() {
-  DialogSelectUtils::showServiceCountSelectDialog(this, [this](std::optional<double> c) {
-    if (!c) return;
-    countField_->updateText(decimalText(*c));
-    updateDuration();
+  pickAssignType([this](AssignType t) {
+    assignType_ = t;
+    refresh();
   });
 }
 
+void WorkOrderAddServicePage::onTapSelectServiceCount() {
+  pickServiceCount(countField_, [this] { updateDuration(); });
+}
+
 void WorkOrderAddServicePage::onTapSelectRoom() {
-  DialogSelectUtils::showRoomSelectDialog(
-      this,
-      [this](std::optional<RoomEntity> room) {
-        const qint64 before = room_ ? room_->id.value_or(0) : 0;
-        room_ = room;
-        if ((room ? room->id.value_or(0) : 0) != before) bed_.reset();
-        refresh();
-      },
-      p_.create);
+  pickRoom(place_, p_.create, [this](bool) { refresh(); });
 }
 
 void WorkOrderAddServicePage::onTapSelectBed() {
-  DialogSelectUtils::showBedSelectDialog(
-      this,
-      [this](std::optional<WorkBedEntity> bed) {
-        bed_ = bed;
-        refresh();
-      },
-      room_);
+  pickBed(place_, [this] { refresh(); });
 }
 
 void WorkOrderAddServicePage::onTapSelectReferEmployee() {
@@ -514,39 +455,30 @@ QString WorkOrderAddServicePage::getMultipleServices() const {
   return names.join(QStringLiteral("，"));
 }
 
-void WorkOrderAddServicePage::save() {
-  const double times = count_->doubleValue();
-  if (!(times > 0)) {
-    Toast::show(QStringLiteral("请选择服务次数"));
-    return;
-  }
+std::optional<QString> WorkOrderAddServicePage::refusal(double times) const {
+  if (!(times > 0)) return QStringLiteral("请选择服务次数");
   if (p_.onceCardReservation) {
     const auto sid = service_ ? service_->id : std::nullopt;
     const auto copySid = copy_.service ? copy_.service->id : std::nullopt;
-    if (sid != copySid || std::abs(times - copy_.serviceCount) > 0.01) {
-      Toast::show(QStringLiteral(
+    if (sid != copySid || std::abs(times - copy_.serviceCount) > 0.01)
+      return QStringLiteral(
           "当前预约为次卡用户的已支付预约，请保证工单中的服务项目以及次数和预约中的一致，否则无法进行后续核销操作!"
-          "如需额外添加服务或者商品，请另行开单结账。"));
-      return;
-    }
+          "如需额外添加服务或者商品，请另行开单结账。");
   }
-  if (!employee_) {
-    Toast::show(QStringLiteral("请选择服务人员"));
-    return;
-  }
-  if (!assignType_) {
-    Toast::show(QStringLiteral("请选择排钟方式"));
-    return;
-  }
-  if (duration_->intValue() <= 0) {
-    Toast::show(QStringLiteral("服务时长必须大于等于1分钟"));
+  if (!employee_) return QStringLiteral("请选择服务人员");
+  if (!assignType_) return QStringLiteral("请选择排钟方式");
+  if (duration_->intValue() <= 0) return QStringLiteral("服务时长必须大于等于1分钟");
+  if (p_.mutiChoose && serviceIds_.isEmpty()) return QStringLiteral("请选择服务");
+  return std::nullopt;
+}
+
+void WorkOrderAddServicePage::save() {
+  const double times = count_->doubleValue();
+  if (const auto refused = refusal(times)) {
+    Toast::show(*refused);
     return;
   }
   if (p_.mutiChoose) {
-    if (serviceIds_.isEmpty()) {
-      Toast::show(QStringLiteral("请选择服务"));
-      return;
-    }
     list_.clear();
     for (qint64 id : serviceIds_) {
       const ServiceItemEntity* s = findService(GlobalInfo::store_services, id);
@@ -556,8 +488,8 @@ void WorkOrderAddServicePage::save() {
       row.serviceCount = times;
       row.employee = *employee_;
       row.assignType = assignType_;
-      if (room_) row.room = *room_;
-      if (bed_) row.bed = *bed_;
+      if (place_.room) row.room = *place_.room;
+      if (place_.bed) row.bed = *place_.bed;
       if (saler_) row.saler = *saler_;
       row.remark = remark_;
       row.duration = static_cast<qint64>(std::trunc(double(s ? s->duration.value_or(0) : 0) * times));
@@ -578,12 +510,12 @@ void WorkOrderAddServicePage::save() {
   out.serviceCount = times;
   out.employee = *employee_;
   out.assignType = assignType_;
-  if (room_)
-    out.room = *room_;
+  if (place_.room)
+    out.room = *place_.room;
   else
     out.room.reset();
-  if (bed_)
-    out.bed = *bed_;
+  if (place_.bed)
+    out.bed = *place_.bed;
   else
     out.bed.reset();
   out.duration = duration_->intValue();

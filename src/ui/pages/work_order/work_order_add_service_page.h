@@ -11,17 +11,14 @@
 
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/work_order_detail_entity.h"
-#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
-#include "ui/framework/base_page.h"
+#include "ui/pages/base/line_page_parts.h"
 #include "ui/pages/work_order/work_order_routes.h"
 
 namespace tallora {
 
-class ClickItem;
-class TextEditController;
 class TextFieldItem;
 
-class WorkOrderAddServicePage : public BasePage {
+class WorkOrderAddServicePage : public LinePage {
   Q_OBJECT
  public:
   explicit WorkOrderAddServicePage(WorkOrderAddServiceRoute route, QWidget* parent = nullptr);
@@ -35,7 +32,7 @@ class WorkOrderAddServicePage : public BasePage {
   TextEditController* count() const { return count_; }
   TextEditController* duration() const { return duration_; }
   // The form rows by their title (the two "服务人员" rows share one), for tests.
-  ClickItem* row(const QString& key) const;
+  ClickItem* row(const QString& key) const override;
 
   // The lists of the eligibility rules.
   QList<ObjectItemEntity> findServicesWithEmployeeId(std::optional<qint64> employeeId) const;
@@ -51,13 +48,10 @@ class WorkOrderAddServicePage : public BasePage {
   void onTapSelectToken();
   void updateDuration();
   QString getMultipleServices() const;
-  void save();
-  void keyCtrlS2SaveData() override { save(); }
+  void save() override;
 
  protected:
-  BasePresenter* createPresenter() override { return nullptr; }
   void initState() override;
-  void dispose() override;
 
  private:
   void initBaseServicesAndEmployees();
@@ -67,6 +61,8 @@ class WorkOrderAddServicePage : public BasePage {
   void setEmployee(const std::optional<EmployeeItemEntity>& e, const QString& text);
   void keepOrFirstEmployee(const QList<ObjectItemEntity>& entries);
   qint64 durationOf(const std::optional<qint64>& serviceId, double count) const;
+  // What keeps a save of `times` from going, in the order the rows are checked; none: it goes.
+  std::optional<QString> refusal(double times) const;
   void onDelete();
 
   WorkOrderDetailEntity copy_;
@@ -89,8 +85,7 @@ class WorkOrderAddServicePage : public BasePage {
   std::optional<EmployeeItemEntity> employee_;
   QString employeeText_;
   std::optional<AssignType> assignType_;
-  std::optional<RoomEntity> room_;
-  std::optional<WorkBedEntity> bed_;
+  line_picks::RoomAndBed place_;
   std::optional<EmployeeItemEntity> saler_;
 
   TextEditController* count_ = nullptr;

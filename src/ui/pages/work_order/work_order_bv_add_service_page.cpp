@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <algorithm>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -12,7 +11,6 @@
 #include "core/global/store_option_util.h"
 #include "core/utils/clock.h"
 #include "core/utils/criteria_utils.h"
-#include "core/utils/number_ex.h"
 #include "core/utils/prefs/home_prefs.h"
 #include "core/utils/sp_util.h"
 #include "core/utils/when_called.h"
@@ -20,11 +18,9 @@
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/page_wait.h"
-#include "ui/pages/base/line_page_parts.h"
 #include "ui/pages/work_order/work_order_rules.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/routers/navigator_utils.h"
-#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
 
@@ -49,24 +45,14 @@ QString bvBatchDay(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-d
 
 }  // namespace
 
-WorkOrderBvAddServicePage::WorkOrderBvAddServicePage(QWidget* parent) : BasePage(parent) {}
+WorkOrderBvAddServicePage::WorkOrderBvAddServicePage(QWidget* parent) : LinePage(parent) {}
 
 WorkOrderBvAddServicePage::~WorkOrderBvAddServicePage() = default;
 
 BasePresenter* WorkOrderBvAddServicePage::createPresenter() { return new BasePagePresenter(); }
 
-ClickItem* WorkOrderBvAddServicePage::row(const QString& title) const {
-  if (title == QStringLiteral("员工性别")) return sexRow_;
-  if (title == QStringLiteral("服务项目")) return serviceRow_;
-  if (title == QStringLiteral("服务人员")) return employeeRow_;
-  if (title == QStringLiteral("排钟方式")) return assignRow_;
-  if (title == QStringLiteral("房间号")) return roomRow_;
-  if (title == QStringLiteral("床位")) return bedRow_;
-  return nullptr;
-}
-
 void WorkOrderBvAddServicePage::initState() {
-  BasePage::initState();
+  LinePage::initState();
   rooms_ = StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_ROOM).toBool();
   beds_ = StoreOptionUtils::getOptionByKey(ZELKIOption::ENABLE_BED).toBool();
   const QList<ServiceItemEntity> services = GlobalInfo::findStoreServiceBySort();
@@ -79,58 +65,33 @@ void WorkOrderBvAddServicePage::initState() {
   const QList<AssignType> types = assignTypeFindNowAll();
   if (!types.isEmpty()) assignType_ = types.first();
   if (rooms_) {
-    if ((room_ = work_order::defaultRoom(0))) {
-      roomText_ = room_->getItem();
+    if ((place_.room = work_order::defaultRoom(0))) {
+      roomText_ = place_.room->getItem();
     } else {
       roomText_ = QStringLiteral("请选择");
     }
   }
-  people_ = new TextEditController(QStringLiteral("people"), QStringLiteral("人数"),
-                                   {.keyboardType = KeyboardType::number, .maxLength = 2}, this);
-  count_ = new TextEditController(QStringLiteral("count"), QStringLiteral("服务次数"),
-                                  {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal,
-                                   .maxLength = 5, .text = QStringLiteral("1")},
-                                  this);
-  auto* form = new QWidget();
-  auto* fl = new QVBoxLayout(form);
-  fl->setContentsMargins(0, 8, 0, 8);
-  fl->setSpacing(2);
-  auto click = [&](const QString& title, std::function<void()> tap) {
-    auto* r = new ClickItem(title, QString(), std::move(tap));
-    fl->addWidget(r);
-    return r;
-  };
-  sexRow_ = click(QStringLiteral("员工性别"), [this] { getSexual(); });
+  people_ = field(QStringLiteral("people"), QStringLiteral("人数"), {.keyboardType = KeyboardType::number, .maxLength = 2});
+  count_ = serviceCountField(QStringLiteral("1"));
+  QVBoxLayout* fl = beginForm();
+  sexRow_ = addClick(QStringLiteral("员工性别"), [this] { getSexual(); });
   fl->addWidget(new TextFieldItem(people_, {.autoNumberZero = false, .onChanged = [this](const QString&) {
                                               getPeopleItems();
                                             }}));
-  serviceRow_ = click(QStringLiteral("服务项目"), [this] { onTapSelectService(); });
+  serviceRow_ = addClick(QStringLiteral("服务项目"), [this] { onTapSelectService(); });
   countField_ = line_page::countField(count_, 0.5, QStringLiteral("次数下拉列表"), [this] {
     onTapSelectServiceCount();
   });
   fl->addWidget(countField_);
-  employeeRow_ = click(QStringLiteral("服务人员"), [this] { onMutiTapSelectServiceEmployee(); });
-  assignRow_ = click(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
-  roomRow_ = click(QStringLiteral("房间号"), [this] { onTapSelectRoom(); });
-  bedRow_ = click(QStringLiteral("床位"), [this] { onTapSelectBed(); });
+  employeeRow_ = addClick(QStringLiteral("服务人员"), [this] { onMutiTapSelectServiceEmployee(); });
+  assignRow_ = addClick(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
+  roomRow_ = addClick(QStringLiteral("房间号"), [this] { onTapSelectRoom(); });
+  bedRow_ = addClick(QStringLiteral("床位"), [this] { onTapSelectBed(); });
   roomRow_->setVisible(rooms_);
   bedRow_->setVisible(rooms_ && beds_);
-  line_page::addSave(fl, [this] {
-    save();
-  });
-  auto* scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(form);
-  line_page::frame(this, scroll, QStringLiteral("批量开单"), {});
+  endForm(QStringLiteral("批量开单"));
   refresh();
   whileOpen(this, getReservation());
-}
-
-void WorkOrderBvAddServicePage::dispose() {
-  BasePage::dispose();
-  if (people_) people_->dispose();
-  if (count_) count_->dispose();
 }
 
 void WorkOrderBvAddServicePage::refresh() {
@@ -140,7 +101,7 @@ void WorkOrderBvAddServicePage::refresh() {
   employeeRow_->setContent(employeeText_);
   assignRow_->setContent(assignType_ ? enumTitle(*assignType_) : QStringLiteral("点击选择"));
   roomRow_->setContent(roomText_);
-  bedRow_->setContent(bed_ ? bed_->name.value_or(QString()) : QStringLiteral("不选择"));
+  bedRow_->setContent(place_.bed ? place_.bed->name.value_or(QString()) : QStringLiteral("不选择"));
 }
 
 QCoro::Task<> WorkOrderBvAddServicePage::getReservation() {
@@ -214,14 +175,8 @@ void WorkOrderBvAddServicePage::tickFirst() {
 }
 
 void WorkOrderBvAddServicePage::updateEmployeeShow() {
-  QStringList names;
-  employeeIds_.clear();
-  for (const ObjectItemEntity& e : offered_)
-    if (e.selected()) {
-      names << e.item.value_or(QString());
-      employeeIds_ << e.id.value_or(0);
-    }
-  employeeText_ = names.join(QStringLiteral("，"));
+  employeeIds_ = line_picks::tickedIds(offered_);
+  employeeText_ = line_picks::tickedTexts(offered_).join(QStringLiteral("，"));
   refresh();
 }
 
@@ -249,13 +204,8 @@ void WorkOrderBvAddServicePage::onTapSelectService() {
   }
   DialogSelectUtils::showStoreServiceSingleSelectBoxDialog(
       this, items, QStringLiteral("选择服务"), [this](const QList<ObjectItemEntity>& ticked) {
-        QStringList names;
-        serviceIds_.clear();
-        for (const ObjectItemEntity& e : ticked) {
-          names << e.item.value_or(QString());
-          serviceIds_ << e.id.value_or(0);
-        }
-        serviceText_ = names.join(QStringLiteral("，"));
+        serviceIds_ = line_picks::tickedIds(ticked);
+        serviceText_ = line_picks::tickedTexts(ticked).join(QStringLiteral("，"));
         formatChooseEmployee();
         updateEmployeeShow();
       });
@@ -267,50 +217,29 @@ void WorkOrderBvAddServicePage::onMutiTapSelectServiceEmployee() {
   DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
       this, QStringLiteral("选择技师"), offered_, [this](const QList<ObjectItemEntity>& ticked) {
         offered_ = ticked;
-        for (ObjectItemEntity& e : offered_) e.entity = true;
+        line_picks::tickAll(offered_);
         updateEmployeeShow();
       });
 }
 
-void WorkOrderBvAddServicePage::onTapSelectServiceCount() {
-  DialogSelectUtils::showServiceCountSelectDialog(this, [this](std::optional<double> c) {
-    if (c) countField_->updateText(doubleEx::toStr(*c));
+void WorkOrderBvAddServicePage::onTapSelectServiceCount() { pickServiceCount(countField_); }
+
+void WorkOrderBvAddServicePage::onTapSelectAssignType() {
+  pickAssignType([this](AssignType t) {
+    assignType_ = t;
+    refresh();
   });
 }
 
-void WorkOrderBvAddServicePage::onTapSelectAssignType() {
-  DialogSelectUtils::showAssignTypeSelectDialog(
-      this,
-      [this](std::optional<AssignType> t) {
-        if (!t) return;
-        assignType_ = t;
-        refresh();
-      },
-      true);
-}
-
 void WorkOrderBvAddServicePage::onTapSelectRoom() {
-  DialogSelectUtils::showRoomSelectDialog(
-      this,
-      [this](std::optional<RoomEntity> room) {
-        const qint64 before = room_ ? room_->id.value_or(0) : 0;
-        room_ = room;
-        roomText_ = room ? room->name.value_or(QString()) : QStringLiteral("不选择");
-        // A bed belongs to its room: another room starts without one.
-        if ((room ? room->id.value_or(0) : 0) != before) bed_.reset();
-        refresh();
-      },
-      true);
+  pickRoom(place_, true, [this](bool) {
+    roomText_ = place_.room ? place_.room->name.value_or(QString()) : QStringLiteral("不选择");
+    refresh();
+  });
 }
 
 void WorkOrderBvAddServicePage::onTapSelectBed() {
-  DialogSelectUtils::showBedSelectDialog(
-      this,
-      [this](std::optional<WorkBedEntity> bed) {
-        bed_ = bed;
-        refresh();
-      },
-      room_);
+  pickBed(place_, [this] { refresh(); });
 }
 
 void WorkOrderBvAddServicePage::save() {
@@ -323,12 +252,8 @@ void WorkOrderBvAddServicePage::save() {
     return;
   }
   const double count = count_->doubleValue();
-  if (!(count > 0)) {
-    Toast::show(QStringLiteral("请选择服务次数"));
-    return;
-  }
-  if (!assignType_) {
-    Toast::show(QStringLiteral("请选择排钟方式"));
+  if (const auto refused = line_picks::countAndAssignRefusal(count, assignType_)) {
+    Toast::show(*refused);
     return;
   }
   QList<WorkOrderDetailEntity> rows;
@@ -343,8 +268,8 @@ void WorkOrderBvAddServicePage::save() {
       if (const EmployeeItemEntity* e = bvBatchEmployee(eid)) row.employee = *e;
       row.serviceCount = count;
       row.assignType = assignType_;
-      if (rooms_ && room_) row.room = *room_;
-      if (bed_) row.bed = *bed_;
+      if (rooms_ && place_.room) row.room = *place_.room;
+      if (place_.bed) row.bed = *place_.bed;
       row.duration = static_cast<qint64>(std::trunc(double(found->duration.value_or(0)) * count));
       rows.append(row);
     }

@@ -16,16 +16,13 @@
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/reservation_entity.h"
 #include "core/entity/zelto/work_order_detail_entity.h"
-#include "ui/framework/base_page.h"
-#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+#include "ui/pages/base/line_page_parts.h"
 
 namespace tallora {
 
-class ClickItem;
-class TextEditController;
 class TextFieldItem;
 
-class WorkOrderBvAddServicePage : public BasePage {
+class WorkOrderBvAddServicePage : public LinePage {
   Q_OBJECT
  public:
   explicit WorkOrderBvAddServicePage(QWidget* parent = nullptr);
@@ -38,8 +35,6 @@ class WorkOrderBvAddServicePage : public BasePage {
   TextEditController* count() const { return count_; }
   // Whether the reservations' answer (or failure) is in.
   bool loaded() const { return loaded_; }
-  // The form rows by their title.
-  ClickItem* row(const QString& title) const;
 
   void getSexual();
   void onTapSelectService();
@@ -48,13 +43,11 @@ class WorkOrderBvAddServicePage : public BasePage {
   void onTapSelectAssignType();
   void onTapSelectRoom();
   void onTapSelectBed();
-  void save();
-  void keyCtrlS2SaveData() override { save(); }
+  void save() override;
 
  protected:
   BasePresenter* createPresenter() override;
   void initState() override;
-  void dispose() override;
 
  private:
   QCoro::Task<> getReservation();
@@ -79,9 +72,8 @@ class WorkOrderBvAddServicePage : public BasePage {
   QString employeeText_ = QStringLiteral("点击选择");
   QList<qint64> employeeIds_;
   std::optional<AssignType> assignType_;
-  std::optional<RoomEntity> room_;
+  line_picks::RoomAndBed place_;
   QString roomText_;
-  std::optional<WorkBedEntity> bed_;
 
   TextEditController* people_ = nullptr;
   TextEditController* count_ = nullptr;

@@ -1,17 +1,13 @@
 #include "ui/pages/work_order/work_order_bv_muti_add_service_page.h"
 
-#include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
 
 #include "core/global/global_info.h"
-#include "core/utils/number_ex.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/framework/dialog_select_utils.h"
-#include "ui/pages/base/line_page_parts.h"
 #include "ui/widgets/form_items.h"
 #include "ui/widgets/routers/navigator_utils.h"
-#include "ui/widgets/text_edit_controller.h"
 #include "ui/widgets/text_field_item.h"
 #include "ui/widgets/toast.h"
 
@@ -21,56 +17,30 @@ namespace {
 
 void bvMutiTick(ObjectItemEntity& e, bool on) { e.entity = on; }
 
-QStringList bvMutiNames(const QList<ObjectItemEntity>& list, bool descriptions) {
-  QStringList out;
-  for (const ObjectItemEntity& e : list)
-    if (e.selected()) out << (descriptions ? e.description : e.item).value_or(QString());
-  return out;
-}
-
 }  // namespace
 
 WorkOrderBvMutiAddServicePage::WorkOrderBvMutiAddServicePage(WorkOrderAddBvMutiServiceRoute route, QWidget* parent)
-    : BasePage(parent), action_(route.action) {}
+    : LinePage(parent), action_(route.action) {}
 
 WorkOrderBvMutiAddServicePage::~WorkOrderBvMutiAddServicePage() = default;
 
-ClickItem* WorkOrderBvMutiAddServicePage::row(const QString& title) const {
-  if (title == QStringLiteral("服务项目")) return serviceRow_;
-  if (title == QStringLiteral("员工性别")) return sexRow_;
-  if (title == QStringLiteral("服务人员")) return employeeRow_;
-  if (title == QStringLiteral("排钟方式")) return assignRow_;
-  return nullptr;
-}
-
 void WorkOrderBvMutiAddServicePage::initState() {
-  BasePage::initState();
+  LinePage::initState();
   for (const ServiceItemEntity& s : GlobalInfo::store_services) {
     ObjectItemEntity e(s.id, s.item.value_or(QString()), s.py.value_or(QString()));
     bvMutiTick(e, false);
     services_.append(e);
   }
-  character_ = new TextEditController(QStringLiteral("character"), QStringLiteral("项目拼音首字母"), {}, this);
-  serial_ = new TextEditController(QStringLiteral("serial"), QStringLiteral("技师工号"), {}, this);
-  count_ = new TextEditController(QStringLiteral("count"), QStringLiteral("服务次数"),
-                                  {.endSuffix = QStringLiteral("次"), .keyboardType = KeyboardType::decimal,
-                                   .maxLength = 5, .text = QStringLiteral("1")},
-                                  this);
-  auto* form = new QWidget();
-  auto* fl = new QVBoxLayout(form);
-  fl->setContentsMargins(0, 8, 0, 8);
-  fl->setSpacing(2);
-  auto click = [&](const QString& title, std::function<void()> tap) {
-    auto* r = new ClickItem(title, QString(), std::move(tap));
-    fl->addWidget(r);
-    return r;
-  };
+  character_ = field(QStringLiteral("character"), QStringLiteral("项目拼音首字母"));
+  serial_ = field(QStringLiteral("serial"), QStringLiteral("技师工号"));
+  count_ = serviceCountField(QStringLiteral("1"));
+  QVBoxLayout* fl = beginForm();
   characterField_ = new TextFieldItem(character_, {.autoNumberZero = false, .onChanged = [this](const QString& t) {
                                                      onCharacters(t);
                                                    }});
   fl->addWidget(characterField_);
-  serviceRow_ = click(QStringLiteral("服务项目"), [this] { onTapSelectService(); });
-  sexRow_ = click(QStringLiteral("员工性别"), [this] { getSexual(); });
+  serviceRow_ = addClick(QStringLiteral("服务项目"), [this] { onTapSelectService(); });
+  sexRow_ = addClick(QStringLiteral("员工性别"), [this] { getSexual(); });
   serialField_ = new TextFieldItem(serial_, {.autoNumberZero = false, .onChanged = [this](const QString& t) {
                                                onSerials(t);
                                              }});
@@ -79,40 +49,21 @@ void WorkOrderBvMutiAddServicePage::initState() {
     onTapSelectServiceCount();
   });
   fl->addWidget(countField_);
-  employeeRow_ = click(QStringLiteral("服务人员"), [this] { onMutiTapSelectServiceEmployee(); });
-  assignRow_ = click(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
-  line_page::addSave(fl, [this] {
-    save();
-  });
-  auto* scroll = new QScrollArea();
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidget(form);
-  line_page::frame(this, scroll, action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), {});
+  employeeRow_ = addClick(QStringLiteral("服务人员"), [this] { onMutiTapSelectServiceEmployee(); });
+  assignRow_ = addClick(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
+  endForm(action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"));
   refresh();
-}
-
-void WorkOrderBvMutiAddServicePage::dispose() {
-  BasePage::dispose();
-  if (character_) character_->dispose();
-  if (serial_) serial_->dispose();
-  if (count_) count_->dispose();
 }
 
 void WorkOrderBvMutiAddServicePage::refresh() {
   if (!serviceRow_) return;
-  serviceRow_->setContent(bvMutiNames(services_, false).join(QStringLiteral("，")));
+  serviceRow_->setContent(line_picks::tickedTexts(services_, false).join(QStringLiteral("，")));
   sexRow_->setContent(sexText_);
   employeeRow_->setContent(employeeText_);
   assignRow_->setContent(assignType_ ? enumTitle(*assignType_) : QStringLiteral("点击选择"));
 }
 
-QList<ObjectItemEntity> WorkOrderBvMutiAddServicePage::tickedServices() const {
-  QList<ObjectItemEntity> out;
-  for (const ObjectItemEntity& s : services_)
-    if (s.selected()) out.append(s);
-  return out;
-}
+QList<ObjectItemEntity> WorkOrderBvMutiAddServicePage::tickedServices() const { return line_picks::tickedRows(services_); }
 
 // ---- the employees on offer ----
 
@@ -125,8 +76,7 @@ void WorkOrderBvMutiAddServicePage::add(const EmployeeItemEntity& e) {
 
 void WorkOrderBvMutiAddServicePage::getMutiEmps1() {
   employees_.clear();
-  QList<qint64> chosen;
-  for (const ObjectItemEntity& s : tickedServices()) chosen.append(s.id.value_or(0));
+  const QList<qint64> chosen = line_picks::tickedIds(services_);
   for (const EmployeeItemEntity& q : GlobalInfo::queueEmployees) {
     bool offered = !q.bindServices || chosen.isEmpty();
     if (!offered) {
@@ -195,7 +145,7 @@ void WorkOrderBvMutiAddServicePage::onSerials(const QString& text) {
   if (quiet_) return;
   const QStringList parts = text.split(QLatin1Char('+'));
   for (ObjectItemEntity& e : employees_) bvMutiTick(e, parts.contains(e.description.value_or(QString())));
-  employeeText_ = bvMutiNames(employees_, false).join(QStringLiteral("，"));
+  employeeText_ = line_picks::tickedTexts(employees_, false).join(QStringLiteral("，"));
   refresh();
 }
 
@@ -206,11 +156,11 @@ void WorkOrderBvMutiAddServicePage::onTapSelectService() {
       this, services_, QStringLiteral("选择服务"), [this](const QList<ObjectItemEntity>& ticked) {
         // From now on the page offers only the services chosen here.
         services_ = ticked;
-        for (ObjectItemEntity& s : services_) bvMutiTick(s, true);
+        line_picks::tickAll(services_);
         getMutiEmps1();
         clearEmployees();
         quiet_ = true;
-        characterField_->updateText(bvMutiNames(services_, true).join(QLatin1Char('+')));
+        characterField_->updateText(line_picks::tickedTexts(services_, true).join(QLatin1Char('+')));
         quiet_ = false;
         refresh();
       });
@@ -230,30 +180,22 @@ void WorkOrderBvMutiAddServicePage::onMutiTapSelectServiceEmployee() {
   DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
       this, QStringLiteral("选择技师"), employees_, [this](const QList<ObjectItemEntity>& ticked) {
         employees_ = ticked;
-        for (ObjectItemEntity& e : employees_) bvMutiTick(e, true);
+        line_picks::tickAll(employees_);
         quiet_ = true;
-        serialField_->updateText(bvMutiNames(employees_, true).join(QLatin1Char('+')));
+        serialField_->updateText(line_picks::tickedTexts(employees_, true).join(QLatin1Char('+')));
         quiet_ = false;
-        employeeText_ = bvMutiNames(employees_, false).join(QStringLiteral("，"));
+        employeeText_ = line_picks::tickedTexts(employees_, false).join(QStringLiteral("，"));
         refresh();
       });
 }
 
-void WorkOrderBvMutiAddServicePage::onTapSelectServiceCount() {
-  DialogSelectUtils::showServiceCountSelectDialog(this, [this](std::optional<double> c) {
-    if (c) countField_->updateText(doubleEx::toStr(*c));
-  });
-}
+void WorkOrderBvMutiAddServicePage::onTapSelectServiceCount() { pickServiceCount(countField_); }
 
 void WorkOrderBvMutiAddServicePage::onTapSelectAssignType() {
-  DialogSelectUtils::showAssignTypeSelectDialog(
-      this,
-      [this](std::optional<AssignType> t) {
-        if (!t) return;
-        assignType_ = t;
-        refresh();
-      },
-      true);
+  pickAssignType([this](AssignType t) {
+    assignType_ = t;
+    refresh();
+  });
 }
 
 void WorkOrderBvMutiAddServicePage::save() {
@@ -271,9 +213,7 @@ void WorkOrderBvMutiAddServicePage::save() {
     Toast::show(QStringLiteral("请选择服务次数"));
     return;
   }
-  QList<ObjectItemEntity> employees;
-  for (const ObjectItemEntity& e : employees_)
-    if (e.selected()) employees.append(e);
+  const QList<ObjectItemEntity> employees = line_picks::tickedRows(employees_);
   if (employees.isEmpty()) {
     Toast::show(QStringLiteral("请选择员工"));
     return;

@@ -11,18 +11,15 @@
 
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/room_entity.h"
-#include "ui/framework/base_page.h"
-#include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
+#include "ui/pages/base/line_page_parts.h"
 #include "ui/pages/work_order/work_order_routes.h"
 
 namespace tallora {
 
-class ClickItem;
 struct EmployeeItemEntity;
-class TextEditController;
 class TextFieldItem;
 
-class WorkOrderBvMutiAddServicePage : public BasePage {
+class WorkOrderBvMutiAddServicePage : public LinePage {
   Q_OBJECT
  public:
   explicit WorkOrderBvMutiAddServicePage(WorkOrderAddBvMutiServiceRoute route, QWidget* parent = nullptr);
@@ -33,21 +30,16 @@ class WorkOrderBvMutiAddServicePage : public BasePage {
   TextEditController* character() const { return character_; }
   TextEditController* serial() const { return serial_; }
   TextEditController* count() const { return count_; }
-  // The form rows by their title ("服务项目", "员工性别", "服务人员", "排钟方式").
-  ClickItem* row(const QString& title) const;
 
   void onTapSelectService();
   void getSexual();
   void onMutiTapSelectServiceEmployee();
   void onTapSelectServiceCount();
   void onTapSelectAssignType();
-  void save();
-  void keyCtrlS2SaveData() override { save(); }
+  void save() override;
 
  protected:
-  BasePresenter* createPresenter() override { return nullptr; }
   void initState() override;
-  void dispose() override;
 
  private:
   QList<ObjectItemEntity> tickedServices() const;

@@ -71,6 +71,8 @@ class WorkOrderEditPage : public BaseUpdateChangeState<WorkOrderEntity> {
   // The row actions of the menu (public for the console's tests).
   QCoro::Task<> orderAssign(WorkOrderDetailEntity row);
   QCoro::Task<> orderOff(WorkOrderDetailEntity row);
+  // A clock-on or clock-off, one at a time; true once it went and the order was reloaded.
+  QCoro::Task<bool> sendClock(QString url, Json form);
   QCoro::Task<> orderAssignAll(bool called);
   QCoro::Task<> batchAdd();
   QCoro::Task<> combine();

@@ -70,7 +70,7 @@ class GoodsPagesTest : public CatalogueFixture {
   }
   // Every price of the editor through its price page.
   void setEveryPrice(GoodsEditPage* p, const char* price) {
-    p->_settingPrice(0);
+    p->_settingPrice(GoodsPriceKind::prices);
     auto* page = opened<GoodsGradePriceEditPage>();
     ASSERT_TRUE(page);
     for (TextEditController* f : page->fields()) f->setText(QString::fromUtf8(price));

@@ -367,6 +367,29 @@ TEST_F(GoodsSellingTest, AMemberShortOfBalanceSettlesOnDebtFromTheCard) {
   EXPECT_EQ(sell.field("sendWx"), "false");
 }
 
+TEST_F(GoodsSellingTest, AMemberShortOfBalanceMakesUpTheRestWithTheChosenPayment) {
+  server.on("api/expense/sell.do", Reply::json(kSold));
+  auto* p = openCounter();
+  p->payment = payment(-2, "会员卡");
+  p->chooseMember(member(5, "黄丽", "8005", 5000, 10));
+  ASSERT_TRUE(p->takeLine(line(2, 1, 2, 9800), -1));
+  p->chooseMember(*p->customer);
+  p->keyCtrlS2SaveData();
+  EXPECT_EQ(pressButton(QStringLiteral("补差价结账")), (QStringList{"充值", "补差价结账"}));
+  EXPECT_TRUE(menuRows().contains(QStringLiteral("美团团购")));
+  chooseFromMenu(QStringLiteral("美团团购"));
+  EXPECT_EQ(confirmTitled(), "应收88元，实收88元，会员卡支付50元，补差价美团团购支付38元，确认要结账吗？");
+  ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/expense/sell.do").size() == 1; }));
+  const Json e = expenseOf(server.requestsTo("api/expense/sell.do").value(0));
+  EXPECT_EQ(e["majorPaymentId"], -2);
+  EXPECT_EQ(e["majorPaymentValue"], 50.0);
+  EXPECT_EQ(e["secondaryPaymentId"], 1);
+  EXPECT_EQ(e["secondaryPaymentValue"], 38.0);
+  EXPECT_EQ(confirmTitled(false), "恭喜您结账成功！客户本次消费88元，卡内余额1112元");
+  drainEvents();
+  EXPECT_EQ(server.requestsTo("api/expense/sell.do").size(), 1);
+}
+
 TEST_F(GoodsSellingTest, TheCardPasswordIsSentAsItsDigestAndAWrongOneIsAskedAgain) {
   server.on("api/expense/sell.do", Reply::json(kSold));
   auto* p = openCounter();

@@ -128,7 +128,7 @@ TEST_F(GradePagesTest, AOnceCardSendsItsServicesInCentsAndTenthsAndEveryServices
   p->textField(QStringLiteral("money"))->setText(QStringLiteral("100"));
   p->textField(QStringLiteral("commission"))->setText(QStringLiteral("12.34"));
 
-  p->getPriceEditPage(QStringLiteral("设置次卡服务项目"), 3);
+  p->getPriceEditPage(QStringLiteral("设置次卡服务项目"), GradePriceKind::onceCardServices);
   auto* list = opened<CustomerServiceCountPage>();
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([&] { return list->loaded(); }));

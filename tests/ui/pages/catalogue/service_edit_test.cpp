@@ -30,7 +30,7 @@ class ServiceEditTest : public CatalogueFixture {
     return p;
   }
   // Opens a price page from the editor, types the texts into its fields and saves.
-  void setPrices(ServiceEditPage* p, int type, const QList<QPair<QString, QString>>& texts) {
+  void setPrices(ServiceEditPage* p, ServicePriceKind type, const QList<QPair<QString, QString>>& texts) {
     p->priceEntry(type)->tap();
     auto* page = opened<CustomerGradePriceEditPage>();
     ASSERT_TRUE(page);
@@ -107,11 +107,11 @@ TEST_F(ServiceEditTest, ANewServicePostsEveryCardTypesPriceThenClearsItsHalfServ
   auto* p = open(0);
   const QPointer<BaseHotKeyPage> alive(p);
   EXPECT_EQ(p->title(), "添加服务");
-  EXPECT_EQ(p->priceEntry(0)->content(), "点击设置");
+  EXPECT_EQ(p->priceEntry(ServicePriceKind::price)->content(), "点击设置");
   EXPECT_FALSE(p->halfPriceRow()->isVisibleTo(p));
   p->textField(QStringLiteral("name"))->setText(QStringLiteral("刮痧"));
 
-  p->priceEntry(0)->tap();
+  p->priceEntry(ServicePriceKind::price)->tap();
   auto* prices = opened<CustomerGradePriceEditPage>();
   ASSERT_TRUE(prices);
   EXPECT_EQ(prices->title(), "单次价格设置");
@@ -123,8 +123,8 @@ TEST_F(ServiceEditTest, ANewServicePostsEveryCardTypesPriceThenClearsItsHalfServ
   ASSERT_TRUE(closes(pricesAlive));
   ASSERT_EQ(p->prices.size(), 5);
   EXPECT_EQ(p->prices[0].price, Money::fromFen(10000));
-  EXPECT_EQ(p->priceEntry(0)->content(), "已设置，点击修改");
-  EXPECT_EQ(p->priceEntry(1)->content(), "点击设置");  // no points were given
+  EXPECT_EQ(p->priceEntry(ServicePriceKind::price)->content(), "已设置，点击修改");
+  EXPECT_EQ(p->priceEntry(ServicePriceKind::points)->content(), "点击设置");  // no points were given
 
   p->keyCtrlS2SaveData();
   // The loaders after the create race the half-service save: wait for that one by name.
@@ -191,7 +191,7 @@ TEST_F(ServiceEditTest, AChangedPriceOfAnEditReloadsThePriceTableOnce) {
   server.on("api/service/update.do", Reply::json(R"({"code":200,"result":"ok","object":{"id":1,"name":"足疗"}})"));
   server.on("api/service/halfprice.do", Reply::json(R"({"code":200,"result":"ok","object":{"id":1,"name":"足疗"}})"));
   auto* p = open(1, GlobalInfo::services[0]);
-  setPrices(p, 1, {{QStringLiteral("grade_2"), QStringLiteral("20")}});
+  setPrices(p, ServicePriceKind::points, {{QStringLiteral("grade_2"), QStringLiteral("20")}});
   EXPECT_EQ(p->prices[1].points, 20);
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "修改成功");
@@ -302,7 +302,7 @@ TEST_F(ServiceEditTest, PricePagesHandBackOnlyOnSaveAndOnlyTheirFields) {
 
 TEST_F(ServiceEditTest, LeavingAPricePageWithoutSavingKeepsTheEditorsValues) {
   auto* p = open(1, GlobalInfo::services[0]);
-  p->priceEntry(0)->tap();
+  p->priceEntry(ServicePriceKind::price)->tap();
   auto* prices = opened<CustomerGradePriceEditPage>();
   ASSERT_TRUE(prices);
   prices->field(QStringLiteral("grade_2"))->setText(QStringLiteral("1"));
@@ -317,8 +317,8 @@ TEST_F(ServiceEditTest, ViewingDisablesTheFormButOpensThePricesForViewing) {
   EXPECT_EQ(p->title(), "查看服务");
   EXPECT_FALSE(p->textField(QStringLiteral("name"))->enabled());
   EXPECT_FALSE(p->halfAllowedBox()->isEnabled());
-  EXPECT_EQ(p->priceEntry(1)->content(), "点击查看");
-  p->priceEntry(1)->tap();
+  EXPECT_EQ(p->priceEntry(ServicePriceKind::points)->content(), "点击查看");
+  p->priceEntry(ServicePriceKind::points)->tap();
   auto* prices = opened<CustomerGradePriceEditPage>();
   ASSERT_TRUE(prices);
   EXPECT_TRUE(prices->viewing());

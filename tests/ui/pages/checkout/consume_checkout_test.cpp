@@ -34,21 +34,43 @@ class ConsumeCheckoutTest : public PriceTest {
   }
 };
 
+TEST_F(ConsumeCheckoutTest, AStoredBillPaidWithPointsIsSavedAsAPointsExchange) {
+  struct Case {
+    bool stored;
+    qint64 pointsPaid;
+    CheckoutMode asked, saved;
+  } cases[] = {
+      {false, 0, CheckoutMode::Pay, CheckoutMode::Pay},
+      {false, 0, CheckoutMode::Points, CheckoutMode::Points},
+      {false, 120, CheckoutMode::Pay, CheckoutMode::Pay},  // a new bill goes as asked
+      {true, 0, CheckoutMode::Pay, CheckoutMode::Pay},
+      {true, 120, CheckoutMode::Pay, CheckoutMode::Points},
+  };
+  for (const Case& c : cases) {
+    ConsumeEntity bill;
+    if (c.stored) bill.id = 9;
+    ConsumeEditState s;
+    s.open({.action = c.stored ? 1 : 0, .type = 1}, bill, {});
+    s.bill.pointPaymentValue = c.pointsPaid;
+    EXPECT_EQ(ConsumeCheckout(s).modeFor(c.asked), c.saved) << c.stored << " " << c.pointsPaid;
+  }
+}
+
 TEST_F(ConsumeCheckoutTest, ChecksRefuseWhatCannotBeSettled) {
   struct Case {
     const char* name;
     int type;
     bool withMember;
     QList<ConsumeDetailEntity> lines;
-    int mode;
+    CheckoutMode mode;
     const char* refusal;
   } cases[] = {
-      {"member bill without a member", 1, false, {foot(1)}, 0, "请选择会员"},
-      {"no lines", 1, true, {}, 0, "请添加服务或商品"},
-      {"line without employee", 1, true, {foot(1, "")}, 0, "足疗没有指定服务人员，无法结账！"},
-      {"walk-in points exchange", 0, false, {foot(1)}, 1, "非会员不能积分兑换"},
-      {"line without points", 1, true, {foot(1)}, 1, "服务中包含不允许使用积分兑换的项目，无法进行积分兑换！"},
-      {"points above the member's", 1, true, {foot(1, R"("employeeId":3,"points":600)")}, 1,
+      {"member bill without a member", 1, false, {foot(1)}, CheckoutMode::Pay, "请选择会员"},
+      {"no lines", 1, true, {}, CheckoutMode::Pay, "请添加服务或商品"},
+      {"line without employee", 1, true, {foot(1, "")}, CheckoutMode::Pay, "足疗没有指定服务人员，无法结账！"},
+      {"walk-in points exchange", 0, false, {foot(1)}, CheckoutMode::Points, "非会员不能积分兑换"},
+      {"line without points", 1, true, {foot(1)}, CheckoutMode::Points, "服务中包含不允许使用积分兑换的项目，无法进行积分兑换！"},
+      {"points above the member's", 1, true, {foot(1, R"("employeeId":3,"points":600)")}, CheckoutMode::Points,
        "会员积分余额不足，无法进行积分兑换！"},
   };
   for (const Case& c : cases) {
@@ -65,7 +87,7 @@ TEST_F(ConsumeCheckoutTest, ChecksRefuseWhatCannotBeSettled) {
   walkIn.open({}, {}, {});
   walkIn.consumeDetail = {foot(1, R"("employeeId":3,"realPay":120)")};
   walkIn.majorPayment = {};
-  EXPECT_EQ(ConsumeCheckout(walkIn).check(0).value_or(QString()), "请选择主支付方式");
+  EXPECT_EQ(ConsumeCheckout(walkIn).check(CheckoutMode::Pay).value_or(QString()), "请选择主支付方式");
 }
 
 TEST_F(ConsumeCheckoutTest, DebtCheckoutSendsTheWholeBillOnTheCardAndLeavesThePageAsItWas) {
@@ -73,8 +95,8 @@ TEST_F(ConsumeCheckoutTest, DebtCheckoutSendsTheWholeBillOnTheCardAndLeavesThePa
   o.enableDebt = true;
   ConsumeEditState s = goldBill(R"("money":300)", {foot(5)}, o);
   ConsumeCheckout co(s);
-  ASSERT_EQ(co.check(0).value_or(QString()), QString());
-  const auto offer = co.shortBalance(0);
+  ASSERT_EQ(co.check(CheckoutMode::Pay).value_or(QString()), QString());
+  const auto offer = co.shortBalance(CheckoutMode::Pay);
   ASSERT_TRUE(offer);
   EXPECT_EQ(offer->buttons, (QStringList{"充值", "补差价结账", "欠费结账"}));
   EXPECT_EQ(offer->message, "会员余额不足，请选择充值或补差价结账或欠费结账");
@@ -83,7 +105,7 @@ TEST_F(ConsumeCheckoutTest, DebtCheckoutSendsTheWholeBillOnTheCardAndLeavesThePa
   EXPECT_EQ(s.secondaryText, "200");
   EXPECT_EQ(s.secondaryPayment.value, -999);
 
-  const CheckoutRequest r = co.build(0, at(2024, 3, 13, 12));
+  const CheckoutRequest r = co.build(CheckoutMode::Pay, at(2024, 3, 13, 12));
   EXPECT_EQ(r.url, "api/consume/create.do");
   const Json bill = Json::parse(r.form["consume"].get<std::string>());
   EXPECT_EQ(bill["majorPaymentValue"], 500.0);
@@ -98,7 +120,7 @@ TEST_F(ConsumeCheckoutTest, DebtCheckoutSendsTheWholeBillOnTheCardAndLeavesThePa
   EXPECT_EQ(s.secondaryText, "200");
   EXPECT_EQ(s.secondaryPayment.value, -999);
 
-  const auto done = co.memberCompletion(r, 0);
+  const auto done = co.memberCompletion(r, CheckoutMode::Pay);
   EXPECT_EQ(done.text, "结账成功，本次消费500元，卡内余额0元，共计欠款200元");
   EXPECT_EQ(done.announcement.owConsume, Money::fromYuan(200));
   EXPECT_EQ(done.announcement.money, Money());
@@ -106,7 +128,7 @@ TEST_F(ConsumeCheckoutTest, DebtCheckoutSendsTheWholeBillOnTheCardAndLeavesThePa
   // With non-member prices for the make-up the offer says so.
   o.makeUpWithNonMemberPrice = true;
   ConsumeEditState t = goldBill(R"("money":300)", {foot(5)}, o);
-  const auto second = ConsumeCheckout(t).shortBalance(0);
+  const auto second = ConsumeCheckout(t).shortBalance(CheckoutMode::Pay);
   ASSERT_TRUE(second);
   EXPECT_EQ(second->buttons.at(1), "按非会员价格补差价");
   EXPECT_EQ(second->message, "会员余额不足，请选择充值或按非会员价格结账或欠费结账");
@@ -120,7 +142,7 @@ TEST_F(ConsumeCheckoutTest, AWalkInConfirmationSaysEachPaymentsNameWithOnePay) {
   s.secondaryPayment = {.text = QStringLiteral("现金支付"), .value = 13};
   s.majorText = QStringLiteral("100");
   s.secondaryText = QStringLiteral("20");
-  const CheckoutRequest r = ConsumeCheckout(s).build(0, 0);
+  const CheckoutRequest r = ConsumeCheckout(s).build(CheckoutMode::Pay, 0);
   const QString text = ConsumeCheckout(s).confirmationText(r);
   EXPECT_TRUE(text.contains(QStringLiteral("，美团团购支付100元，现金支付20元，"))) << text.toStdString();
   EXPECT_FALSE(text.contains(QStringLiteral("支付支付"))) << text.toStdString();
@@ -130,14 +152,14 @@ TEST_F(ConsumeCheckoutTest, PointsExchangeCountsThePointsAndPrintsThePointsRecei
   ConsumeEditState s = goldBill(R"("money":0,"points":500)", {});
   s.consumeDetail = {foot(1, R"("employeeId":3,"points":120)")};
   ConsumeCheckout co(s);
-  ASSERT_FALSE(co.check(1));
-  EXPECT_FALSE(co.shortBalance(1));
-  const CheckoutRequest r = co.build(1, at(2024, 3, 13, 12));
+  ASSERT_FALSE(co.check(CheckoutMode::Points));
+  EXPECT_FALSE(co.shortBalance(CheckoutMode::Points));
+  const CheckoutRequest r = co.build(CheckoutMode::Points, at(2024, 3, 13, 12));
   const Json bill = Json::parse(r.form["consume"].get<std::string>());
   EXPECT_EQ(bill["pointPaymentValue"], 120);
   EXPECT_EQ(bill["realPay"], 0.0);
   EXPECT_EQ(co.confirmationText(r), "本次消费积分120，确定要进行积分兑换吗？");
-  EXPECT_EQ(co.memberCompletion(r, 1).text, "结账成功，本次消费120积分，剩余380积分");
+  EXPECT_EQ(co.memberCompletion(r, CheckoutMode::Points).text, "结账成功，本次消费120积分，剩余380积分");
   EXPECT_EQ(ConsumeCheckout::receiptKind(r.receipt, true), "points");
   EXPECT_EQ(ConsumeCheckout::receiptKind(Json{{"points", 0}}, true), "customerConsume");
   EXPECT_EQ(ConsumeCheckout::receiptKind(r.receipt, false), "consume");
@@ -163,7 +185,7 @@ TEST_F(ConsumeCheckoutTest, TheMemberAgreesByPasswordStoredDigestOrConfirmation)
     o.rechargeCheckoutConfirm = c.confirmOption;
     ConsumeEditState s = goldBill(c.member, {foot(1)}, o);
     ConsumeCheckout co(s);
-    const CheckoutConsent got = co.consent(co.build(0, 0), c.boss);
+    const CheckoutConsent got = co.consent(co.build(CheckoutMode::Pay, 0), c.boss);
     EXPECT_EQ(got.askPassword, c.expected.askPassword) << c.name;
     EXPECT_EQ(got.storedPassword, c.expected.storedPassword) << c.name;
     EXPECT_EQ(got.confirm, c.expected.confirm) << c.name;
@@ -174,14 +196,14 @@ TEST_F(ConsumeCheckoutTest, DebtWarningAndZeroPayQuestion) {
   ConsumeEditState s = goldBill(R"("money":1000,"owConsume":30)", {foot(1)});
   ConsumeCheckout co(s);
   EXPECT_EQ(co.debtWarning().value_or(QString()), "该会员存在消费欠款30元，您确认要给他继续消费吗？");
-  EXPECT_FALSE(co.asksZeroPay(co.build(0, 0)));
+  EXPECT_FALSE(co.asksZeroPay(co.build(CheckoutMode::Pay, 0)));
   ConsumeEditState both = goldBill(R"("money":1000,"owConsume":30,"owCharge":12.5)", {foot(1)});
   EXPECT_EQ(ConsumeCheckout(both).debtWarning().value_or(QString()),
             "该会员存在消费欠款30元，充值欠款12.5元，您确认要给他继续消费吗？");
   ConsumeEditState free = goldBill(R"("money":1000)", {foot(1)});
   free.majorText = QStringLiteral("0");
   free.updateRealMoney();
-  EXPECT_TRUE(ConsumeCheckout(free).asksZeroPay(ConsumeCheckout(free).build(0, 0)));
+  EXPECT_TRUE(ConsumeCheckout(free).asksZeroPay(ConsumeCheckout(free).build(CheckoutMode::Pay, 0)));
   EXPECT_FALSE(ConsumeCheckout(free).debtWarning());
 }
 
@@ -197,11 +219,11 @@ TEST_F(ConsumeCheckoutTest, SerialIsMadeOncePerPageAndMergedOrdersTravelAsCriter
   co.takeSerial(make);
   EXPECT_EQ(made, 1);
   EXPECT_EQ(s.bill.sn, "sn-1");
-  const CheckoutRequest r = co.build(0, 0);
+  const CheckoutRequest r = co.build(CheckoutMode::Pay, 0);
   EXPECT_EQ(r.form["ordercriteria"], "[5,7,9]");
   EXPECT_EQ(Json::parse(r.form["consume"].get<std::string>())["sn"], "sn-1");
   s.args.orderItemId = 44;
-  const CheckoutRequest line = co.build(0, 0);
+  const CheckoutRequest line = co.build(CheckoutMode::Pay, 0);
   EXPECT_EQ(line.form["orderitemId"], 44);
   EXPECT_FALSE(line.form.contains("ordercriteria"));
 }
@@ -242,7 +264,7 @@ TEST_F(ConsumeCheckoutTest, AReservationPrepaidThroughWechatIsTheSecondPaymentUn
   s.majorText = QStringLiteral("50");
   s.secondaryText = QString();
   ConsumeCheckout co(s);
-  const CheckoutRequest r = co.build(0, 0);
+  const CheckoutRequest r = co.build(CheckoutMode::Pay, 0);
   EXPECT_EQ(Json::parse(r.form["consume"].get<std::string>())["secondaryPaymentId"], paymentTypeId(PaymentType::WXH));
   EXPECT_EQ(r.receipt.value("secondaryPaymentName", std::string()), "公众号微信支付");
   const QString text = co.confirmationText(r);

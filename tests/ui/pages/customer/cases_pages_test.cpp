@@ -7,6 +7,7 @@
 
 #include "core/utils/printer/ble_printer.h"
 #include "core/utils/when_called.h"
+#include "support/fake_folders.h"
 #include "support/fake_time.h"
 #include "support/receipt_text.h"
 #include "support/recording_devices.h"
@@ -15,8 +16,11 @@
 #include "support/ui/grid_texts.h"
 #include "support/ui/page_kit.h"
 #include "ui/pages/customer/cases_pages.h"
+#include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
+#include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/form_items.h"
+#include "ui/widgets/my_button.h"
 #include "ui/widgets/text_edit_controller.h"
 
 using namespace tallora;
@@ -326,5 +330,35 @@ TEST_F(CasesPagesTest, TheLogStartsTodayForAllAndSendsOnlyChosenConditions) {
     }
     EXPECT_EQ(asked.field("caseId"), "7");
     EXPECT_EQ(one->getSubTitle(), QString::fromUtf8(c.subTitle));
+  }
+}
+
+TEST_F(CasesPagesTest, BothListsExportTheirSearchAsAWorkbookUnderTheirTitle) {
+  ScopedTempFolders folders;
+  server.on(kCases, Reply::json(rowsAnswer(json(kTwoCases))));
+  server.on(kLog, Reply::json(rowsAnswer(json("[]"))));
+  CasesMainPage* list = openList();
+  auto* log = open<CasesLogPage>("/CasesLog");
+  ASSERT_TRUE(waitFor([&] { return !server.requestsTo(kLog).isEmpty() && !log->isShowDialog(); }));
+  struct Case {
+    QString url;
+    std::function<void()> run;
+    const char* title;
+  };
+  const Case cases[] = {{kCases, [list] { list->exportRecords(); }, "病历数据"},
+                        {kLog, [log] { log->exportLog(); }, "病历日志"}};
+  for (const Case& c : cases) {
+    server.on(c.url, Reply::bytes(kWorkbookAnswer, "application/vnd.ms-excel"));
+    const auto before = server.requestsTo(c.url).size();
+    c.run();
+    ASSERT_TRUE(waitFor([&] { return server.requestsTo(c.url).size() > before; })) << c.title;
+    const RecordedRequest sent = server.requestsTo(c.url).last();
+    EXPECT_EQ(sent.field("xls"), "true") << c.title;
+    EXPECT_EQ(sent.field("page"), "-1") << c.title;
+    ConfirmDialog* ask = question();
+    ASSERT_TRUE(ask) << c.title;
+    EXPECT_TRUE(ask->contentText()->text().endsWith(QString::fromUtf8(c.title) + u("导出成功，是否打开？"))) << c.title;
+    ask->frame()->cancelButton()->click();
+    drainEvents();
   }
 }

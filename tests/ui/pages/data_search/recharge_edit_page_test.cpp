@@ -2,6 +2,8 @@
 // time, payment and remark only), once per press, the re-read that ends it, the delete with
 // its reason, the amounts typed, and the rows of the list that open it.
 
+#include <algorithm>
+
 #include "core/global/global_info.h"
 #include "support/ui/page_kit.h"
 #include "ui/pages/data_search/recharge_edit_page.h"
@@ -193,4 +195,39 @@ TEST_F(RechargeEditPageTest, ARenewalRowOpensItsRecordAndItsCommissions) {
   const auto edit = routeFrom<CustomerRechargeEditRoute>(opened.opened[0].values);
   EXPECT_EQ(QList<int>({edit.model, edit.renew, edit.action}), QList<int>({1, 1, 2}));
   EXPECT_EQ(routeFrom<RechargeReferRoute>(opened.opened[1].values).secureId, "63");
+}
+
+TEST(RechargeCorrectionForm, AOnceCardSendsNoFigures) {
+  RechargeCorrection c{.id = 61,
+                       .amount = Money::fromFen(9950),
+                       .bonus = Money::fromFen(1000),
+                       .debt = Money::fromFen(2000),
+                       .paymentId = -1,
+                       .cdate = 1714532400000,
+                       .points = 3};
+  struct Case {
+    bool onceCard;
+    const char* url;
+    std::vector<std::string> keys;
+  };
+  for (const Case& k : {Case{false, "api/cashier/update.do",
+                             {"bonus", "cdate", "debt", "id", "money", "paymentid", "points", "remark", "sendWx"}},
+                        Case{true, "api/cashier/updateoncecard.do", {"cdate", "id", "paymentid", "remark", "sendWx"}}}) {
+    c.onceCard = k.onceCard;
+    EXPECT_EQ(correctionUrl(c), QString::fromUtf8(k.url));
+    const Json f = form(c);
+    std::vector<std::string> keys;
+    for (auto it = f.begin(); it != f.end(); ++it) keys.push_back(it.key());
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, k.keys) << k.url;
+    EXPECT_EQ(f["remark"], "");  // none typed: empty, not null
+    EXPECT_EQ(f["sendWx"], false);
+  }
+  c.onceCard = false;
+  c.remark = QStringLiteral("生日");
+  const Json f = form(c);
+  EXPECT_EQ(f["money"], 99.5);
+  EXPECT_EQ(f["debt"], 20.0);
+  EXPECT_EQ(f["points"], 3);
+  EXPECT_EQ(f["remark"], "生日");
 }

@@ -173,7 +173,7 @@ TEST_F(WechatCouponTest, ByDatesAStartInThePastOrAMissingEndIsRefusedAndTheWindo
   const Json future = Json{{"id", 3}, {"name", "限时券"}, {"type", "Common"}, {"total", 9}, {"satisfy", 10},
                            {"money", 1}, {"start", now + 24 * hour}, {"useStartTime", 1320}, {"useEndTime", 120}};
   auto* page = edit(1, future.dump().c_str());
-  EXPECT_EQ(page->timeType, 1);
+  EXPECT_EQ(page->timeType, wechat_coupon::CouponTime::betweenDates);
   EXPECT_EQ(page->check().value_or(QString()), u("结束时间必须大于开始时间"));
   page->startDate = now - hour;
   EXPECT_EQ(page->check().value_or(QString()), u("开始时间不能小于当前时间"));
@@ -186,7 +186,7 @@ TEST_F(WechatCouponTest, ByDatesAStartInThePastOrAMissingEndIsRefusedAndTheWindo
   EXPECT_EQ(f["useEndTime"], 120);
   EXPECT_TRUE(f["days"].is_null());
   page->limitTime = false;
-  page->timeType = 0;
+  page->timeType = wechat_coupon::CouponTime::afterReceiving;
   f = page->form();
   EXPECT_EQ(f["useStartTime"], 0);
   EXPECT_TRUE(f["start"].is_null());
