@@ -14,6 +14,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/framework/page_wait.h"
+#include "ui/pages/attendance/attendance_cells.h"
 #include "ui/pages/attendance/attendance_rows.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -28,36 +29,32 @@ using attendance::tapRow;
 
 // ---- the list ----
 
-AddworkPresenter::AddworkPresenter() {
-  order = CriterionUtils::order(QStringLiteral("startDate"), false);
-  criteria = DateTimeExUtils::dayCriteria(0, QStringLiteral("startDate"));
-}
+namespace {
 
-void AddworkPresenter::loadData(const std::optional<BaseEntity<WorkAddtimeEntity>>& envelope) {
-  BaseEntity<WorkAddtimeEntity> e = envelope.value_or(BaseEntity<WorkAddtimeEntity>());
-  if (!envelope) e.code = 200;
-  QList<WorkAddtimeEntity> rows = e.items.value_or(QList<WorkAddtimeEntity>());
-  rows.removeIf([](const WorkAddtimeEntity& r) {
-    return std::none_of(GlobalInfo::employees.begin(), GlobalInfo::employees.end(),
-                        [&](const EmployeeItemEntity& m) { return m.id && m.id == r.employeeId; });
-  });
-  e.items = rows;
-  BaseListPagePresenter::loadData(e);
-}
-
-AddWorkPage::AddWorkPage(QWidget* parent) : BaseMainPageState(parent) { setObjectName(QStringLiteral("AddWorkPage")); }
-
-QWidget* AddWorkPage::createBuildItem(int index) {
-  const WorkAddtimeEntity* r = rowAt(index);
-  if (!r) return nullptr;
-  BaseListItem::Options o;
-  o.item = r;
-  o.description = QString();
-  o.onTapMenu = [this, index] {
-    if (const WorkAddtimeEntity* row = rowAt(index))
-      onTapEdit(WorkAddtimeEntity(*row), index);
+// Today's overtime, the latest start first, without the rows of former employees.
+QueryList<WorkAddtimeEntity> overtimeList() {
+  QueryList<WorkAddtimeEntity> d;
+  d.title = QStringLiteral("员工加班管理");
+  d.url = endpoints::kAddWorkQuerylist.url();
+  d.columns = attendance_cells::overtimes();
+  d.order = CriterionUtils::order(QStringLiteral("startDate"), false);
+  d.startCriteria = DateTimeExUtils::dayCriteria(0, QStringLiteral("startDate"));
+  d.editPage = QString::fromUtf8(AddWorkTimeEditRoute::path);
+  d.arrived = [](BaseEntity<WorkAddtimeEntity>& e) {
+    if (!e.items) return;
+    e.items->removeIf([](const WorkAddtimeEntity& r) {
+      return std::none_of(GlobalInfo::employees.begin(), GlobalInfo::employees.end(),
+                          [&](const EmployeeItemEntity& m) { return m.id && m.id == r.employeeId; });
+    });
   };
-  return new BaseListItem(std::move(o));
+  d.phoneRow = [](const WorkAddtimeEntity&) { return std::pair(QString(), QString()); };
+  return d;
+}
+
+}  // namespace
+
+AddWorkPage::AddWorkPage(QWidget* parent) : ReloadingList(overtimeList(), parent) {
+  setObjectName(QStringLiteral("AddWorkPage"));
 }
 
 void AddWorkPage::onSearch() {
@@ -81,32 +78,15 @@ void AddWorkPage::applyDate(const QString& label, const QString& criteria) {
   });
 }
 
-void AddWorkPage::onTapAdd() {
-  attendance::openAndReload(this, getEditRoutePage(), 0, {});
-}
-
-void AddWorkPage::onTapEdit(const WorkAddtimeEntity& item, int index) {
-  Q_UNUSED(index);
-  attendance::openAndReload(this, getEditRoutePage(), 2, QVariant::fromValue(item));
-}
-
 // ---- the editor ----
 
 AddworkEditPage::AddworkEditPage(AddWorkTimeEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<WorkAddtimeEntity>(parent), action_(route.action), record_(std::move(route.work)) {
+    : RecordEditPage(route.action, std::move(route.work), parent) {
   setObjectName(QStringLiteral("AddworkEditPage"));
 }
 
-AddworkEditPage::~AddworkEditPage() = default;
-
-BasePresenter* AddworkEditPage::createPresenter() { return new BasePagePresenter(); }
-
 QString AddworkEditPage::pageTitle() const {
-  switch (pageMode) {
-    case kAdd: return QStringLiteral("添加加班");
-    case kEditing: return QStringLiteral("修改加班编辑");
-    default: return QStringLiteral("修改加班详情");
-  }
+  return modeTitle("添加加班", "修改加班编辑", "修改加班详情");
 }
 
 QString AddworkEditPage::timeText(const std::optional<QDateTime>& t) const {
@@ -122,14 +102,12 @@ void AddworkEditPage::initState() {
     if (item.endDate) end = QDateTime::fromMSecsSinceEpoch(*item.endDate);
     remark = item.remark;
   }
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 void AddworkEditPage::redraw() {
   if (!rows_) return;
-  attendance::retitle(bar_, pageTitle());
+  retitle();
   const bool editable = pageMode != kViewing;
   KeyedRows& rows = *rows_;
   tapRow(rows, this, QStringLiteral("employee"), QStringLiteral("员工"), employeeName, pageMode == kAdd,

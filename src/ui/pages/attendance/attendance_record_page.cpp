@@ -8,6 +8,7 @@
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/date_search_dialog.h"
 #include "ui/pages/attendance/attendance_cells.h"
+#include "ui/pages/attendance/attendance_rows.h"
 #include "ui/widgets/routers/navigator_utils.h"
 
 namespace tallora {
@@ -73,16 +74,7 @@ QWidget* AttendanceRecordPage::createBuildItem(int index) {
 
 void AttendanceRecordPage::onSearch() { conditions_->onSearchTime(0, 2, false, false); }
 
-void AttendanceRecordPage::onTapAdd() {
-  DateSearchDialog::showEmployees(
-      this,
-      [this](const ObjectItemEntity& row) {
-        searchMap.set(QStringLiteral("employeeId"), row.item.value_or(QString()),
-                      payloadAs<qint64>(row.entity).value_or(0));
-        onConfirmSearch();
-      },
-      true);
-}
+void AttendanceRecordPage::onTapAdd() { attendance::pickListedEmployee(this); }
 
 void AttendanceRecordPage::onConfirmSearch() {
   const ObjectItemEntity* month = searchMap.find(QStringLiteral("cdate"));

@@ -144,13 +144,9 @@ void EmployeeAttendancePage::onTapEdit(const LeaveEntity& item, int index) {
 // ---- the editor ----
 
 EmployeeAttendanceEditPage::EmployeeAttendanceEditPage(LeaveManageEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<LeaveEntity>(parent), action_(route.action), record_(std::move(route.leave)) {
+    : RecordEditPage(route.action, std::move(route.leave), parent) {
   setObjectName(QStringLiteral("EmployeeAttendanceEditPage"));
 }
-
-EmployeeAttendanceEditPage::~EmployeeAttendanceEditPage() = default;
-
-BasePresenter* EmployeeAttendanceEditPage::createPresenter() { return new BasePagePresenter(); }
 
 BaseUpdateChangeDateState::AuthMap EmployeeAttendanceEditPage::getAllAuth() const {
   return {{0, AllAuth::cwa_leave}, {1, AllAuth::cwa_leave}};
@@ -186,9 +182,7 @@ void EmployeeAttendanceEditPage::initState() {
     lengthField()->setTitle(QStringLiteral("请假时长"));
     lengthField()->setEndSuffix(QStringLiteral("分钟"));
   }
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
   whileOpen(this, loadChoices());
 }
 
@@ -210,7 +204,7 @@ QCoro::Task<> EmployeeAttendanceEditPage::loadChoices() {
 
 void EmployeeAttendanceEditPage::redraw() {
   if (!rows_) return;
-  attendance::retitle(bar_, pageTitle());
+  retitle();
   const bool editable = pageMode != kViewing;
   lengthField()->setEnabled(editable);
   KeyedRows& rows = *rows_;
@@ -237,11 +231,14 @@ void EmployeeAttendanceEditPage::chooseEmployee() {
 }
 
 void EmployeeAttendanceEditPage::chooseUnit() {
-  DateSearchDialog::attendanceChoose(this, [this](const ObjectItemEntity& row) { setUnit(static_cast<int>(payloadAs<qint64>(row.entity).value_or(0))); });
+  // The picker's payload: 1 by the minute, else by the day.
+  DateSearchDialog::attendanceChoose(this, [this](const ObjectItemEntity& row) {
+    setUnit(payloadAs<qint64>(row.entity).value_or(0) == 1 ? kByMinute : kByDay);
+  });
 }
 
-void EmployeeAttendanceEditPage::setUnit(int u) {
-  unit = u == kByMinute ? kByMinute : kByDay;
+void EmployeeAttendanceEditPage::setUnit(Unit u) {
+  unit = u;
   unitLabel = unit == kByMinute ? QStringLiteral("按分钟") : QStringLiteral("按全天");
   lengthField()->setText(QStringLiteral("0"));
   lengthField()->setTitle(unit == kByMinute ? QStringLiteral("请假分钟") : QStringLiteral("请假天数"));

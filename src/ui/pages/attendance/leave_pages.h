@@ -6,8 +6,6 @@
 // store's leave types.
 
 #include <QDateTime>
-#include <QPointer>
-#include <memory>
 
 #include <qcoro/qcorotask.h>
 
@@ -15,14 +13,12 @@
 #include "core/entity/zelto/leave_entity.h"
 #include "core/utils/when_called.h"
 #include "ui/pages/base/base_search_page.h"
-#include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/record_edit_page.h"
 #include "ui/pages/attendance/attendance_cells.h"
 #include "ui/pages/attendance/attendance_routes.h"
 
 namespace tallora {
 
-class KeyedRows;
-class MyAppBar;
 class TextEditController;
 
 class EmpAttendancePresenter : public BaseListPagePresenter<ListIMvpView<LeaveEntity>, LeaveEntity> {
@@ -70,17 +66,18 @@ class EmployeeAttendancePage : public BaseSearchPage<LeaveEntity> {
   const QList<ListColumn<LeaveEntity>> cells_ = list_columns::shown(attendance_cells::leaves());
 };
 
-class EmployeeAttendanceEditPage : public BaseUpdateChangeState<LeaveEntity> {
+class EmployeeAttendanceEditPage : public RecordEditPage<LeaveEntity> {
   Q_OBJECT
  public:
-  enum Unit { kByDay = 0, kByMinute = 1 };
+  // How the length is entered: whole days, or minutes from its start.
+  enum class Unit { kByDay, kByMinute };
+  using enum Unit;
 
   explicit EmployeeAttendanceEditPage(LeaveManageEditRoute route, QWidget* parent = nullptr);
-  ~EmployeeAttendanceEditPage() override;
 
   qint64 employeeId = 0;
   QString employeeName;
-  int unit = kByDay;
+  Unit unit = kByDay;
   QString unitLabel;
   std::optional<QDateTime> start;
   QString startText;
@@ -90,10 +87,10 @@ class EmployeeAttendanceEditPage : public BaseUpdateChangeState<LeaveEntity> {
   QList<ObjectItemEntity> choices;  // the store's leave types: name, kind index as payload
 
   TextEditController* lengthField() const { return controller(QStringLiteral("attendance")); }
-  QString pageTitle() const;
+  QString pageTitle() const override;
   void chooseEmployee();
   void chooseUnit();
-  void setUnit(int u);
+  void setUnit(Unit u);
   void chooseStart();
   void setStart(const QDateTime& t);
   void chooseReason();
@@ -105,26 +102,17 @@ class EmployeeAttendanceEditPage : public BaseUpdateChangeState<LeaveEntity> {
 
  protected:
   void initState() override;
-  LeaveEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kLeaveDelete.url(); }
   QString recordKind() const override { return QStringLiteral("请假记录"); }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
-  void redraw();
+  void redraw() override;
   void labelLength();
   QCoro::Task<> loadChoices();
   QCoro::Task<> deleteLeave(qint64 id, std::function<void()> callback);
 
-  int action_;
-  LeaveEntity record_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
-  bool saving_ = false;
 };
 
 }  // namespace tallora

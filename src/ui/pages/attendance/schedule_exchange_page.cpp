@@ -12,6 +12,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/framework/page_wait.h"
+#include "ui/pages/attendance/attendance_rows.h"
 #include "ui/widgets/list_checkbox_select_dialog.h"
 #include "ui/widgets/my_button.h"
 #include "ui/widgets/toast.h"
@@ -76,16 +77,7 @@ QWidget* QueueExchangeSettingPage::buildFooter() {
   return save;
 }
 
-void QueueExchangeSettingPage::onTapAdd() {
-  DateSearchDialog::showEmployees(
-      this,
-      [this](const ObjectItemEntity& row) {
-        searchMap.set(QStringLiteral("employeeId"), row.item.value_or(QString()),
-                            payloadAs<qint64>(row.entity).value_or(0));
-        onConfirmSearch();
-      },
-      true);
-}
+void QueueExchangeSettingPage::onTapAdd() { attendance::pickListedEmployee(this); }
 
 void QueueExchangeSettingPage::onConfirmSearch() {
   QueueExchangePresenter* p = presenter();

@@ -12,6 +12,7 @@
 #include "ui/framework/dialog_select_utils.h"
 #include "ui/framework/utils.h"
 #include "ui/framework/page_wait.h"
+#include "ui/pages/attendance/attendance_cells.h"
 #include "ui/pages/attendance/attendance_rows.h"
 #include "ui/pages/base/keyed_rows.h"
 #include "ui/widgets/focus_text.h"
@@ -26,7 +27,6 @@
 
 namespace tallora {
 
-using attendance::retitle;
 using attendance::tapRow;
 
 namespace {
@@ -39,20 +39,48 @@ ObjectItemEntity routeRow(const char* title, const char* route) {
   return row;
 }
 
-// A phone row with the title given and the row's own action.
-template <class Page, class T>
-QWidget* titledRow(Page* page, int index, const QString& title, std::optional<QString> description) {
-  const T* r = page->rowAt(index);
-  if (!r) return nullptr;
-  BaseListItem::Options o;
-  o.item = r;
-  o.title = title;
-  o.description = std::move(description);
-  // The row is the page's child and dies with it.
-  o.onTapMenu = [page, index] {
-    if (const T* row = page->rowAt(index)) page->onTapEdit(T(*row), index);
+// A list over its editor whose whole answer replaces a session cache; no further page is
+// asked for.
+template <class T>
+QueryList<T> cachedList(const char* title, QString url, QList<ListColumn<T>> columns, const char* editor,
+                        QList<T>& cache) {
+  QueryList<T> d;
+  d.title = QString::fromUtf8(title);
+  d.url = std::move(url);
+  d.columns = std::move(columns);
+  d.editPage = QString::fromUtf8(editor);
+  d.arrived = [&cache](BaseEntity<T>& e) {
+    cache = e.items.value_or(QList<T>());
+    e.page.reset();
   };
-  return new BaseListItem(std::move(o));
+  return d;
+}
+
+QueryList<ShiftEntity> segmentList() {
+  QueryList<ShiftEntity> d = cachedList("时间段管理", endpoints::kShiftQuerylist.url(), attendance_cells::shifts(),
+                                        AddTimeSettingEditRoute::path, GlobalInfo::shifts);
+  d.phoneRow = [](const ShiftEntity& r) { return std::pair(r.name.value_or(QString()), r.getDescription()); };
+  return d;
+}
+
+QueryList<CircleEntity> rotationList() {
+  QueryList<CircleEntity> d = cachedList("班次设置", endpoints::kCircleQuerylist.url(), attendance_cells::rotations(),
+                                         WorkQueueEditRoute::path, GlobalInfo::circles);
+  d.phoneRow = [](const CircleEntity& r) { return std::pair(r.name.value_or(QString()), QString()); };
+  return d;
+}
+
+QueryList<EmployeeItemEntity> assignmentList() {
+  QueryList<EmployeeItemEntity> d;
+  d.title = QStringLiteral("员工排班");
+  d.url = endpoints::kEmployeeQuerylist.url();
+  d.columns = attendance_cells::employeeRotations();
+  d.editPage = QString::fromUtf8(EmpQueueEditRoute::path);
+  d.phoneRow = [](const EmployeeItemEntity& r) {
+    EmployeeItemEntity shown = r;
+    return std::pair(shown.getReferItem(), shown.getEmpQueueDesc());
+  };
+  return d;
 }
 
 // The day's segments as a day row shows them.
@@ -90,32 +118,14 @@ QList<ObjectItemEntity> CircleDayMainPage::getItems() {
 
 // ---- time segments ----
 
-void TimeSettingPresenter::loadData(const std::optional<BaseEntity<ShiftEntity>>& envelope) {
-  BaseEntity<ShiftEntity> e = envelope.value_or(BaseEntity<ShiftEntity>());
-  if (!envelope) e.code = 200;
-  GlobalInfo::shifts = e.items.value_or(QList<ShiftEntity>());
-  e.page.reset();
-  BaseListPagePresenter::loadData(e);
-}
-
-TimeSettingPage::TimeSettingPage(QWidget* parent) : ScheduleListPage(parent) {
+TimeSettingPage::TimeSettingPage(QWidget* parent) : ReloadingList(segmentList(), parent) {
   setObjectName(QStringLiteral("TimeSettingPage"));
 }
 
-QWidget* TimeSettingPage::createBuildItem(int index) {
-  const ShiftEntity* r = rowAt(index);
-  return r ? titledRow<TimeSettingPage, ShiftEntity>(this, index, r->name.value_or(QString()), r->getDescription())
-           : nullptr;
-}
-
 AddTimeEditPage::AddTimeEditPage(AddTimeSettingEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<ShiftEntity>(parent), action_(route.action), record_(std::move(route.shift)) {
+    : RecordEditPage(route.action, std::move(route.shift), parent) {
   setObjectName(QStringLiteral("AddTimeEditPage"));
 }
-
-AddTimeEditPage::~AddTimeEditPage() = default;
-
-BasePresenter* AddTimeEditPage::createPresenter() { return new BasePagePresenter(); }
 
 QString AddTimeEditPage::pageTitle() const {
   return pageMode == kViewing ? QStringLiteral("时间段信息详情") : QStringLiteral("时间段信息编辑");
@@ -143,14 +153,12 @@ void AddTimeEditPage::initState() {
   initControllerMap({new TextEditController(QStringLiteral("name"), QStringLiteral("时间段名称"),
                                             {.text = pageMode != kAdd ? item.name.value_or(QString()) : QString()},
                                             this)});
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 void AddTimeEditPage::redraw() {
   if (!rows_) return;
-  retitle(bar_, pageTitle());
+  retitle();
   const bool editable = pageMode != kViewing;
   nameField()->setEnabled(editable);
   rows_->row<TextFieldItem>(QStringLiteral("name"), [this] { return new TextFieldItem(nameField()); });
@@ -223,31 +231,14 @@ QCoro::Task<> AddTimeEditPage::saveOrUpdate() {
 
 // ---- rotations ----
 
-void WorkQueueSettingPresenter::loadData(const std::optional<BaseEntity<CircleEntity>>& envelope) {
-  BaseEntity<CircleEntity> e = envelope.value_or(BaseEntity<CircleEntity>());
-  if (!envelope) e.code = 200;
-  GlobalInfo::circles = e.items.value_or(QList<CircleEntity>());
-  e.page.reset();
-  BaseListPagePresenter::loadData(e);
-}
-
-WorkQueueSettingPage::WorkQueueSettingPage(QWidget* parent) : ScheduleListPage(parent) {
+WorkQueueSettingPage::WorkQueueSettingPage(QWidget* parent) : ReloadingList(rotationList(), parent) {
   setObjectName(QStringLiteral("WorkQueueSettingPage"));
 }
 
-QWidget* WorkQueueSettingPage::createBuildItem(int index) {
-  const CircleEntity* r = rowAt(index);
-  return r ? titledRow<WorkQueueSettingPage, CircleEntity>(this, index, r->name.value_or(QString()), QString()) : nullptr;
-}
-
 WorkQueueEditPage::WorkQueueEditPage(WorkQueueEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<CircleEntity>(parent), action_(route.action), record_(std::move(route.circle)) {
+    : RecordEditPage(route.action, std::move(route.circle), parent) {
   setObjectName(QStringLiteral("WorkQueueEditPage"));
 }
-
-WorkQueueEditPage::~WorkQueueEditPage() = default;
-
-BasePresenter* WorkQueueEditPage::createPresenter() { return new BasePagePresenter(); }
 
 QString WorkQueueEditPage::pageTitle() const {
   return pageMode == kViewing ? QStringLiteral("班次信息详情") : QStringLiteral("班次信息编辑");
@@ -259,9 +250,7 @@ void WorkQueueEditPage::initState() {
   initControllerMap({new TextEditController(QStringLiteral("name"), QStringLiteral("班次名称"),
                                             {.text = pageMode != kAdd ? item.name.value_or(QString()) : QString()},
                                             this)});
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 QList<QPair<QString, QString>> WorkQueueEditPage::dayTexts() const {
@@ -272,7 +261,7 @@ QList<QPair<QString, QString>> WorkQueueEditPage::dayTexts() const {
 
 void WorkQueueEditPage::redraw() {
   if (!rows_) return;
-  retitle(bar_, pageTitle());
+  retitle();
   const bool editable = pageMode != kViewing;
   nameField()->setEnabled(editable);
   for (int i = 0; i < days.size(); ++i) days[i].idx = i;
@@ -376,13 +365,9 @@ QCoro::Task<> WorkQueueEditPage::saveOrUpdate() {
 
 // ---- rotation assignment ----
 
-void EmployeeQueueSettingPresenter::loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) {
-  BaseEntity<EmployeeItemEntity> e = envelope.value_or(BaseEntity<EmployeeItemEntity>());
-  if (!envelope) e.code = 200;
-  BaseListPagePresenter::loadData(e);
-}
-
-EmpQueueSettingPage::EmpQueueSettingPage(QWidget* parent) : ScheduleListPage(parent) {
+EmpQueueSettingPage::EmpQueueSettingPage(QWidget* parent)
+    : ReloadingList(assignmentList(), parent,
+                    {.editAction = BaseUpdateChangeDateState::kEditing, .addRoute = QString::fromUtf8(AddWorkTimeEditRoute::path)}) {
   setObjectName(QStringLiteral("EmpQueueSettingPage"));
 }
 
@@ -390,21 +375,10 @@ QString EmpQueueSettingPage::getMenuTitle() {
   return GlobalInfo::employees.isEmpty() ? QString() : QStringLiteral("添加");
 }
 
-QWidget* EmpQueueSettingPage::createBuildItem(int index) {
-  const EmployeeItemEntity* r = rowAt(index);
-  if (!r) return nullptr;
-  EmployeeItemEntity shown = *r;
-  return titledRow<EmpQueueSettingPage, EmployeeItemEntity>(this, index, shown.getReferItem(), shown.getEmpQueueDesc());
-}
-
 EmployeeQueueEditPage::EmployeeQueueEditPage(EmpQueueEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<EmployeeItemEntity>(parent), action_(route.action), record_(std::move(route.employee)) {
+    : RecordEditPage(route.action, std::move(route.employee), parent) {
   setObjectName(QStringLiteral("EmployeeQueueEditPage"));
 }
-
-EmployeeQueueEditPage::~EmployeeQueueEditPage() = default;
-
-BasePresenter* EmployeeQueueEditPage::createPresenter() { return new BasePagePresenter(); }
 
 QString EmployeeQueueEditPage::pageTitle() const {
   return item.name.value_or(QString()) +
@@ -416,14 +390,12 @@ void EmployeeQueueEditPage::initState() {
   circleText = item.circleName.value_or(QStringLiteral("未设置"));
   circleId = item.circleId.value_or(0);
   if (item.circleDate) startDate = QDateTime::fromMSecsSinceEpoch(*item.circleDate);
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 void EmployeeQueueEditPage::redraw() {
   if (!rows_) return;
-  retitle(bar_, pageTitle());
+  retitle();
   tapRow(*rows_, this, QStringLiteral("circle"), QStringLiteral("班次"), circleText, true,
          &EmployeeQueueEditPage::chooseCircle);
   tapRow(*rows_, this, QStringLiteral("start"), QStringLiteral("开始时间"),

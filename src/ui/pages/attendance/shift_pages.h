@@ -7,9 +7,7 @@
 // rotation caches at every load; the editors work on copies.
 
 #include <QDateTime>
-#include <QPointer>
 #include <QTime>
-#include <memory>
 
 #include <qcoro/qcorotask.h>
 
@@ -19,16 +17,13 @@
 #include "core/entity/zelto/employee_item_entity.h"
 #include "core/entity/zelto/shift_entity.h"
 #include "core/utils/when_called.h"
-#include "ui/framework/base_list_page.h"
-#include "ui/pages/attendance/attendance_rows.h"
-#include "ui/pages/base/base_update_change_state.h"
-#include "ui/pages/attendance/attendance_cells.h"
+#include "ui/pages/base/record_edit_page.h"
 #include "ui/pages/attendance/attendance_routes.h"
+#include "ui/pages/attendance/attendance_cells.h"
+#include "ui/pages/attendance/reloading_list.h"
 
 namespace tallora {
 
-class KeyedRows;
-class MyAppBar;
 class TextEditController;
 
 // "{hour}时{minute}分", the minute in two digits (9时00分) as the segment list has it: the
@@ -46,57 +41,17 @@ class CircleDayMainPage : public BaseManagerMainPageState {
   QList<ObjectItemEntity> getItems() override;
 };
 
-// A list of the scheduling pages: its rows reload whatever its editor gives back.
-template <class T>
-class ScheduleListPage : public BaseMainPageState<T> {
- public:
-  using BaseMainPageState<T>::BaseMainPageState;
-  void onTapAdd() override { openAndReload(0, {}); }
-  void onTapEdit(const T& item, int index) override {
-    Q_UNUSED(index);
-    openAndReload(editAction(), QVariant::fromValue(item));
-  }
-
- protected:
-  virtual int editAction() const { return 2; }
-  virtual QString addRoute() { return this->getEditRoutePage(); }
-  void openAndReload(int action, const QVariant& args) {
-    attendance::openAndReload(this, action == 0 ? addRoute() : this->getEditRoutePage(), action, args);
-  }
-};
-
-class TimeSettingPresenter : public BaseListPagePresenter<ListIMvpView<ShiftEntity>, ShiftEntity> {
-  Q_OBJECT
- public:
-  // The rows replace the session's segments; no further page is asked for.
-  void loadData(const std::optional<BaseEntity<ShiftEntity>>& envelope) override;
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kShiftQuerylist.url(); }
-};
-
-class TimeSettingPage : public ScheduleListPage<ShiftEntity> {
+// "时间段管理": the rows replace the session's segments; no further page is asked for.
+class TimeSettingPage : public ReloadingList<ShiftEntity> {
   Q_OBJECT
  public:
   explicit TimeSettingPage(QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("时间段管理"); }
-  QString getEditRoutePage() override { return QString::fromUtf8(AddTimeSettingEditRoute::path); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
-  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
-    return list_columns::cellsOf(cells_, row);
-  }
-  const QList<ListColumn<ShiftEntity>> cells_ = list_columns::shown(attendance_cells::shifts());
-  QWidget* createBuildItem(int index) override;
-
- protected:
-  BasePresenter* createPresenter() override { return new TimeSettingPresenter(); }
 };
 
-class AddTimeEditPage : public BaseUpdateChangeState<ShiftEntity> {
+class AddTimeEditPage : public RecordEditPage<ShiftEntity> {
   Q_OBJECT
  public:
   explicit AddTimeEditPage(AddTimeSettingEditRoute route, QWidget* parent = nullptr);
-  ~AddTimeEditPage() override;
 
   std::optional<QTime> start;
   std::optional<QTime> end;
@@ -104,7 +59,7 @@ class AddTimeEditPage : public BaseUpdateChangeState<ShiftEntity> {
   QString endText;
 
   TextEditController* nameField() const { return controller(QStringLiteral("name")); }
-  QString pageTitle() const;
+  QString pageTitle() const override;
   void chooseStart();
   void chooseEnd();
   void setStart(const QTime& t);
@@ -113,63 +68,33 @@ class AddTimeEditPage : public BaseUpdateChangeState<ShiftEntity> {
 
  protected:
   void initState() override;
-  ShiftEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kShiftDelete.url(); }
   QString recordKind() const override { return QStringLiteral("时间段"); }
   QString recordName() const override { return item.name.value_or(QString()); }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
-  void redraw();
+  void redraw() override;
   void chooseTime(bool isStart);
 
-  int action_;
-  ShiftEntity record_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
-  bool saving_ = false;
 };
 
-class WorkQueueSettingPresenter : public BaseListPagePresenter<ListIMvpView<CircleEntity>, CircleEntity> {
-  Q_OBJECT
- public:
-  // The rows replace the session's rotations; no further page is asked for.
-  void loadData(const std::optional<BaseEntity<CircleEntity>>& envelope) override;
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kCircleQuerylist.url(); }
-};
-
-class WorkQueueSettingPage : public ScheduleListPage<CircleEntity> {
+// "班次设置": the rows replace the session's rotations; no further page is asked for.
+class WorkQueueSettingPage : public ReloadingList<CircleEntity> {
   Q_OBJECT
  public:
   explicit WorkQueueSettingPage(QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("班次设置"); }
-  QString getEditRoutePage() override { return QString::fromUtf8(WorkQueueEditRoute::path); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
-  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
-    return list_columns::cellsOf(cells_, row);
-  }
-  const QList<ListColumn<CircleEntity>> cells_ = list_columns::shown(attendance_cells::rotations());
-  QWidget* createBuildItem(int index) override;
-
- protected:
-  BasePresenter* createPresenter() override { return new WorkQueueSettingPresenter(); }
 };
 
-class WorkQueueEditPage : public BaseUpdateChangeState<CircleEntity> {
+class WorkQueueEditPage : public RecordEditPage<CircleEntity> {
   Q_OBJECT
  public:
   explicit WorkQueueEditPage(WorkQueueEditRoute route, QWidget* parent = nullptr);
-  ~WorkQueueEditPage() override;
 
   QList<CircleDayEntity> days;
 
   TextEditController* nameField() const { return controller(QStringLiteral("name")); }
-  QString pageTitle() const;
+  QString pageTitle() const override;
   void addDay();
   void removeDay();
   // The segment choice of the day at `position`.
@@ -182,69 +107,36 @@ class WorkQueueEditPage : public BaseUpdateChangeState<CircleEntity> {
 
  protected:
   void initState() override;
-  CircleEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kCircleDelete.url(); }
   QString recordKind() const override { return QStringLiteral("班次"); }
   QString recordName() const override { return item.name.value_or(QString()); }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
-  void redraw();
+  void redraw() override;
 
-  int action_;
-  CircleEntity record_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
-  bool saving_ = false;
 };
 
-class EmployeeQueueSettingPresenter
-    : public BaseListPagePresenter<ListIMvpView<EmployeeItemEntity>, EmployeeItemEntity> {
-  Q_OBJECT
- public:
-  // Every employee is shown with the scheduling columns.
-  void loadData(const std::optional<BaseEntity<EmployeeItemEntity>>& envelope) override;
-
- protected:
-  QString getBaseRequestUrl() override { return endpoints::kEmployeeQuerylist.url(); }
-};
-
-class EmpQueueSettingPage : public ScheduleListPage<EmployeeItemEntity> {
+// "员工排班": every employee with the scheduling columns; a row opens its assignment editing,
+// "添加" the overtime editor.
+class EmpQueueSettingPage : public ReloadingList<EmployeeItemEntity> {
   Q_OBJECT
  public:
   explicit EmpQueueSettingPage(QWidget* parent = nullptr);
-  QString getTitle() override { return QStringLiteral("员工排班"); }
   // "添加" while the session lists an employee, whatever the role.
   QString getMenuTitle() override;
-  QString getEditRoutePage() override { return QString::fromUtf8(EmpQueueEditRoute::path); }
-  std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
-  QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {
-    return list_columns::cellsOf(cells_, row);
-  }
-  const QList<ListColumn<EmployeeItemEntity>> cells_ = list_columns::shown(attendance_cells::employeeRotations());
-  QWidget* createBuildItem(int index) override;
-
- protected:
-  int editAction() const override { return 1; }
-  // "添加" opens the overtime editor.
-  QString addRoute() override { return QString::fromUtf8(AddWorkTimeEditRoute::path); }
-  BasePresenter* createPresenter() override { return new EmployeeQueueSettingPresenter(); }
 };
 
-class EmployeeQueueEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
+class EmployeeQueueEditPage : public RecordEditPage<EmployeeItemEntity> {
   Q_OBJECT
  public:
   explicit EmployeeQueueEditPage(EmpQueueEditRoute route, QWidget* parent = nullptr);
-  ~EmployeeQueueEditPage() override;
 
   QString circleText;
   qint64 circleId = 0;
   std::optional<QDateTime> startDate;
 
-  QString pageTitle() const;
+  QString pageTitle() const override;
   void chooseCircle();
   void chooseStart();
   void setStart(const QDateTime& day);
@@ -252,21 +144,12 @@ class EmployeeQueueEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
 
  protected:
   void initState() override;
-  EmployeeItemEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
-  void redraw();
+  void redraw() override;
 
-  int action_;
-  EmployeeItemEntity record_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
-  bool saving_ = false;
 };
 
 }  // namespace tallora

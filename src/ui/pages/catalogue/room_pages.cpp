@@ -36,21 +36,6 @@ bool mayKeepRooms() {
   return false;
 }
 
-void setBarTitle(MyAppBar* bar, const QString& title) {
-  if (!bar || !bar->titleText()) return;
-  bar->titleText()->setText(title);
-  if (bar->titleGroup()) bar->titleGroup()->refresh();
-}
-
-QString modeTitle(int mode, const char* what) {
-  const QString w = QString::fromUtf8(what);
-  switch (mode) {
-    case BaseUpdateChangeDateState::kAdd: return QStringLiteral("添加") + w;
-    case BaseUpdateChangeDateState::kEditing: return QStringLiteral("编辑") + w;
-    default: return QStringLiteral("查看") + w;
-  }
-}
-
 }  // namespace
 
 // ---- the list ----
@@ -91,17 +76,13 @@ void RoomMainPage::onTapAdd() {
 // ---- the room ----
 
 RoomEditPage::RoomEditPage(RoomEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<RoomEntity>(parent), action_(route.action), room_(std::move(route.room)) {
+    : RecordEditPage(route.action, std::move(route.room), parent) {
   setObjectName(QStringLiteral("RoomEditPage"));
 }
 
-RoomEditPage::~RoomEditPage() = default;
-
-BasePresenter* RoomEditPage::createPresenter() { return new BasePagePresenter(); }
-
 BaseUpdateChangeDateState::AuthMap RoomEditPage::getAllAuth() const { return {{0, AllAuth::rms}, {1, AllAuth::rms}}; }
 
-QString RoomEditPage::pageTitle() const { return modeTitle(pageMode, "房间"); }
+QString RoomEditPage::pageTitle() const { return modeTitle("添加房间", "编辑房间", "查看房间"); }
 
 void RoomEditPage::initState() {
   BaseUpdateChangeState<RoomEntity>::initState();
@@ -111,14 +92,12 @@ void RoomEditPage::initState() {
   for (const WorkBedEntity& b : item.bedList.value_or(QList<WorkBedEntity>())) beds << WorkBedEntity::fromJson(b.toJson());
   initControllerMap({new TextEditController(QStringLiteral("name"), QStringLiteral("房间名称"),
                                             {.text = item.name.value_or(QString())}, this)});
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 void RoomEditPage::redraw() {
   if (!rows_) return;
-  setBarTitle(bar_, pageTitle());
+  retitle();
   const bool editable = pageMode != kViewing;
   field("name")->setEnabled(editable);
   const QString mode = editable ? QStringLiteral("@edit") : QStringLiteral("@view");
@@ -246,29 +225,23 @@ void RoomEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> call
 // ---- the bed ----
 
 BedEditPage::BedEditPage(BedEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<WorkBedEntity>(parent), action_(route.action), bed_(std::move(route.bed)) {
+    : RecordEditPage(route.action, std::move(route.bed), parent) {
   setObjectName(QStringLiteral("BedEditPage"));
 }
 
-BedEditPage::~BedEditPage() = default;
-
-BasePresenter* BedEditPage::createPresenter() { return new BasePagePresenter(); }
-
-QString BedEditPage::pageTitle() const { return modeTitle(pageMode, "床位"); }
+QString BedEditPage::pageTitle() const { return modeTitle("添加床位", "编辑床位", "查看床位"); }
 
 void BedEditPage::initState() {
   BaseUpdateChangeState<WorkBedEntity>::initState();
   remark = item.remark.value_or(QString());
   initControllerMap(
       {new TextEditController(QStringLiteral("name"), QStringLiteral("名称"), {.text = item.name.value_or(QString())}, this)});
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 void BedEditPage::redraw() {
   if (!rows_) return;
-  setBarTitle(bar_, pageTitle());
+  retitle();
   const bool editable = pageMode != kViewing;
   // The name stays editable while viewing, as the bed's own list shows it.
   field("name")->setEnabled(editable);

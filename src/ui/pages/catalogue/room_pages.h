@@ -16,14 +16,12 @@
 #include "platform/qr/qr_code.h"
 #include "ui/framework/requesting_page.h"
 #include "ui/framework/base_list_page.h"
-#include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/record_edit_page.h"
 #include "ui/pages/catalogue/catalogue_routes.h"
 #include "ui/pages/catalogue/catalogue_cells.h"
 
 namespace tallora {
 
-class KeyedRows;
-class MyAppBar;
 class TextEditController;
 
 class RoomMainPresenter : public BaseListPagePresenter<ListIMvpView<RoomEntity>, RoomEntity> {
@@ -58,17 +56,16 @@ class RoomMainPage : public BaseMainPageState<RoomEntity> {
   BasePresenter* createPresenter() override { return new RoomMainPresenter(); }
 };
 
-class RoomEditPage : public BaseUpdateChangeState<RoomEntity> {
+class RoomEditPage : public RecordEditPage<RoomEntity> {
   Q_OBJECT
  public:
   explicit RoomEditPage(RoomEditRoute route, QWidget* parent = nullptr);
-  ~RoomEditPage() override;
 
   QString remark;
   QList<WorkBedEntity> beds;  // the editor's own copies
 
   TextEditController* field(const char* key) const { return controller(QString::fromLatin1(key)); }
-  QString pageTitle() const;
+  QString pageTitle() const override;
   void editRemark();
   void addBed();
   void openBed(int index);
@@ -77,35 +74,25 @@ class RoomEditPage : public BaseUpdateChangeState<RoomEntity> {
 
  protected:
   void initState() override;
-  RoomEntity getItem() override { return room_; }
-  int getPageMode() override { return action_; }
   BaseUpdateChangeDateState::AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kRoomDelete.url(); }
   QString recordKind() const override { return QStringLiteral("房间"); }
   QString recordName() const override { return item.name.value_or(QString()); }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
-  void redraw();
+  void redraw() override;
 
-  int action_;
-  RoomEntity room_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
-  bool saving_ = false;
 };
 
-class BedEditPage : public BaseUpdateChangeState<WorkBedEntity> {
+class BedEditPage : public RecordEditPage<WorkBedEntity> {
   Q_OBJECT
  public:
   explicit BedEditPage(BedEditRoute route, QWidget* parent = nullptr);
-  ~BedEditPage() override;
 
   QString remark;
   TextEditController* field(const char* key) const { return controller(QString::fromLatin1(key)); }
-  QString pageTitle() const;
+  QString pageTitle() const override;
   void editRemark();
   // The bed goes back with its name and remark; nothing is sent.
   void saveOrUpdate();
@@ -115,21 +102,13 @@ class BedEditPage : public BaseUpdateChangeState<WorkBedEntity> {
 
  protected:
   void initState() override;
-  WorkBedEntity getItem() override { return bed_; }
-  int getPageMode() override { return action_; }
   void onSaveOrUpdate() override { saveOrUpdate(); }
   QString deleteUrl() const override { return {}; }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
-  void redraw();
+  void redraw() override;
   QCoro::Task<> askDelete();
 
-  int action_;
-  WorkBedEntity bed_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
 };
 
 // The QR code of a room as painted: black modules on white, filling its square.

@@ -64,23 +64,13 @@ OptionalText* casesSectionField(CasesEntity& r, const QString& key) {
 }  // namespace
 
 CasesEditPage::CasesEditPage(CasesEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<CasesEntity>(parent),
-      action_(route.action),
-      record_(std::move(route.record)),
+    : RecordEditPage(route.action, std::move(route.record), parent),
       customer_(std::move(route.member)) {
   setObjectName(QStringLiteral("CasesEditPage"));
 }
 
-CasesEditPage::~CasesEditPage() = default;
-
-BasePresenter* CasesEditPage::createPresenter() { return new BasePagePresenter(); }
-
 QString CasesEditPage::pageTitle() const {
-  switch (pageMode) {
-    case kAdd: return QStringLiteral("新增病历");
-    case kEditing: return QStringLiteral("编辑病历");
-    default: return QStringLiteral("查看病历");
-  }
+  return modeTitle("新增病历", "编辑病历", "查看病历");
 }
 
 void CasesEditPage::initState() {
@@ -129,9 +119,7 @@ void CasesEditPage::initState() {
     OptionalText* text = casesSectionField(item, key);
     sections_.append({key, text ? text->value_or(QString()) : QString()});
   }
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 QString CasesEditPage::section(const QString& key) const {
@@ -144,10 +132,7 @@ QStringList CasesEditPage::rowKeys() const { return shown_; }
 
 void CasesEditPage::redraw() {
   if (!rows_) return;
-  if (bar_ && bar_->titleText()) {
-    bar_->titleText()->setText(pageTitle());
-    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
-  }
+  retitle();
   const bool editable = pageMode != kViewing;
   const QString state = editable ? QStringLiteral("@on") : QStringLiteral("@off");
   KeyedRows& rows = *rows_;

@@ -5,10 +5,8 @@
 // import and export.
 
 #include <QList>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -21,14 +19,12 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/pages/base/base_search_page.h"
-#include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/record_edit_page.h"
 #include "ui/pages/customer/customer_cells.h"
 #include "ui/pages/customer/customer_routes.h"
 
 namespace tallora {
 
-class KeyedRows;
-class MyAppBar;
 
 namespace cases {
 
@@ -74,11 +70,10 @@ class CasesMainPage : public QueryListPage<CasesEntity> {
   bool printing_ = false;
 };
 
-class CasesEditPage : public BaseUpdateChangeState<CasesEntity> {
+class CasesEditPage : public RecordEditPage<CasesEntity> {
   Q_OBJECT
  public:
   explicit CasesEditPage(CasesEditRoute route, QWidget* parent = nullptr);
-  ~CasesEditPage() override;
 
   // The choice rows' values and texts, and the sections' texts, by key.
   struct Choice {
@@ -89,7 +84,7 @@ class CasesEditPage : public BaseUpdateChangeState<CasesEntity> {
   };
   Choice choice(const QString& key) const { return choices_.value(key); }
   QString section(const QString& key) const;
-  QString pageTitle() const;
+  QString pageTitle() const override;
   // The keys of the rows shown, in order.
   QStringList rowKeys() const;
 
@@ -106,27 +101,18 @@ class CasesEditPage : public BaseUpdateChangeState<CasesEntity> {
 
  protected:
   void initState() override;
-  CasesEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kCasesDelete.url(); }
   QString recordKind() const override { return QStringLiteral("病历"); }
   QString recordName() const override { return item.name.value_or(QString()); }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
-  void redraw();
+  void redraw() override;
 
-  int action_;
-  CasesEntity record_;
   std::optional<CustomerEntity> customer_;
   QHash<QString, Choice> choices_;
   QList<std::pair<QString, QString>> sections_;  // key, text
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
   QStringList shown_;
-  bool saving_ = false;
 };
 
 class CasesLogPagePresenter : public BaseListPagePresenter<ListIMvpView<CasesLogEntity>, CasesLogEntity> {

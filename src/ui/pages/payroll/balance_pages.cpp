@@ -71,24 +71,16 @@ void BalanceMainPage::onTapMenu(const BalanceItemEntity& item, int index) {
 // ---- the item editor ----
 
 BalanceEditPage::BalanceEditPage(BalanceEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<BalanceItemEntity>(parent), action_(route.action), record_(std::move(route.item)) {
+    : RecordEditPage(route.action, std::move(route.item), parent) {
   setObjectName(QStringLiteral("BalanceEditPage"));
 }
-
-BalanceEditPage::~BalanceEditPage() = default;
-
-BasePresenter* BalanceEditPage::createPresenter() { return new BasePagePresenter(); }
 
 BaseUpdateChangeDateState::AuthMap BalanceEditPage::getAllAuth() const {
   return {{0, AllAuth::bm}, {1, AllAuth::bm}};
 }
 
 QString BalanceEditPage::pageTitle() const {
-  switch (pageMode) {
-    case kAdd: return QStringLiteral("添加收支项");
-    case kEditing: return QStringLiteral("编辑收支项");
-    default: return QStringLiteral("查看");
-  }
+  return modeTitle("添加收支项", "编辑收支项", "查看");
 }
 
 void BalanceEditPage::initState() {
@@ -97,17 +89,12 @@ void BalanceEditPage::initState() {
   remark = item.remark.value_or(QString());
   initControllerMap({new TextEditController(QStringLiteral("name"), QStringLiteral("名称"),
                                             {.text = item.name.value_or(QString())}, this)});
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 void BalanceEditPage::redraw() {
   if (!rows_) return;
-  if (bar_ && bar_->titleText()) {
-    bar_->titleText()->setText(pageTitle());
-    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
-  }
+  retitle();
   const bool editable = pageMode != kViewing;
   nameField()->setEnabled(editable);
   KeyedRows& rows = *rows_;
@@ -382,17 +369,9 @@ BalanceEntryEditPage::BalanceEntryEditPage(BalanceEntryRoute route, QWidget* par
 
 BalanceEntryEditPage::BalanceEntryEditPage(const BalanceEntryKind& route, int action, BalanceEntity entry,
                                            bool fromRecord, QWidget* parent)
-    : BaseUpdateChangeState<BalanceEntity>(parent),
-      route_(route),
-      action_(action),
-      record_(std::move(entry)),
-      fromRecord_(fromRecord) {
+    : RecordEditPage(action, std::move(entry), parent), route_(route), fromRecord_(fromRecord) {
   setObjectName(route.pageClass);
 }
-
-BalanceEntryEditPage::~BalanceEntryEditPage() = default;
-
-BasePresenter* BalanceEntryEditPage::createPresenter() { return new BasePagePresenter(); }
 
 QString BalanceEntryEditPage::getActionName() const {
   return route_.appBarAction ? BaseUpdateChangeState<BalanceEntity>::getActionName() : QString();
@@ -437,17 +416,12 @@ void BalanceEntryEditPage::initState() {
       if (typed.contains(QLatin1Char('-'))) money->setText(QString(typed).remove(QLatin1Char('-')));
     });
   initControllerMap({money});
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 void BalanceEntryEditPage::redraw() {
   if (!rows_) return;
-  if (bar_ && bar_->titleText()) {
-    bar_->titleText()->setText(pageTitle());
-    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
-  }
+  retitle();
   const bool editable = pageMode != kViewing;
   moneyField()->setEnabled(editable || !route_.ledgerRows);
   KeyedRows& rows = *rows_;

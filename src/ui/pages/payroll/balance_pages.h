@@ -17,13 +17,11 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/money_request.h"
 #include "ui/framework/query_list_page.h"
-#include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/record_edit_page.h"
 #include "ui/pages/payroll/payroll_routes.h"
 
 namespace tallora {
 
-class KeyedRows;
-class MyAppBar;
 class TextEditController;
 
 class BalanceMainPage : public QueryListPage<BalanceItemEntity> {
@@ -37,17 +35,16 @@ class BalanceMainPage : public QueryListPage<BalanceItemEntity> {
   bool checkItem_;
 };
 
-class BalanceEditPage : public BaseUpdateChangeState<BalanceItemEntity> {
+class BalanceEditPage : public RecordEditPage<BalanceItemEntity> {
   Q_OBJECT
  public:
   explicit BalanceEditPage(BalanceEditRoute route, QWidget* parent = nullptr);
-  ~BalanceEditPage() override;
 
   BalanceType type = BalanceType::EXPENSE;
   QString remark;
 
   TextEditController* nameField() const { return controller(QStringLiteral("name")); }
-  QString pageTitle() const;
+  QString pageTitle() const override;
   // Adding only: EXPENSE and RECEIPT in turn, said.
   void flipType();
   void editRemark();
@@ -57,24 +54,15 @@ class BalanceEditPage : public BaseUpdateChangeState<BalanceItemEntity> {
 
  protected:
   void initState() override;
-  BalanceItemEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kBalanceitemDelete.url(); }
   QString recordKind() const override { return QStringLiteral("收支项"); }
   QString recordName() const override { return item.name.value_or(QString()); }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
-  void redraw();
+  void redraw() override;
 
-  int action_;
-  BalanceItemEntity record_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
-  bool saving_ = false;
 };
 
 // "收支管理"'s presenter: only with the right to the ledger's records is the list asked for;
@@ -134,14 +122,13 @@ struct BalanceEntryKind {
   static const BalanceEntryKind& ledgerEntry();
 };
 
-class BalanceEntryEditPage : public BaseUpdateChangeState<BalanceEntity> {
+class BalanceEntryEditPage : public RecordEditPage<BalanceEntity> {
   Q_OBJECT
  public:
   // "新增收支" on the route's item.
   explicit BalanceEntryEditPage(BalanceItemAddRoute route, QWidget* parent = nullptr);
   // The ledger's entry; `isFromRecord`: opened from a list of booked entries (it shows the operator).
   explicit BalanceEntryEditPage(BalanceEntryRoute route, QWidget* parent = nullptr);
-  ~BalanceEntryEditPage() override;
 
   // The picked item: its display text and id.
   QString itemText;
@@ -153,7 +140,7 @@ class BalanceEntryEditPage : public BaseUpdateChangeState<BalanceEntity> {
 
   const BalanceEntryKind& route() const { return route_; }
   TextEditController* moneyField() const { return controller(QStringLiteral("money")); }
-  QString pageTitle() const;
+  QString pageTitle() const override;
   // Adding only: the route's item picker.
   void chooseItem();
   void setItem(const BalanceItemEntity& picked);
@@ -171,30 +158,21 @@ class BalanceEntryEditPage : public BaseUpdateChangeState<BalanceEntity> {
 
  protected:
   void initState() override;
-  BalanceEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override { return route_.rights; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return route_.deleteUrl; }
   QString recordKind() const override { return QStringLiteral("收支记录"); }
   QString recordName() const override { return item.name.value_or(QString()); }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
-  void redraw();
+  void redraw() override;
   QCoro::Task<> finish(BalanceEntity saved);
 
   BalanceEntryEditPage(const BalanceEntryKind& route, int action, BalanceEntity entry, bool fromRecord,
                        QWidget* parent);
 
   const BalanceEntryKind& route_;
-  int action_;
-  BalanceEntity record_;
   bool fromRecord_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
-  bool saving_ = false;
   bool saved_ = false;  // the server took the entry: no second booking from this page
   // An entry carries no serial the server could know it again by: see MoneyRequest.
   MoneyRequest booking_{QStringLiteral("新增收支")};

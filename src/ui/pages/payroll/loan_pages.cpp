@@ -71,16 +71,9 @@ LoanEditPage::LoanEditPage(SalaryLoanDetailRoute route, QWidget* parent)
     : LoanEditPage(route.action, std::move(route.loan), true, parent) {}
 
 LoanEditPage::LoanEditPage(int action, LoanEntity loan, bool detail, QWidget* parent)
-    : BaseUpdateChangeState<LoanEntity>(parent),
-      action_(detail ? int(kViewing) : action),
-      record_(std::move(loan)),
-      detail_(detail) {
+    : RecordEditPage(detail ? int(kViewing) : action, std::move(loan), parent), detail_(detail) {
   setObjectName(detail ? QStringLiteral("SalaryLoanEditPage") : QStringLiteral("LoanEditPage"));
 }
-
-LoanEditPage::~LoanEditPage() = default;
-
-BasePresenter* LoanEditPage::createPresenter() { return new BasePagePresenter(); }
 
 BaseUpdateChangeDateState::AuthMap LoanEditPage::getAllAuth() const {
   return {{0, AllAuth::wppm}, {1, AllAuth::wppm}};
@@ -88,11 +81,7 @@ BaseUpdateChangeDateState::AuthMap LoanEditPage::getAllAuth() const {
 
 QString LoanEditPage::pageTitle() const {
   if (detail_) return QStringLiteral("工资预提详情");
-  switch (pageMode) {
-    case kAdd: return QStringLiteral("添加工资预提");
-    case kEditing: return QStringLiteral("编辑工资预提");
-    default: return QStringLiteral("查看工资预提");
-  }
+  return modeTitle("添加工资预提", "编辑工资预提", "查看工资预提");
 }
 
 void LoanEditPage::initState() {
@@ -118,17 +107,12 @@ void LoanEditPage::initState() {
                                              .keyboardType = KeyboardType::decimal,
                                              .text = item.money ? doubleEx::toStrWithSuffix(item.money) : QString()},
                                             this)});
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
+  buildRows();
 }
 
 void LoanEditPage::redraw() {
   if (!rows_) return;
-  if (bar_ && bar_->titleText()) {
-    bar_->titleText()->setText(pageTitle());
-    if (bar_->titleGroup()) bar_->titleGroup()->refresh();
-  }
+  retitle();
   const bool editable = pageMode != kViewing;
   moneyField()->setEnabled(editable);
   KeyedRows& rows = *rows_;

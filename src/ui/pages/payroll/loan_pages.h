@@ -14,13 +14,11 @@
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/query_list_page.h"
 #include "ui/framework/money_request.h"
-#include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/record_edit_page.h"
 #include "ui/pages/payroll/payroll_routes.h"
 
 namespace tallora {
 
-class KeyedRows;
-class MyAppBar;
 class TextEditController;
 
 class LoanMainPage : public QueryListPage<LoanEntity> {
@@ -33,14 +31,13 @@ class LoanMainPage : public QueryListPage<LoanEntity> {
 // and when it was recorded.
 QString loanRowText(const LoanEntity& loan);
 
-class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
+class LoanEditPage : public RecordEditPage<LoanEntity> {
   Q_OBJECT
  public:
   // `detail`: the data search's read-only detail, which only deletes.
   explicit LoanEditPage(LoanEditRoute route, QWidget* parent = nullptr);
   // The data search's advance detail: read only.
   explicit LoanEditPage(SalaryLoanDetailRoute route, QWidget* parent = nullptr);
-  ~LoanEditPage() override;
 
   QString employeeText;
   qint64 employeeId = 0;
@@ -50,7 +47,7 @@ class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
   QString remark;
 
   TextEditController* moneyField() const { return controller(QStringLiteral("money")); }
-  QString pageTitle() const;
+  QString pageTitle() const override;
   void chooseEmployee();
   void setEmployee(const EmployeeItemEntity& e);
   void chooseMonth();
@@ -64,29 +61,20 @@ class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
 
  protected:
   void initState() override;
-  LoanEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   // No edit: a stored advance is only looked at and deleted.
   bool menuHasUpdateAuth() const override { return false; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kLoanDelete.url(); }
   QString recordKind() const override { return QStringLiteral("工资预提记录"); }
-  void onPageModeChanged() override { redraw(); }
-  BasePresenter* createPresenter() override;
 
  private:
   LoanEditPage(int action, LoanEntity loan, bool detail, QWidget* parent);
 
-  void redraw();
+  void redraw() override;
   QCoro::Task<> finish(LoanEntity saved);
 
-  int action_;
-  LoanEntity record_;
   bool detail_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
-  bool saving_ = false;
   bool saved_ = false;  // the server took the advance: no second one from this page
   // An advance carries no serial the server could know it again by: see MoneyRequest.
   MoneyRequest sending_{QStringLiteral("工资预提")};

@@ -85,12 +85,6 @@ QString idsText(const QList<qint64>& ids) {
   return toQString(dumpJson(a));
 }
 
-void setBarTitle(MyAppBar* bar, const QString& title) {
-  if (!bar || !bar->titleText()) return;
-  bar->titleText()->setText(title);
-  if (bar->titleGroup()) bar->titleGroup()->refresh();
-}
-
 }  // namespace
 
 // ---- the list ----
@@ -229,11 +223,9 @@ QCoro::Task<bool> EmployeeInfoPagePresenter::onUnbindEmployee(qint64 id) {
 }
 
 EmployeeEditPage::EmployeeEditPage(EmployeeEditRoute route, QWidget* parent)
-    : BaseUpdateChangeState<EmployeeItemEntity>(parent), action_(route.action), record_(std::move(route.employee)) {
+    : RecordEditPage(route.action, std::move(route.employee), parent) {
   setObjectName(QStringLiteral("EmployeeEditPage"));
 }
-
-EmployeeEditPage::~EmployeeEditPage() = default;
 
 QStringList EmployeeEditPage::getCompareKeys() const {
   return {QStringLiteral("sn"),     QStringLiteral("name"),    QStringLiteral("identity"), QStringLiteral("tel"),
@@ -267,17 +259,11 @@ void EmployeeEditPage::initState() {
                              {.keyboardType = KeyboardType::number, .text = text(item.tel)}, this),
       new TextEditController(QStringLiteral("address"), QStringLiteral("家庭地址"), {.text = text(item.address)}, this),
   });
-  build();
+  buildRows();
   QTimer::singleShot(0, this, [this] { whileOpen(this, checkIntentTitle()); });
 }
 
-QString EmployeeEditPage::pageTitle() const {
-  switch (pageMode) {
-    case kAdd: return QStringLiteral("添加员工");
-    case kEditing: return QStringLiteral("编辑员工");
-    default: return QStringLiteral("查看员工");
-  }
-}
+QString EmployeeEditPage::pageTitle() const { return modeTitle("添加员工", "编辑员工", "查看员工"); }
 
 QString EmployeeEditPage::linkState() const {
   if (item.cloudId.value_or(0) < 1) return QStringLiteral("未关联");
@@ -290,15 +276,9 @@ void EmployeeEditPage::setInfo(const EmployeeItemEntity& record) {
   redraw();
 }
 
-void EmployeeEditPage::build() {
-  bar_ = makeAppBar(pageTitle());
-  rows_ = KeyedRows::inScaffold(this, bar_);
-  redraw();
-}
-
 void EmployeeEditPage::redraw() {
   if (!rows_) return;
-  setBarTitle(bar_, pageTitle());
+  retitle();
   const bool editable = pageMode != kViewing;
   for (TextEditController* c : controllers()) c->setEnabled(editable);
   KeyedRows& rows = *rows_;

@@ -22,7 +22,7 @@
 #include "core/entity/zelto/service_item_entity.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/list_columns.h"
-#include "ui/pages/base/base_update_change_state.h"
+#include "ui/pages/base/record_edit_page.h"
 #include "ui/pages/staff/staff_cells.h"
 #include "ui/pages/staff/staff_routes.h"
 
@@ -103,11 +103,10 @@ class EmployeeInfoPagePresenter : public BasePagePresenter {
   qint64 id_;
 };
 
-class EmployeeEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
+class EmployeeEditPage : public RecordEditPage<EmployeeItemEntity> {
   Q_OBJECT
  public:
   explicit EmployeeEditPage(EmployeeEditRoute route, QWidget* parent = nullptr);
-  ~EmployeeEditPage() override;
 
   // The chosen values (an `ObjectItemEntity` per key: "title", "role", "gender", "remark",
   // its `description` the shown text, its `id` the title's id).
@@ -120,7 +119,7 @@ class EmployeeEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
   std::optional<EmployeeItemEntity> fetched;
 
   TextEditController* field(const char* key) const { return controller(QString::fromLatin1(key)); }
-  QString pageTitle() const;
+  QString pageTitle() const override;
   // "未关联", the fetched login, or "已关联".
   QString linkState() const;
   void setInfo(const EmployeeItemEntity& record);
@@ -141,28 +140,19 @@ class EmployeeEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
 
  protected:
   void initState() override;
-  EmployeeItemEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
   QStringList getCompareKeys() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kEmployeeDelete.url(); }
   QString recordKind() const override { return QStringLiteral("员工"); }
   QString recordName() const override { return item.name.value_or(QString()); }
-  void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override { return new EmployeeInfoPagePresenter(record_.id.value_or(0)); }
 
  private:
-  void build();
-  void redraw();
+  void redraw() override;
   void runMenu(qint64 id);
   // The record of a successful save: the cache, the queue's change bit, the tip, the close.
   QCoro::Task<> finish(EmployeeItemEntity saved, QString message);
 
-  int action_;
-  EmployeeItemEntity record_;
-  QPointer<MyAppBar> bar_;
-  std::unique_ptr<KeyedRows> rows_;
-  bool saving_ = false;
 };
 
 // The services the employee may do: the store's services as boxes.

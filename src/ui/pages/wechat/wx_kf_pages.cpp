@@ -447,6 +447,34 @@ void WxKfMessagePage::initState() {
   WxKfUserMessagePagePresenter* p = kfPresenter();
   if (!p) return;
   model_ = new WxKfMessageModel(p->messages, this);
+  auto* body = new QWidget();
+  auto* bl = new QVBoxLayout(body);
+  bl->setContentsMargins(0, 0, 0, 0);
+  bl->setSpacing(0);
+  bl->addWidget(buildMessageList(), 1);
+  bl->addWidget(buildComposer());
+
+  MyAppBar::Options bar;
+  bar.title = title();
+  bar.actionName = QStringLiteral("清空");
+  bar.onPressed = [this] { onClear(); };
+  BaseScaffold::Options so;
+  so.appBar = new MyAppBar(std::move(bar));
+  auto* lay = new QVBoxLayout(this);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addWidget(new BaseScaffold(body, so));
+
+  listen<WechatMessageEvent>([this](const WechatMessageEvent&) { reloadForMessage(); });
+  // After the page has been laid out, so that the progress dialog opens over it.
+  QTimer::singleShot(0, this, [this] {
+    if (!mounted()) return;
+    // Typing goes into the message at once.
+    input_->setFocus();
+    whileOpen(this, load(false));
+  });
+}
+
+QListView* WxKfMessagePage::buildMessageList() {
   list_ = new QListView();
   list_->setObjectName(QStringLiteral("wxKfMessages"));
   list_->setModel(model_);
@@ -469,7 +497,10 @@ void WxKfMessagePage::initState() {
   });
   connect(scroll, &QScrollBar::actionTriggered, this, [this](int) { stickToNewest_ = false; });
   connect(list_, &QListView::activated, this, [this](const QModelIndex& i) { openMessage(i.row()); });
+  return list_;
+}
 
+QWidget* WxKfMessagePage::buildComposer() {
   input_ = new QLineEdit();
   input_->setPlaceholderText(QStringLiteral("请输入消息内容"));
   input_->setAccessibleName(QStringLiteral("消息内容"));
@@ -496,32 +527,7 @@ void WxKfMessagePage::initState() {
   fl->addWidget(input_, 1);
   fl->addWidget(send_);
   fl->addWidget(picture_);
-
-  auto* body = new QWidget();
-  auto* bl = new QVBoxLayout(body);
-  bl->setContentsMargins(0, 0, 0, 0);
-  bl->setSpacing(0);
-  bl->addWidget(list_, 1);
-  bl->addWidget(footer);
-
-  MyAppBar::Options bar;
-  bar.title = title();
-  bar.actionName = QStringLiteral("清空");
-  bar.onPressed = [this] { onClear(); };
-  BaseScaffold::Options so;
-  so.appBar = new MyAppBar(std::move(bar));
-  auto* lay = new QVBoxLayout(this);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addWidget(new BaseScaffold(body, so));
-
-  listen<WechatMessageEvent>([this](const WechatMessageEvent&) { reloadForMessage(); });
-  // After the page has been laid out, so that the progress dialog opens over it.
-  QTimer::singleShot(0, this, [this] {
-    if (!mounted()) return;
-    // Typing goes into the message at once.
-    input_->setFocus();
-    whileOpen(this, load(false));
-  });
+  return footer;
 }
 
 void WxKfMessagePage::reloadForMessage() {

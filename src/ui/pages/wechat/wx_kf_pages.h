@@ -166,6 +166,10 @@ class WxKfMessagePage : public BasePage {
   void initState() override;
 
  private:
+  // The conversation, newest row last; a row opens its message.
+  QListView* buildMessageList();
+  // The text field with "发送" and "图片" under the conversation.
+  QWidget* buildComposer();
   QCoro::Task<> load(bool quiet);
   QCoro::Task<> sendText(QString text);
   QCoro::Task<> sendPictureFile(QString path);

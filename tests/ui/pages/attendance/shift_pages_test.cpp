@@ -6,12 +6,14 @@
 #include "core/utils/date_time_ex_utils.h"
 #include "support/fake_time.h"
 #include "support/ui/grid_texts.h"
+#include "ui/pages/attendance/add_work_pages.h"
 #include "ui/pages/attendance/schedule_exchange_page.h"
 #include "ui/pages/attendance/shift_pages.h"
 #include "ui/widgets/base_dialog.h"
 #include "ui/widgets/check_box_button.h"
 #include "ui/widgets/list_checkbox_select_dialog.h"
 #include "ui/widgets/my_app_bar.h"
+#include "ui/widgets/routers/navigator_utils.h"
 #include "ui/widgets/text_edit_controller.h"
 
 using namespace tallora;
@@ -48,6 +50,31 @@ class ShiftPagesTest : public AttendanceFixture {
     }));
     d->frame()->confirmButton()->click();
     EXPECT_TRUE(waitFor([&] { return topContent<ListCheckBoxSelectDialog>(*w) == nullptr; }));
+  }
+  // A row opens the list's editor in `rowMode` and "添加" opens `Adder` adding; whatever either
+  // gives back (the record, a deletion), the list asks for page 1 again.
+  template <class Editor, class Adder, class Route>
+  void opensItsEditorsAndReadsItselfAgain(const Route& route, const QString& url, const char* rows, int rowMode) {
+    SCOPED_TRACE(url.toStdString());
+    server.on(url, Reply::json(rowsAnswer(json(rows))));
+    auto* list = open(route);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(waitFor([&] { return list->provider.size() == 1; }));
+    qsizetype asked = server.requestsTo(url).size();
+    list->onTapMenu(*list->rowAt(0), 0);
+    auto* editor = opened<Editor>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->pageMode, rowMode);
+    EXPECT_EQ(editor->item.id, 4);
+    NavigatorUtils::goBackWithParams(editor, QVariant::fromValue(editor->item));
+    EXPECT_TRUE(waitFor([&] { return server.requestsTo(url).size() == asked + 1; }));
+    asked = server.requestsTo(url).size();
+    list->onTapAdd();
+    auto* adder = opened<Adder>();
+    ASSERT_TRUE(adder);
+    EXPECT_EQ(adder->pageMode, BaseUpdateChangeDateState::kAdd);
+    NavigatorUtils::goBackWithParams(adder, QVariant::fromValue(OperationType::DELETE));
+    EXPECT_TRUE(waitFor([&] { return server.requestsTo(url).size() == asked + 1; }));
   }
   ScopedFixedClock clock{localTime(2024, 3, 5, 10, 0)};
 };
@@ -111,6 +138,21 @@ TEST_F(ShiftPagesTest, ListsReplaceTheSessionCachesWhole) {
   GlobalInfo::circles = {CircleEntity()};
   open(WorkQueueSettingRoute{});
   EXPECT_TRUE(waitFor([] { return GlobalInfo::circles.isEmpty(); }));
+}
+
+TEST_F(ShiftPagesTest, EachListOpensItsEditorsAndReadsItselfAgainWhateverTheyGiveBack) {
+  constexpr int kViewing = BaseUpdateChangeDateState::kViewing;
+  opensItsEditorsAndReadsItselfAgain<AddTimeEditPage, AddTimeEditPage>(
+      TimeSettingRoute{}, "api/shift/querylist.do", R"([{"id":4,"name":"早班"}])", kViewing);
+  opensItsEditorsAndReadsItselfAgain<WorkQueueEditPage, WorkQueueEditPage>(
+      WorkQueueSettingRoute{}, "api/circle/querylist.do", R"([{"id":4,"name":"两班倒"}])", kViewing);
+  // An employee's assignment opens editing; "添加" is the overtime editor.
+  opensItsEditorsAndReadsItselfAgain<EmployeeQueueEditPage, AddworkEditPage>(
+      EmpQueueSettingRoute{}, "api/employee/querylist.do", R"([{"id":4,"name":"刘芳"}])",
+      BaseUpdateChangeDateState::kEditing);
+  opensItsEditorsAndReadsItselfAgain<AddworkEditPage, AddworkEditPage>(
+      AddWorkTimeRoute{}, "api/addWork/querylist.do", R"([{"id":4,"employeeId":4,"employeeName":"刘芳"}])",
+      kViewing);
 }
 
 TEST_F(ShiftPagesTest, ARotationSendsItsDaysByPlace) {
