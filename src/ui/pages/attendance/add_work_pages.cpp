@@ -82,12 +82,12 @@ void AddWorkPage::applyDate(const QString& label, const QString& criteria) {
 }
 
 void AddWorkPage::onTapAdd() {
-  attendance::openAndReload(this, getEditRoutePage(), 0, {});
+  attendance::openAndReload(this, getEditRoutePage(), PageMode::kAdd, {});
 }
 
 void AddWorkPage::onTapEdit(const WorkAddtimeEntity& item, int index) {
   Q_UNUSED(index);
-  attendance::openAndReload(this, getEditRoutePage(), 2, QVariant::fromValue(item));
+  attendance::openAndReload(this, getEditRoutePage(), PageMode::kViewing, QVariant::fromValue(item));
 }
 
 // ---- the editor ----

@@ -85,7 +85,7 @@ class AddworkEditPage : public BaseUpdateChangeState<WorkAddtimeEntity> {
  protected:
   void initState() override;
   WorkAddtimeEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kAddWorkDelete.url(); }
   QString recordKind() const override { return QStringLiteral("加班记录"); }
@@ -96,7 +96,7 @@ class AddworkEditPage : public BaseUpdateChangeState<WorkAddtimeEntity> {
   void redraw();
   void chooseTime(bool isStart);
 
-  int action_;
+  PageMode action_;
   WorkAddtimeEntity record_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;

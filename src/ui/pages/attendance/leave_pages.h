@@ -106,7 +106,7 @@ class EmployeeAttendanceEditPage : public BaseUpdateChangeState<LeaveEntity> {
  protected:
   void initState() override;
   LeaveEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kLeaveDelete.url(); }
@@ -120,7 +120,7 @@ class EmployeeAttendanceEditPage : public BaseUpdateChangeState<LeaveEntity> {
   QCoro::Task<> loadChoices();
   QCoro::Task<> deleteLeave(qint64 id, std::function<void()> callback);
 
-  int action_;
+  PageMode action_;
   LeaveEntity record_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;

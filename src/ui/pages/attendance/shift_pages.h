@@ -51,17 +51,17 @@ template <class T>
 class ScheduleListPage : public BaseMainPageState<T> {
  public:
   using BaseMainPageState<T>::BaseMainPageState;
-  void onTapAdd() override { openAndReload(0, {}); }
+  void onTapAdd() override { openAndReload(PageMode::kAdd, {}); }
   void onTapEdit(const T& item, int index) override {
     Q_UNUSED(index);
     openAndReload(editAction(), QVariant::fromValue(item));
   }
 
  protected:
-  virtual int editAction() const { return 2; }
+  virtual PageMode editAction() const { return PageMode::kViewing; }
   virtual QString addRoute() { return this->getEditRoutePage(); }
-  void openAndReload(int action, const QVariant& args) {
-    attendance::openAndReload(this, action == 0 ? addRoute() : this->getEditRoutePage(), action, args);
+  void openAndReload(PageMode action, const QVariant& args) {
+    attendance::openAndReload(this, action == PageMode::kAdd ? addRoute() : this->getEditRoutePage(), action, args);
   }
 };
 
@@ -114,7 +114,7 @@ class AddTimeEditPage : public BaseUpdateChangeState<ShiftEntity> {
  protected:
   void initState() override;
   ShiftEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kShiftDelete.url(); }
   QString recordKind() const override { return QStringLiteral("时间段"); }
@@ -126,7 +126,7 @@ class AddTimeEditPage : public BaseUpdateChangeState<ShiftEntity> {
   void redraw();
   void chooseTime(bool isStart);
 
-  int action_;
+  PageMode action_;
   ShiftEntity record_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;
@@ -183,7 +183,7 @@ class WorkQueueEditPage : public BaseUpdateChangeState<CircleEntity> {
  protected:
   void initState() override;
   CircleEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kCircleDelete.url(); }
   QString recordKind() const override { return QStringLiteral("班次"); }
@@ -194,7 +194,7 @@ class WorkQueueEditPage : public BaseUpdateChangeState<CircleEntity> {
  private:
   void redraw();
 
-  int action_;
+  PageMode action_;
   CircleEntity record_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;
@@ -228,7 +228,7 @@ class EmpQueueSettingPage : public ScheduleListPage<EmployeeItemEntity> {
   QWidget* createBuildItem(int index) override;
 
  protected:
-  int editAction() const override { return 1; }
+  PageMode editAction() const override { return PageMode::kEditing; }
   // "添加" opens the overtime editor.
   QString addRoute() override { return QString::fromUtf8(AddWorkTimeEditRoute::path); }
   BasePresenter* createPresenter() override { return new EmployeeQueueSettingPresenter(); }
@@ -253,7 +253,7 @@ class EmployeeQueueEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
  protected:
   void initState() override;
   EmployeeItemEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   void onPageModeChanged() override { redraw(); }
@@ -262,7 +262,7 @@ class EmployeeQueueEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
  private:
   void redraw();
 
-  int action_;
+  PageMode action_;
   EmployeeItemEntity record_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;

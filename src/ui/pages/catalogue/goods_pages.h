@@ -115,7 +115,7 @@ class GoodsEditPage : public BaseUpdateChangeState<SupplyGoodEntity> {
  protected:
   BasePresenter* createPresenter() override;
   SupplyGoodEntity getItem() override { return goods_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kGoodDelete.url(); }
@@ -128,7 +128,7 @@ class GoodsEditPage : public BaseUpdateChangeState<SupplyGoodEntity> {
   void refresh();
   void inputRemark();
 
-  int action_;
+  PageMode action_;
   SupplyGoodEntity goods_;
   bool saving_ = false;
   MyAppBar* bar_ = nullptr;
@@ -207,7 +207,7 @@ class GoodsPriceEditPage : public BaseUpdateChangeState<GradeGoodPricePriceGrade
  protected:
   BasePresenter* createPresenter() override;
   GradeGoodPricePriceGradeQueries getItem() override { return row_; }
-  int getPageMode() override { return kEditing; }
+  PageMode getPageMode() override { return kEditing; }
   void onSaveOrUpdate() override { saveOrUpdate(); }
   QString deleteUrl() const override { return {}; }
   bool isExit() const override { return false; }

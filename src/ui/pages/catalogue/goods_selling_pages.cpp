@@ -141,14 +141,14 @@ GoodDetailEditPage::GoodDetailEditPage(GoodDetailRoute route, QWidget* parent)
 }
 
 QString GoodDetailEditPage::title() const {
-  return action_ == 2 ? QStringLiteral("添加商品") : QStringLiteral("商品编辑");
+  return action_ == PageMode::kViewing ? QStringLiteral("添加商品") : QStringLiteral("商品编辑");
 }
 
 void GoodDetailEditPage::initState() {
   BasePage::initState();
   const QList<SupplyExpenseEntity> goods = GoodUtils::getStoreGoods();
   if (!goods.isEmpty()) {
-    if (action_ == 2 && line_.goodId.value_or(0) == 0) {
+    if (action_ == PageMode::kViewing && line_.goodId.value_or(0) == 0) {
       storeGood = goods.first();
     } else {
       for (const SupplyExpenseEntity& g : goods)
@@ -201,7 +201,7 @@ void GoodDetailEditPage::initState() {
   });
   MyAppBar::Options bo;
   bo.title = title();
-  if (action_ == 1) {
+  if (action_ == PageMode::kEditing) {
     bo.actionName = QStringLiteral("删除");
     bo.onPressed = [this] {
       whileOpen(this, onTapDelete());
@@ -362,7 +362,7 @@ void GoodsLinesPage::openLine(int index) {
 void GoodsLinesPage::editLine(SupplyExpenseEntity line, int index) {
   const bool adding = index < 0 || index >= lines.size();
   if (!adding && !pointsMode()) line.gradeId = customer ? gradeId() : goods_sale::walkInGradeId();
-  const GoodDetailRoute route{.pointsEx = pointsMode(), .action = adding ? 2 : 1, .selectGradeId = gradeId(), .line = line};
+  const GoodDetailRoute route{.pointsEx = pointsMode(), .action = adding ? PageMode::kViewing : PageMode::kEditing, .selectGradeId = gradeId(), .line = line};
   const int at = adding ? -1 : index;
   pushRouteResult(
       this, route,

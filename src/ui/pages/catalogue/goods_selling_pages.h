@@ -88,7 +88,7 @@ class GoodDetailEditPage : public BasePage {
   void pickSeller();
 
   bool pointsEx_;
-  int action_;
+  PageMode action_;
   qint64 gradeId_;
   SupplyExpenseEntity line_;
   TextEditController* num_ = nullptr;

@@ -42,7 +42,7 @@ void setBarTitle(MyAppBar* bar, const QString& title) {
   if (bar->titleGroup()) bar->titleGroup()->refresh();
 }
 
-QString modeTitle(int mode, const char* what) {
+QString modeTitle(PageMode mode, const char* what) {
   const QString w = QString::fromUtf8(what);
   switch (mode) {
     case BaseUpdateChangeDateState::kAdd: return QStringLiteral("添加") + w;

@@ -78,7 +78,7 @@ class RoomEditPage : public BaseUpdateChangeState<RoomEntity> {
  protected:
   void initState() override;
   RoomEntity getItem() override { return room_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   BaseUpdateChangeDateState::AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kRoomDelete.url(); }
@@ -90,7 +90,7 @@ class RoomEditPage : public BaseUpdateChangeState<RoomEntity> {
  private:
   void redraw();
 
-  int action_;
+  PageMode action_;
   RoomEntity room_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;
@@ -116,7 +116,7 @@ class BedEditPage : public BaseUpdateChangeState<WorkBedEntity> {
  protected:
   void initState() override;
   WorkBedEntity getItem() override { return bed_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override { saveOrUpdate(); }
   QString deleteUrl() const override { return {}; }
   void onPageModeChanged() override { redraw(); }
@@ -126,7 +126,7 @@ class BedEditPage : public BaseUpdateChangeState<WorkBedEntity> {
   void redraw();
   QCoro::Task<> askDelete();
 
-  int action_;
+  PageMode action_;
   WorkBedEntity bed_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;

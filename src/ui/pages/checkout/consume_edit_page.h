@@ -74,7 +74,7 @@ class ConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
  protected:
   BasePresenter* createPresenter() override { return new ConsumeEditPresenter(); }
   ConsumeEntity getItem() override { return bill_; }
-  int getPageMode() override { return args_.action; }
+  PageMode getPageMode() override { return args_.action; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kConsumeDelete.url(); }

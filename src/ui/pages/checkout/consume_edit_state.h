@@ -21,6 +21,7 @@
 #include "core/global/price_engine.h"
 #include "core/utils/money.h"
 #include "core/utils/sp_util.h"
+#include "core/enums/page_mode.h"
 
 namespace tallora {
 
@@ -32,7 +33,7 @@ using OnceCardTenths = QMap<qint64, qint64>;
 
 // The query keys of "/ConsumeEdit".
 struct ConsumeEditArgs {
-  int action = 0;  // 0 new, 1 edit, 2 view
+  PageMode action = PageMode::kAdd;
   int type = 0;    // 1 member checkout
   int model = 0;
   bool boss = false;  // honoured for the signed-in boss only (the route reader decides)

@@ -46,7 +46,7 @@ class ConsumeOnceCardEditPage : public BaseUpdateChangeState<ConsumeEntity> {
  protected:
   BasePresenter* createPresenter() override;
   ConsumeEntity getItem() override { return bill_; }
-  int getPageMode() override { return args_.action; }
+  PageMode getPageMode() override { return args_.action; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kConsumeDelete.url(); }

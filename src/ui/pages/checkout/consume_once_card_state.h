@@ -22,7 +22,7 @@ namespace tallora {
 
 // The query keys of "/ConsumeOnceCardEdit".
 struct OnceCardEditArgs {
-  int action = 0;  // 0 new, 1 edit, 2 view
+  PageMode action = PageMode::kAdd;
   int model = 0;   // 1: a record list opened the stored bill ("删除" in edit mode)
   bool boss = false;  // honoured for the signed-in boss only (the route reader decides)
   bool pay = false;   // the reservation's counts were written off when it was booked

@@ -107,7 +107,7 @@ class CasesEditPage : public BaseUpdateChangeState<CasesEntity> {
  protected:
   void initState() override;
   CasesEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kCasesDelete.url(); }
   QString recordKind() const override { return QStringLiteral("病历"); }
@@ -118,7 +118,7 @@ class CasesEditPage : public BaseUpdateChangeState<CasesEntity> {
  private:
   void redraw();
 
-  int action_;
+  PageMode action_;
   CasesEntity record_;
   std::optional<CustomerEntity> customer_;
   QHash<QString, Choice> choices_;

@@ -107,7 +107,7 @@ void EmpWorkOrderMainPage::doAction(const WorkOrderDetailEntity& row) {
         } else if (id == 3) {
           whileOpen(this, addService(row, found));
         } else if (id == 0 || id == 2) {
-          pushRoute(this, EmpOrderEditRoute{.id = row.id.value_or(0), .action = int(id), .order = found}, {},
+          pushRoute(this, EmpOrderEditRoute{.id = row.id.value_or(0), .action = id == 0 ? PageMode::kAdd : PageMode::kViewing, .order = found}, {},
                     [this] { reload(); });
         }
       },

@@ -58,7 +58,7 @@ class BalanceEditPage : public BaseUpdateChangeState<BalanceItemEntity> {
  protected:
   void initState() override;
   BalanceItemEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kBalanceitemDelete.url(); }
@@ -70,7 +70,7 @@ class BalanceEditPage : public BaseUpdateChangeState<BalanceItemEntity> {
  private:
   void redraw();
 
-  int action_;
+  PageMode action_;
   BalanceItemEntity record_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;
@@ -172,7 +172,7 @@ class BalanceEntryEditPage : public BaseUpdateChangeState<BalanceEntity> {
  protected:
   void initState() override;
   BalanceEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override { return route_.rights; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return route_.deleteUrl; }
@@ -185,11 +185,11 @@ class BalanceEntryEditPage : public BaseUpdateChangeState<BalanceEntity> {
   void redraw();
   QCoro::Task<> finish(BalanceEntity saved);
 
-  BalanceEntryEditPage(const BalanceEntryKind& route, int action, BalanceEntity entry, bool fromRecord,
+  BalanceEntryEditPage(const BalanceEntryKind& route, PageMode action, BalanceEntity entry, bool fromRecord,
                        QWidget* parent);
 
   const BalanceEntryKind& route_;
-  int action_;
+  PageMode action_;
   BalanceEntity record_;
   bool fromRecord_;
   QPointer<MyAppBar> bar_;

@@ -70,9 +70,9 @@ LoanEditPage::LoanEditPage(LoanEditRoute route, QWidget* parent)
 LoanEditPage::LoanEditPage(SalaryLoanDetailRoute route, QWidget* parent)
     : LoanEditPage(route.action, std::move(route.loan), true, parent) {}
 
-LoanEditPage::LoanEditPage(int action, LoanEntity loan, bool detail, QWidget* parent)
+LoanEditPage::LoanEditPage(PageMode action, LoanEntity loan, bool detail, QWidget* parent)
     : BaseUpdateChangeState<LoanEntity>(parent),
-      action_(detail ? int(kViewing) : action),
+      action_(detail ? kViewing : action),
       record_(std::move(loan)),
       detail_(detail) {
   setObjectName(detail ? QStringLiteral("SalaryLoanEditPage") : QStringLiteral("LoanEditPage"));

@@ -65,7 +65,7 @@ class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
  protected:
   void initState() override;
   LoanEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   // No edit: a stored advance is only looked at and deleted.
   bool menuHasUpdateAuth() const override { return false; }
@@ -76,12 +76,12 @@ class LoanEditPage : public BaseUpdateChangeState<LoanEntity> {
   BasePresenter* createPresenter() override;
 
  private:
-  LoanEditPage(int action, LoanEntity loan, bool detail, QWidget* parent);
+  LoanEditPage(PageMode action, LoanEntity loan, bool detail, QWidget* parent);
 
   void redraw();
   QCoro::Task<> finish(LoanEntity saved);
 
-  int action_;
+  PageMode action_;
   LoanEntity record_;
   bool detail_;
   QPointer<MyAppBar> bar_;

@@ -50,8 +50,8 @@ ClickItem* ReservationAddServicePage::row(const QString& title) const {
 
 void ReservationAddServicePage::initState() {
   BasePage::initState();
-  multi_ = action_ == 0 && SpUtil::get(Prefs::addItemMethod) == 1;
-  if (action_ == 0) {
+  multi_ = action_ == PageMode::kAdd && SpUtil::get(Prefs::addItemMethod) == 1;
+  if (action_ == PageMode::kAdd) {
     const QList<ServiceItemEntity> services = GlobalInfo::findStoreServiceBySort();
     if (services.isEmpty()) {
       item_.sname.reset();
@@ -84,9 +84,9 @@ void ReservationAddServicePage::initState() {
   line_page::addSave(fl, [this] { save(); });
 
   std::function<void()> onDelete;
-  if (action_ != 0)
+  if (action_ != PageMode::kAdd)
     onDelete = [this] { NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE)); };
-  line_page::frame(this, form, action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete));
+  line_page::frame(this, form, action_ == PageMode::kAdd ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete));
   refresh();
 }
 

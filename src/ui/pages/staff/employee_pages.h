@@ -144,7 +144,7 @@ class EmployeeEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
  protected:
   void initState() override;
   EmployeeItemEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   QStringList getCompareKeys() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kEmployeeDelete.url(); }
@@ -160,7 +160,7 @@ class EmployeeEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
   // The record of a successful save: the cache, the queue's change bit, the tip, the close.
   QCoro::Task<> finish(EmployeeItemEntity saved, QString message);
 
-  int action_;
+  PageMode action_;
   EmployeeItemEntity record_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;
@@ -277,7 +277,7 @@ class EmployeeCrossAddPage : public BaseUpdateChangeState<EmployeeItemEntity> {
  protected:
   void initState() override;
   EmployeeItemEntity getItem() override { return {}; }
-  int getPageMode() override { return kAdd; }
+  PageMode getPageMode() override { return kAdd; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   BasePresenter* createPresenter() override;

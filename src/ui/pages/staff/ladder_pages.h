@@ -32,7 +32,7 @@ class ClickItem;
 class LadderRulesPage : public DeductRulesPage {
   Q_OBJECT
  public:
-  LadderRulesPage(int action, DeductRules rules, QString per, bool pointsLadder, QWidget* parent = nullptr);
+  LadderRulesPage(PageMode action, DeductRules rules, QString per, bool pointsLadder, QWidget* parent = nullptr);
 
   LadderEntity ladder;  // the page's ladder
   int mode = 0;

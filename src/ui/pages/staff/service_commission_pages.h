@@ -51,7 +51,7 @@ class ServicePage : public BaseMainPageState<ServiceItemEntity> {
  private:
   void close();
 
-  int action_;
+  PageMode action_;
   int type_;
   DeductRules rules_;
   const QList<ListColumn<ServiceItemEntity>> cells_ = list_columns::shown(staff_cells::serviceCommissions(type_));
@@ -61,7 +61,7 @@ class ServicePage : public BaseMainPageState<ServiceItemEntity> {
 class PerServiceDeductPage : public DeductFieldsPage {
   Q_OBJECT
  public:
-  PerServiceDeductPage(int action, DeductRules rules, bool ratio, QWidget* parent = nullptr);
+  PerServiceDeductPage(PageMode action, DeductRules rules, bool ratio, QWidget* parent = nullptr);
 
  protected:
   QString pageTitle() const override;

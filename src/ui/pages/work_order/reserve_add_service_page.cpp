@@ -87,8 +87,8 @@ void ReserveAddServicePage1::initState() {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(form);
   std::function<void()> onDeleteTap;
-  if (action_ != 0) onDeleteTap = [this] { onDelete(); };
-  line_page::frame(this, scroll, action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"),
+  if (action_ != PageMode::kAdd) onDeleteTap = [this] { onDelete(); };
+  line_page::frame(this, scroll, action_ == PageMode::kAdd ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"),
                    std::move(onDeleteTap));
   refresh();
 }

@@ -41,7 +41,7 @@ class ReserveAddServicePage1 : public BasePage {
  private:
   void refresh();
 
-  int action_;
+  PageMode action_;
   WorkOrderDetailEntity copy_;
   std::optional<AssignType> assignType_;
   qint64 tokenId_ = 0;

@@ -45,7 +45,7 @@ void WorkOrderAddGoodsPage::initState() {
   count_ = new TextEditController(QStringLiteral("count"), QStringLiteral("商品数量"),
                                   {.keyboardType = KeyboardType::number, .maxLength = 5}, this);
   const SupplyGoodEntity* first = GlobalInfo::goods.isEmpty() ? nullptr : &GlobalInfo::goods.first();
-  if (action_ == 0) {
+  if (action_ == PageMode::kAdd) {
     copy_.serviceCount = 1.0;
     copy_.goodId = first ? first->id.value_or(0) : 0;
     copy_.gname = first ? first->name : std::nullopt;
@@ -77,7 +77,7 @@ void WorkOrderAddGoodsPage::initState() {
   line_page::addSave(fl, [this] { save(); });
 
   std::function<void()> onDelete;
-  if (action_ == 1) {
+  if (action_ == PageMode::kEditing) {
     onDelete = [this] {
       Utils::showConfirmDialog(this, QStringLiteral("Tallora通用版"),
                                QStringLiteral("确定要删除商品") + copy_.gname.value_or(QString()), [this] {
@@ -85,7 +85,7 @@ void WorkOrderAddGoodsPage::initState() {
                                });
     };
   }
-  line_page::frame(this, form, action_ == 0 ? QStringLiteral("添加商品") : QStringLiteral("编辑商品"), std::move(onDelete));
+  line_page::frame(this, form, action_ == PageMode::kAdd ? QStringLiteral("添加商品") : QStringLiteral("编辑商品"), std::move(onDelete));
   refresh();
 }
 

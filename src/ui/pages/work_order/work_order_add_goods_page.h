@@ -43,7 +43,7 @@ class WorkOrderAddGoodsPage : public BasePage {
  private:
   void refresh();
 
-  qint64 action_;
+  PageMode action_;
   qint64 gradeId_;
   WorkOrderDetailEntity copy_;
   std::optional<SupplyGoodEntity> good_;

@@ -136,8 +136,8 @@ void WorkOrderAddServicePage::initState() {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(form);
   std::function<void()> onDelete;
-  if (p_.action != 0) onDelete = [this] { this->onDelete(); };
-  line_page::frame(this, scroll, p_.action == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete));
+  if (p_.action != PageMode::kAdd) onDelete = [this] { this->onDelete(); };
+  line_page::frame(this, scroll, p_.action == PageMode::kAdd ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete));
   prefilling_ = false;
   refresh();
 }
@@ -161,7 +161,7 @@ void WorkOrderAddServicePage::initBaseServicesAndEmployees() {
   }
   const bool withStatus = option(ZELKIOption::ENABLE_EMPLOYEE_IN_QUEUE) || p_.fromReserve;
   std::optional<qint64> keep;
-  if (p_.action == 1 && copy_.employee) keep = copy_.employee->id;
+  if (p_.action == PageMode::kEditing && copy_.employee) keep = copy_.employee->id;
   employees_ = DialogSelectUtils::findQueueEmployees(withStatus, keep);
   for (ObjectItemEntity& entry : employees_) {
     auto e = payloadAs<EmployeeItemEntity>(entry.entity);
@@ -188,7 +188,7 @@ void WorkOrderAddServicePage::prefill() {
   auto storeDuration = [](const ServiceItemEntity& s, double count) {
     return static_cast<qint64>(std::trunc(double(s.duration.value_or(0)) * count));
   };
-  if (p_.action == 0) {
+  if (p_.action == PageMode::kAdd) {
     if (p_.isAdd) {
       copy_.assignType = AssignType::ADD;
     } else {

@@ -88,7 +88,7 @@ void WorkOrderBvMutiAddServicePage::initState() {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(form);
-  line_page::frame(this, scroll, action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), {});
+  line_page::frame(this, scroll, action_ == PageMode::kAdd ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), {});
   refresh();
 }
 

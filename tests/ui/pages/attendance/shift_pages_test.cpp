@@ -93,7 +93,7 @@ TEST_F(ShiftPagesTest, SegmentsTravelAsSecondsAndReadInTwoForms) {
   EXPECT_EQ(pageForm(posted("api/shift/create.do").value(0)), (Form{{"name", u("夜班")}, {"arrive", "79200"}, {"leave", "108000"}}));
 
   // Opened again: the editor's own texts.
-  pushRoute(w->rootPage, AddTimeSettingEditRoute{.action = 2, .shift = segment(6, "夜班", 79200, 108000)});
+  pushRoute(w->rootPage, AddTimeSettingEditRoute{.action = PageMode::kViewing, .shift = segment(6, "夜班", 79200, 108000)});
   p = opened<AddTimeEditPage>();
   EXPECT_EQ(p->startText, "22时00分");
   EXPECT_EQ(p->endText, "次日6时00分");
@@ -145,7 +145,7 @@ TEST_F(ShiftPagesTest, ARotationSendsItsDaysByPlace) {
   server.on("api/circle/update.do", Reply::json(okAnswer()));
   const CircleEntity stored = CircleEntity::fromJson(json(
       R"({"id":2,"name":"轮休","data":[{"idx":3,"shiftList":[{"id":5,"name":"白班","arriveTime":32400,"leaveTime":64800}]},{"idx":7}]})"));
-  pushRoute(w->rootPage, WorkQueueEditRoute{.action = 1, .circle = stored});
+  pushRoute(w->rootPage, WorkQueueEditRoute{.action = PageMode::kEditing, .circle = stored});
   p = opened<WorkQueueEditPage>();
   p->nameField()->setText(QString());
   p->keyCtrlS2SaveData();
@@ -196,7 +196,7 @@ TEST_F(ShiftPagesTest, AnAssignmentNeedsAStartAndARotation) {
   EXPECT_EQ(cellUnder(attendance_cells::employeeRotations(), e, u("班次")), "未设置");
 
   server.on("api/circle/assign.do", Reply::json(okAnswer()));
-  pushRoute(w->rootPage, EmpQueueEditRoute{.action = 1, .employee = staffMember(4, "刘芳")});
+  pushRoute(w->rootPage, EmpQueueEditRoute{.action = PageMode::kEditing, .employee = staffMember(4, "刘芳")});
   auto* p = opened<EmployeeQueueEditPage>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->pageTitle(), "刘芳班次设置编辑");

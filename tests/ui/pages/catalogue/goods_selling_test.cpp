@@ -203,7 +203,7 @@ TEST_F(GoodsSellingTest, OpeningLoadsAllTheStockThenOpensTheEditorAlsoAfterAFail
 TEST_F(GoodsSellingTest, TheEditorPricesAtTheCardTypeAndHandsBackACopy) {
   QVariant back;
   SupplyExpenseEntity given;
-  auto* e = push(new GoodDetailEditPage(GoodDetailRoute{.action = 2, .selectGradeId = 2, .line = given}), [&](const QVariant& r) { back = r; });
+  auto* e = push(new GoodDetailEditPage(GoodDetailRoute{.action = PageMode::kViewing, .selectGradeId = 2, .line = given}), [&](const QVariant& r) { back = r; });
   e->chooseGoods(stock(3, "草本足浴包", 30));
   e->setCount(3);
   EXPECT_EQ(e->amount, Money::fromFen(7500));
@@ -216,7 +216,7 @@ TEST_F(GoodsSellingTest, TheEditorPricesAtTheCardTypeAndHandsBackACopy) {
   EXPECT_EQ(l.points, 6);
   EXPECT_EQ(l.employeeId, 0);
 
-  auto* empty = push(new GoodDetailEditPage(GoodDetailRoute{.action = 1, .line = line(9, 1, 1, 100)}));
+  auto* empty = push(new GoodDetailEditPage(GoodDetailRoute{.action = PageMode::kEditing, .line = line(9, 1, 1, 100)}));
   EXPECT_EQ(empty->goodsLabel, "(库存:0)");
   empty->save();
   EXPECT_EQ(toast(), "商品为空");
@@ -553,7 +553,7 @@ TEST_F(GoodsSellingTest, TheEditorsCountListIsSpokenAndSetsTheCount) {
   const std::optional<bool> was = GlobalInfo::blindModeOn;
   const auto restore = qScopeGuard([was] { GlobalInfo::blindModeOn = was; });
   BlindMode::set(false);
-  auto* e = push(new GoodDetailEditPage(GoodDetailRoute{.action = 2, .line = SupplyExpenseEntity()}));
+  auto* e = push(new GoodDetailEditPage(GoodDetailRoute{.action = PageMode::kViewing, .line = SupplyExpenseEntity()}));
   SemanticsInkWell* list = nullptr;
   for (auto* b : e->findChildren<SemanticsInkWell*>())
     if (b->accessibleName() == QStringLiteral("数量下拉列表")) list = b;

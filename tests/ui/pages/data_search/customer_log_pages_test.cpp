@@ -247,7 +247,7 @@ TEST_F(CustomerLogPagesTest, TheDetailLabelsTheMoneyByActionAndOpensTheRecordBeh
       page->onTapMenu();
       ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
       const auto edit = routeFrom<CustomerRechargeEditRoute>(pages.opened.first().values);
-      EXPECT_EQ(edit.action, 2);
+      EXPECT_EQ(edit.action, PageMode::kViewing);
       EXPECT_EQ(edit.renew, 1);
     }
   }

@@ -89,7 +89,7 @@ class GoodsSalePagesTest : public PageTest {
     GlobalInfo::goods = {goods(1, 1, 10), goods(2, 0, 2)};
     priceGoods(5, 1, 2000);
     priceGoods(5, 2, 1000);
-    auto* page = open<SupplyConsumeEditPage>(EditSupplyConsumeRoute{.action = 1, .sale = sale});
+    auto* page = open<SupplyConsumeEditPage>(EditSupplyConsumeRoute{.action = PageMode::kEditing, .sale = sale});
     EXPECT_TRUE(page);
     return page;
   }

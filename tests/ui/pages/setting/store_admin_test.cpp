@@ -259,7 +259,7 @@ TEST_F(StoreAdminTest, OnlyTheBossDeletesAStoreAndHisPasswordNeverLeavesTheCompu
 
   // A manager may open and edit the store, not delete it.
   GlobalInfo::role = RoleEnum::MANAGER;
-  auto* p = open(BranchManageEditRoute{.action = 2, .store = s});
+  auto* p = open(BranchManageEditRoute{.action = PageMode::kViewing, .store = s});
   ASSERT_TRUE(p);
   runDetached(p->deleteStore(2), "test");
   EXPECT_EQ(toast(), "您没有权限删除店面");
