@@ -276,7 +276,7 @@ TEST_F(ShiftPagesTest, ChangedDaysGoOutOncePerEmployeeInTheOrderChanged) {
   EXPECT_TRUE(posts[1].field("schedule").contains(u(R"("shiftList":[{"name":"夜班","arriveTime":79200,"leaveTime":108000}])")));
   ASSERT_TRUE(waitFor([&] { return p->changed.size() == 1; }));
   EXPECT_EQ(p->changed[0].employeeId, 4);
-  EXPECT_EQ(toast(), "");
+  expectNoToast();
 
   server.on("api/schedule/adjust.do", Reply::json(okAnswer()));
   runDetached(p->save(), "test");

@@ -248,7 +248,7 @@ TEST_F(EditPageTest, LeavingAChangedFormAsksWhetherToSave) {
     if (c.answer)
       EXPECT_EQ(confirm(*c.answer), "检测到存在设置项被修改，是否需要保存？");
     else
-      EXPECT_FALSE(question());
+      expectNoQuestion();
     drainEvents();
     EXPECT_EQ(p && alive ? p->saves : 0, c.saves);
     if (c.stays) {

@@ -95,7 +95,7 @@ TEST_F(ServiceEditTest, LeavingAChangedNewServiceAsksWhetherToSave) {
     if (c.change)
       EXPECT_EQ(confirm(false), QStringLiteral("检测到存在设置项被修改，是否需要保存？"));
     else
-      EXPECT_FALSE(question());
+      expectNoQuestion();
     ASSERT_TRUE(closes(alive));
   }
   EXPECT_EQ(server.requestsTo("api/service/create.do").size(), 0);

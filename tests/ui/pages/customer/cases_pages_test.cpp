@@ -260,7 +260,7 @@ TEST_F(CasesPagesTest, AViewedRecordIsEditedAndSentWithItsId) {
   EXPECT_EQ(w->nav->depth(), depth);
   page->keyCtrlS2SaveData();  // viewing: nothing
   drainEvents();
-  EXPECT_FALSE(question());
+  expectNoQuestion();
 
   page->onTapMenu();
   EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除"}));

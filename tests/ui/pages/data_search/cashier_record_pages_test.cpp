@@ -128,7 +128,7 @@ TEST_F(CashierRecordPagesTest, ARowOpensTheBillOrRechargeBehindItAndAResultReloa
   server.onNext("api/consume/query.do", Reply::json(failAnswer(500, "账单不存在")));
   page->onTapEdit(*page->rowAt(3), 3);
   ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/consume/query.do").size() == 2; }));
-  EXPECT_EQ(toast(), "");
+  expectNoToast();
   EXPECT_EQ(pages.opened.size(), 2);
 }
 

@@ -328,7 +328,7 @@ TEST_F(PayrollPagesTest, AFailedStorePaymentKeepsTheEditorAndTheNextSavePaysOnly
   EXPECT_EQ(events[0].money, yuan(200));
   EXPECT_EQ(events[1].employeeId, 4);
   EXPECT_FALSE(events[1].paidAll.has_value());
-  EXPECT_EQ(toast(), "");
+  expectNoToast();
   EXPECT_TRUE(editor->mounted() && !editor->disposed());
   ASSERT_EQ(sends().size(), 3);
   const QPointer<BaseHotKeyPage> alive(editor);

@@ -210,7 +210,7 @@ TEST_F(StoreAdminTest, LeavingAChangedNewStoreAsksWhetherToSave) {
     if (typed)
       EXPECT_EQ(confirm(false), u("检测到存在设置项被修改，是否需要保存？"));
     else
-      EXPECT_FALSE(question());
+      expectNoQuestion();
     ASSERT_TRUE(closes(alive));
   }
   EXPECT_TRUE(server.requestsTo("api/store/create.do").isEmpty());

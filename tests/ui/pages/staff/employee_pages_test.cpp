@@ -150,7 +150,7 @@ TEST_F(EmployeePagesTest, LeavingAChangedNewEmployeeAsksWhetherToSave) {
   ASSERT_TRUE(p);
   QPointer<BaseHotKeyPage> alive(p);
   pressKey(Qt::Key_Escape);
-  EXPECT_FALSE(question());
+  expectNoQuestion();
   ASSERT_TRUE(closes(alive));
 
   p = openPage();
@@ -275,7 +275,7 @@ TEST_F(EmployeePagesTest, TheBoundServicesKeepTheFocusAndAskBeforeAChangeIsLeft)
   // Unchanged: Escape closes at once.
   QPointer<BaseHotKeyPage> alive(p);
   pressKey(Qt::Key_Escape);
-  EXPECT_FALSE(question());
+  expectNoQuestion();
   ASSERT_TRUE(closes(alive));
 
   p = openPage();
