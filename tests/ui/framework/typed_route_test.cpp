@@ -226,7 +226,7 @@ TEST_F(TypedRouteTest, AnOptionalKeyAndAnObjectMadeOfSeveralPartsSurviveTheRound
   // A transfer whose password the linked PC took keeps its digest.
   CustomerEntity member;
   member.id = 3;
-  for (const std::optional<QString> digest : {std::optional<QString>(), std::optional<QString>(QStringLiteral("e10a"))}) {
+  for (const std::optional<QString>& digest : {std::optional<QString>(), std::optional<QString>(QStringLiteral("e10a"))}) {
     const auto got = opened(CustomerInfoRoute{.action = 6, .member = member, .passwordDigest = digest});
     ASSERT_TRUE(got);
     EXPECT_EQ(got->action, 6);

@@ -314,7 +314,9 @@ TEST_F(GoodsSalePagesTest, TheMembersQrCodeShowsOnceTheirRecordCameAndTheyHaveNo
     if (!c.member) sale.customerId = 0;
     auto* page = editSale(sale);
     ASSERT_TRUE(page);
-    if (c.member) ASSERT_TRUE(waitFor([&] { return page->customer.has_value(); }));
+    if (c.member) {
+      ASSERT_TRUE(waitFor([&] { return page->customer.has_value(); }));
+    }
     const MemberLine& line = page->memberLine();
     ASSERT_TRUE(line.row && line.qr);
     EXPECT_EQ(line.row->content(), page->form.memberText(page->customer ? &*page->customer : nullptr));

@@ -214,7 +214,9 @@ TEST_F(WorkOrderPageTest, BatchAddTimeRefusesLessThanHalfAndSavesAnAddRowPerMain
     ASSERT_TRUE(waitFor([&] { return topContent<InputDialog>(*w) != nullptr; }));
     typeText(topContent<InputDialog>(*w)->field()->editor(), entered);
     topContent<InputDialog>(*w)->confirm();
-    if (entered == "0.4") EXPECT_EQ(toast(), "次数不能小于0.5次");
+    if (entered == "0.4") {
+      EXPECT_EQ(toast(), "次数不能小于0.5次");
+    }
   }
   ASSERT_TRUE(waitFor([&] { return to("api/order/update.do").size() == 1; }));
   const Json sent = parseJsonLenient(to("api/order/update.do").first().field("workorder").toStdString());
