@@ -524,7 +524,8 @@ QWidget* CustomerInfoPage::buildRows() {
 
   switch (route_.action) {
     case kFinance: {
-      const std::optional<CardType> kind = m.grade ? m.grade->cardType : std::nullopt;
+      std::optional<CardType> kind;
+      if (m.grade) kind = m.grade->cardType;
       if (kind == CardType::ONCE_CARD) {
         value(s("剩余次数"), m.getOnceCardInfoDescriptionWithDetail(), 0);
         break;

@@ -240,7 +240,8 @@ QString clogText(const ObjectItemEntity* r, const QString& otherwise) {
 // ---- 会员日志 ----
 
 bool CustomerLogPage1::messageable(const SecureLogEntity& r) {
-  const std::optional<qint64> grade = r.customer && r.customer->grade ? r.customer->grade->id : std::nullopt;
+  std::optional<qint64> grade;
+  if (r.customer && r.customer->grade) grade = r.customer->grade->id;
   for (const auto& g : GlobalInfo::grades)
     if (grade && g.id == grade) return g.readonly.value_or(0) == 0;
   return true;

@@ -23,7 +23,8 @@ namespace {
 bool option(ZELKIOption o) { return StoreOptionUtils::getOptionByKey(o).toBool(); }
 
 std::optional<qint64> serviceMinutesOf(const WorkOrderDetailEntity& row) {
-  const std::optional<qint64> id = row.service ? row.service->id : std::nullopt;
+  std::optional<qint64> id;
+  if (row.service) id = row.service->id;
   for (const ServiceItemEntity& s : GlobalInfo::store_services)
     if (id && s.id == id) return s.duration;
   return std::nullopt;
