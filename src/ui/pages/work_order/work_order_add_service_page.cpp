@@ -521,8 +521,9 @@ void WorkOrderAddServicePage::save() {
     return;
   }
   if (p_.onceCardReservation) {
-    const auto sid = service_ ? service_->id : std::nullopt;
-    const auto copySid = copy_.service ? copy_.service->id : std::nullopt;
+    std::optional<qint64> sid, copySid;
+    if (service_) sid = service_->id;
+    if (copy_.service) copySid = copy_.service->id;
     if (sid != copySid || std::abs(times - copy_.serviceCount) > 0.01) {
       Toast::show(QStringLiteral(
           "当前预约为次卡用户的已支付预约，请保证工单中的服务项目以及次数和预约中的一致，否则无法进行后续核销操作!"
@@ -568,8 +569,9 @@ void WorkOrderAddServicePage::save() {
   }
   WorkOrderDetailEntity out = copy_;
   if (p_.isAdd) {
-    const auto sid = service_ ? service_->id : std::nullopt;
-    const auto copySid = copy_.service ? copy_.service->id : std::nullopt;
+    std::optional<qint64> sid, copySid;
+    if (service_) sid = service_->id;
+    if (copy_.service) copySid = copy_.service->id;
     out.detailId = sid == copySid ? copy_.id : std::optional<qint64>(0);
     out.id = 0;
   }
