@@ -20,4 +20,18 @@ elif [ $# -gt 0 ]; then
 fi
 targets=()
 for t in ${TARGETS:-}; do targets+=(--target "$t"); done
-cmake --build "$dir" -j "$jobs" "${targets[@]}"
+if [ -z "${FAIL_ON_WARNINGS:-}" ]; then
+  cmake --build "$dir" -j "$jobs" "${targets[@]}"
+  exit 0
+fi
+# FAIL_ON_WARNINGS=1: the build fails on any compiler warning. It reads the build's output
+# rather than adding -Werror, so the compile commands (and ccache's objects, whose warnings
+# it replays) stay those of the plain build. A precompiled header the compiler refuses is
+# not a fault of the code: it compiles the headers instead.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+cmake --build "$dir" -j "$jobs" "${targets[@]}" 2>&1 | tee "$log"
+if grep -E 'warning:' "$log" | grep -vq -- '-Winvalid-pch'; then
+  echo "build.sh: the build in $dir gave compiler warnings (above); the test command refuses them." >&2
+  exit 1
+fi

@@ -337,8 +337,8 @@ struct BvStoreSums {
   qint64 id = 0;
   std::string name;
   qint64 bills = 0, consume = 0, recharge = 0, goods = 0;
-  QList<qint64> goodOrder;
-  QHash<qint64, QPair<QString, QPair<qint64, qint64>>> goodSums;  // id → (name, (count, fen))
+  QList<qint64> goodOrder{};
+  QHash<qint64, QPair<QString, QPair<qint64, qint64>>> goodSums{};  // id → (name, (count, fen))
 };
 
 // The chain's stores in id order with their bills, recharges and goods of the period.

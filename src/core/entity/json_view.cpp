@@ -1,6 +1,6 @@
 #include "core/entity/json_view.h"
 
-#include <cstring>
+#include <bit>
 
 #include "core/entity/parsed_json.h"
 
@@ -57,12 +57,8 @@ Json treeOf(const simdjson::dom::element& e) {
 
 namespace parsed_json {
 
-simdjson::dom::element elementOf(const JsonView& v) {
-  simdjson::dom::element e;
-  const JsonView::Parsed p = v.parsed();
-  std::memcpy(&e, &p, sizeof p);
-  return e;
-}
+// The element's bytes are the view's own (parsed_json.h checks both are trivially copyable).
+simdjson::dom::element elementOf(const JsonView& v) { return std::bit_cast<simdjson::dom::element>(v.parsed()); }
 
 }  // namespace parsed_json
 

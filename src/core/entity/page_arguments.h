@@ -10,6 +10,7 @@
 #include "core/entity/object_item.h"
 #include "core/entity/zelto/service_count_entity.h"
 #include "core/entity/zelto/service_price_entity.h"
+#include "core/enums/page_mode.h"
 #include "core/utils/money.h"
 
 namespace tallora {
@@ -67,7 +68,7 @@ struct GradeOnceCardWithArguments {
 struct GoodsPriceArguments {
   std::optional<QList<QPair<qint64, Money>>> prices;
   std::optional<QList<QPair<qint64, qint64>>> points;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   qint64 id = 0;
 };
 

@@ -54,7 +54,7 @@ struct WorkOrderNotifyEvent {
 // The turn queue changed.
 struct WorkQueueEvent {
   bool forced = false;
-  std::optional<bool> focus;
+  std::optional<bool> focus{};
 };
 
 struct RoomEvent {};

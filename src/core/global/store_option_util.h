@@ -19,9 +19,9 @@ namespace tallora {
 // The optional parts of a single save.
 struct OptionSave {
   // Empty: only the cache changes.
-  QString requestUrl;
-  std::function<void()> successCallback;
-  std::function<void()> errorCallback;
+  QString requestUrl{};
+  std::function<void()> successCallback{};
+  std::function<void()> errorCallback{};
 };
 
 class StoreOptionUtils {

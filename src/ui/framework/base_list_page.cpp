@@ -368,15 +368,15 @@ void BaseMainPageStateBase::searchThen(QCoro::Task<bool> search, std::function<v
   }(std::move(search), std::move(done)));
 }
 
-void BaseMainPageStateBase::openEditRoute(const EditRoute& route, int action, const QVariant& arguments,
+void BaseMainPageStateBase::openEditRoute(const EditRoute& route, PageMode mode, const QVariant& arguments,
                                           std::function<void(const QVariant&)> onResult) {
   if (route.isEmpty()) return;
-  NavigatorUtils::pushResult(this, route.text(action), std::move(onResult), arguments);
+  NavigatorUtils::pushResult(this, route.text(mode), std::move(onResult), arguments);
 }
 
 void BaseMainPageStateBase::onTapAdd() {
   QPointer<BaseMainPageStateBase> self(this);
-  openEditRoute(getEditRoute(), 0, QVariant(), [self](const QVariant& result) {
+  openEditRoute(getEditRoute(), PageMode::kAdd, QVariant(), [self](const QVariant& result) {
     if (self && self->mounted()) self->onAddResult(result);
   });
 }

@@ -163,14 +163,14 @@ class BaseMainPageStateBase : public BaseListPageMixin {
   // Runs a search of the presenter (ListPagePresenterBase::searchOrRestore, searchCriteria)
   // while the page is open; `done` runs once its rows came.
   void searchThen(QCoro::Task<bool> search, std::function<void()> done = {});
-  // Opens `route` in mode `action` with `arguments`; `onResult` gets what the page closes
+  // Opens `route` in mode `mode` with `arguments`; `onResult` gets what the page closes
   // with. Nothing for an empty route.
-  void openEditRoute(const EditRoute& route, int action, const QVariant& arguments,
+  void openEditRoute(const EditRoute& route, PageMode mode, const QVariant& arguments,
                      std::function<void(const QVariant&)> onResult);
   // A page whose route is no struct yet: its path, the mode going as "action".
-  void openEditRoute(const QString& path, int action, const QVariant& arguments,
+  void openEditRoute(const QString& path, PageMode mode, const QVariant& arguments,
                      std::function<void(const QVariant&)> onResult) {
-    openEditRoute(EditRoute(path), action, arguments, std::move(onResult));
+    openEditRoute(EditRoute(path), mode, arguments, std::move(onResult));
   }
   void updateSubTitle();
   void updateSearchHint();
@@ -280,8 +280,8 @@ class BaseMainPageState : public BaseMainPageStateBase, public V {
   // Activation of a row (Enter, double click, a tap on a phone row).
   virtual void onTapMenu(const T& item, int index) { onTapEdit(item, index); }
   virtual void onTapEdit(const T& item, int index) { onTapEditWithAction(item, index); }
-  // Opens the edit page of a row (2 viewing, 1 editing, 0 adding) and applies its result.
-  void onTapEditWithAction(const T& item, int index, int action = 2);
+  // Opens the edit page of a row in `mode` and applies its result.
+  void onTapEditWithAction(const T& item, int index, PageMode mode = PageMode::kViewing);
   // The results of the add and edit pages, each one change of the presenter's list.
   virtual void onAddCallback(const T& item);
   virtual void onTapEditCallback(int index, const T& item);
@@ -340,12 +340,12 @@ class MainManagerPresenter
 // --- templates ---
 
 template <class T, class V>
-void BaseMainPageState<T, V>::onTapEditWithAction(const T& item, int index, int action) {
+void BaseMainPageState<T, V>::onTapEditWithAction(const T& item, int index, PageMode mode) {
   EditRoute route = getEditRoutePageByItemAndIndex(item, index);
   if (route.isEmpty()) route = getEditRoute();
   const std::optional<QVariant> args = getEditRoutePageArguments(item);
   QPointer<BaseMainPageState> self(this);
-  openEditRoute(route, action, args ? *args : QVariant::fromValue(item), [self, index](const QVariant& result) {
+  openEditRoute(route, mode, args ? *args : QVariant::fromValue(item), [self, index](const QVariant& result) {
     if (!self || !self->mounted()) return;
     if (result.metaType() == QMetaType::fromType<T>()) {
       self->onTapEditCallback(index, result.value<T>());

@@ -202,7 +202,8 @@ void DateSearchDialog::showCashierDialog(QWidget* context, RowCallback callback)
     rows.append(idRow(owner, QStringLiteral("我")));
     listed.insert(owner);
   }
-  const std::optional<qint64> me = GlobalInfo::employee ? GlobalInfo::employee->id : std::nullopt;
+  std::optional<qint64> me;
+  if (GlobalInfo::employee) me = GlobalInfo::employee->id;
   for (const EmployeeItemEntity& e : GlobalInfo::employees) {
     if (e.role != RoleEnum::CASHIER && e.role != RoleEnum::MANAGER && e.role != RoleEnum::BOSS) continue;
     const bool isMe = me && e.id == me;

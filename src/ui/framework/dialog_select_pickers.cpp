@@ -266,7 +266,8 @@ std::optional<QList<ObjectItemEntity>> DialogSelectUtils::showServiceEmployeeSel
     boss.checked = false;
     rows.append(row(ownerId, QStringLiteral("老板"), boss));
   }
-  const std::optional<qint64> me = GlobalInfo::employee ? GlobalInfo::employee->id : std::nullopt;
+  std::optional<qint64> me;
+  if (GlobalInfo::employee) me = GlobalInfo::employee->id;
   for (const EmployeeItemEntity& e : GlobalInfo::findEmployeeBySort()) {
     if (o.subscribable && e.subscribable != true) continue;
     if (o.withoutMe && me && e.id == me) continue;
@@ -369,7 +370,8 @@ void DialogSelectUtils::updateShop(QWidget* context, std::function<void()> callb
     updateShopManager(context, std::move(callback), true);
     return;
   }
-  const std::optional<qint64> current = GlobalInfo::store ? GlobalInfo::store->id : std::nullopt;
+  std::optional<qint64> current;
+  if (GlobalInfo::store) current = GlobalInfo::store->id;
   QList<ObjectItemEntity> rows;
   for (const Store& s : GlobalInfo::stores)
     if (s.id != current) rows.append(storeRow(s));
@@ -391,7 +393,8 @@ void DialogSelectUtils::updateShopManager(QWidget* context, std::function<void()
     Toast::show(QStringLiteral("该店长只可在本店操作"));
     return;
   }
-  const std::optional<qint64> current = GlobalInfo::store ? GlobalInfo::store->id : std::nullopt;
+  std::optional<qint64> current;
+  if (GlobalInfo::store) current = GlobalInfo::store->id;
   QList<ObjectItemEntity> rows;
   for (qint64 id : ids) {
     if (notWithCurrent && current == id) continue;

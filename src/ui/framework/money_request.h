@@ -46,13 +46,13 @@ class BasePagePresenter;
 
 // Where the records of a money request are listed, and which of them is its own.
 struct MoneyLedger {
-  QString url;       // a list endpoint, read newest first ("api/consume/querylist.do")
+  QString url;       // a list endpoint, read newest first (endpoints::kConsumeQuerylist)
   QString criteria;  // narrows the list to the member or the kind of record
   Json fields = Json::object();  // the list's own form fields (an employee and a month)
   // Whether a record that appeared in the list since the sending is the one it books.
   std::function<bool(const Json& record)> isOurs;
 
-  // The member's account log ("api/query/querylist.do"); ours is a new entry of one of
+  // The member's account log (endpoints::kQueryQuerylist); ours is a new entry of one of
   // `actions`.
   static MoneyLedger memberLog(qint64 customerId, QList<CustomerActionType> actions);
 };

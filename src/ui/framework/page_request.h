@@ -7,27 +7,16 @@
 // A presenter operation that its page waits on returns its outcome (Task<bool>,
 // Task<std::optional<T>>), never a callback or a shared optional:
 //
-//   QCoro::Task<std::optional<RoomEntity>> RoomPresenter::load(qint64 id) {
-//     auto loading = pageRequest<RoomEntity>(QStringLiteral("api/room/query.do"), Json{{"id", id}});
-//     NetResult<BaseEntity<RoomEntity>> r = co_await loading;
-//     if (!r) co_return std::nullopt;   // already shown; a closed page gets 1007
-//     co_return r.value().object;       // the page is still open here
-//   }
-//
-//   QCoro::Task<bool> RoomPresenter::save(const RoomEntity& room) {
-//     auto saving = pageRequest<Json>(QStringLiteral("api/room/update.do"), room.toJson(),
-//                                     {.showError = true});
-//     const NetResult<BaseEntity<Json>> r = co_await saving;
-//     co_return r.ok();
+//   QCoro::Task<bool> CustomerEditPresenter::update(Json form) {
+//     auto updating = pageRequest<Json>(endpoints::kCustomerUpdate.url(), std::move(form));
+//     NetResult<BaseEntity<Json>> r = co_await updating;
+//     co_return bool(r);                // false: already shown, or the closed page's 1007
 //   }
 //
 //   // in the page (name every awaited task first: g++ 12 mishandles temporaries in co_await):
-//   QCoro::Task<> RoomPage::open(qint64 id) {
-//     auto loading = presenterAs<RoomPresenter>()->load(id);
-//     const std::optional<RoomEntity> room = co_await loading;
-//     if (!room) co_return;             // the page closed, or the failure was shown
-//     show(*room);
-//   }
+//   auto updating = presenterAs<CustomerEditPresenter>()->update(form);
+//   if (!co_await updating) co_return;  // the page closed, or the failure was shown
+//   // the page is still open here
 //
 // Its other waits (a question, a pause, a pushed page) and its own tasks are in page_wait.h.
 //

@@ -5,16 +5,16 @@
 // gives a closed page 1007, so the code after the await runs only for a page still open and
 // a page writes no `QPointer self` guard:
 //
-//   QCoro::Task<> RoomPage::remove() {
-//     auto asking = pageAsk(this, std::nullopt, QStringLiteral("确定要删除吗？"));
+//   QCoro::Task<> AddRechargeReferPage::removeTask() {
+//     auto asking = pageAsk(this, std::nullopt, QStringLiteral("确定要删除此充值记录的提成吗？"));
 //     if (!co_await asking) co_return;           // declined, or the page closed
-//     auto removing = pageRequest<Json>(QStringLiteral("api/room/delete.do"), Json{{"id", id_}});
-//     if (!co_await removing) co_return;         // shown already, or the page closed
+//     auto deleting = pageRequest<Json>(endpoints::kCommissionDelete.url(), Json{{"id", id}});
+//     if (!co_await deleting) co_return;         // shown already, or the page closed
 //     auto shown = pageTip(this, QStringLiteral("删除成功"));
 //     if (co_await shown) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));
 //   }
 //
-//   void RoomPage::onDeleteKey() { whileOpen(this, remove()); }
+//   void AddRechargeReferPage::remove() { whileOpen(this, removeTask()); }
 //
 // Name every awaited task first (g++ 12 mishandles temporaries in co_await).
 

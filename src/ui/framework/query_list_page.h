@@ -6,22 +6,22 @@
 // and its presenter are QueryListPage<T> and QueryListPresenter<T>, on the list base
 // (BaseMainPageState<T>, the presenter's ListRows<T>, the page-level request).
 //
-//   class RoomLogPage : public QueryListPage<RoomLogEntity> {
+//   class CreateCardRecordPage : public QueryListPage<SecureLogEntity> {
 //    public:
-//     RoomLogPage() : QueryListPage(declaration()) {}
+//     CreateCardRecordPage() : QueryListPage(declaration()) {}
 //    private:
-//     static QueryList<RoomLogEntity> declaration() {
-//       QueryList<RoomLogEntity> d;
-//       d.title = QStringLiteral("房间日志");
-//       d.url = QStringLiteral("api/room/queryloglist.do");
-//       d.columns = {column<RoomLogEntity>("时间", [](const RoomLogEntity& r) { return intEx::toTime(r.cdate); }),
-//                    column<RoomLogEntity>("内容", [](const RoomLogEntity& r) { return r.note.value_or(QString()); })};
+//     static QueryList<SecureLogEntity> declaration() {
+//       QueryList<SecureLogEntity> d;
+//       d.title = QStringLiteral("会员办卡记录");
+//       d.url = endpoints::kQueryQuerylist.url();
+//       d.columns = data_search_cells::openedCards();
 //       d.period = QueryPeriod{};  // "查询菜单" over cdate, today's business day at start
 //       return d;
 //     }
 //   };
 //
-// plus its route row and its factory. Conditions beside the period (a card type, a remark)
+// (data_search/card_log_pages.cpp declares it so, with its request fields and the card
+// actions it keeps), plus its route row and its factory. Conditions beside the period (a card type, a remark)
 // are `filters`: their values as last searched live in the presenter, `where` and `fields`
 // turn them into the request, and a page's own dialog changes them through searchFilters.
 // A list that needs more than this is a BaseMainPageState<T> of its own (base_list_page.h).

@@ -8,7 +8,7 @@
 //
 // An awaited load or save of the page is its page-level request:
 //
-//   auto saving = pageRequest<Json>(QStringLiteral("api/room/update.do"), form);
+//   auto saving = pageRequest<Json>(endpoints::kRoomUpdate.url(), form);
 //   NetResult<BaseEntity<Json>> r = co_await saving;
 //   if (!r) co_return;                 // shown already, the page stays as it was
 //   Toast::show(QStringLiteral("保存成功"));

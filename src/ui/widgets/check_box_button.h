@@ -13,14 +13,14 @@ namespace tallora {
 class SwitchTrack;
 
 struct CheckBoxButtonOptions {
-  QString subTitle;
-  QString valueText;
+  QString subTitle{};
+  QString valueText{};
   bool enable = true;
-  QString confirmText;  // when not empty, a confirmation asks before the change
+  QString confirmText{};  // when not empty, a confirmation asks before the change
   bool alignEnd = false;
   int wordType = 0;
   // Awaited with the current value; the change goes ahead only when it answers true.
-  std::function<QCoro::Task<bool>(bool current)> beforeChange;
+  std::function<QCoro::Task<bool>(bool current)> beforeChange{};
   bool speakState = false;
 };
 

@@ -484,7 +484,9 @@ TEST(AnswerDecodeTest, ALongAnswerGivesTheTreesRecordsAndLeavesATextHeldElsewher
     for (qsizetype i = 0; i < whole.items->size(); i += 997)
       EXPECT_EQ(sink->envelope.items->at(i).toJson(), whole.items->at(i).toJson()) << i;
     EXPECT_EQ(sink->envelope.items->back().toJson(), whole.items->back().toJson());
-    if (heldElsewhere) EXPECT_TRUE(other.toStdString() == original);
+    if (heldElsewhere) {
+      EXPECT_TRUE(other.toStdString() == original);
+    }
   }
 }
 

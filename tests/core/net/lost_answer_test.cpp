@@ -106,7 +106,9 @@ TEST_F(LostAnswer, ARequestTheServerReadBeforeTheConnectionClosedReachesItOnceOn
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->code, ExceptionHandle::kSocket);
     // The server may have carried it out: said so, for the page to ask before it sends again.
-    if (road.seesOutcome) EXPECT_TRUE(failed->outcomeUnknown);
+    if (road.seesOutcome) {
+      EXPECT_TRUE(failed->outcomeUnknown);
+    }
     // The failure is reported only once the stack has given up: no second sending follows.
     test::drainEvents();
     EXPECT_EQ(server.requestsTo(QString::fromLatin1(road.path)).size(), 1);

@@ -310,7 +310,9 @@ TEST_F(LinkedMode, MalformedFramesFromTheRelayChangeNothingAndTheLinkServesOn) {
     ASSERT_TRUE(gotCommands(static_cast<int>(before) + 1));
     EXPECT_EQ(relay.received.last().command, 31u);
     EXPECT_EQ(events.size(), b.failedEvent ? 1 : 0);
-    if (b.failedEvent) EXPECT_TRUE(events[0].message->startsWith(test::u("处理数据错误: ")));
+    if (b.failedEvent) {
+      EXPECT_TRUE(events[0].message->startsWith(test::u("处理数据错误: ")));
+    }
     EXPECT_EQ(prints, 0);
     EXPECT_TRUE(RemoteOperationInstance::instance().connected());
     dialogs.opened[0]->answer(std::nullopt);

@@ -167,6 +167,46 @@ QStringList PageTest::menuRows() {
   return listDialogRows(*w);
 }
 
+namespace {
+
+void failAt(const std::source_location& at, const std::string& what) {
+  ADD_FAILURE_AT(at.file_name(), int(at.line())) << what;
+}
+
+}  // namespace
+
+void PageTest::expectNoToast(std::source_location at) {
+  drainEvents();
+  if (topContent<ToastDialog>(*w)) failAt(at, "a toast showed: " + takeToast(*w).toStdString());
+}
+
+void PageTest::expectNoQuestion(std::source_location at) {
+  drainEvents();
+  if (ConfirmDialog* c = topContent<ConfirmDialog>(*w)) {
+    failAt(at, "a question showed: " + c->contentText()->text().toStdString());
+    c->frame()->cancelButton()->click();
+    drainEvents();
+  }
+}
+
+void PageTest::expectNoInputDialog(std::source_location at) {
+  drainEvents();
+  if (topContent<InputDialog>(*w)) {
+    failAt(at, "an input dialog showed");
+    pressKey(Qt::Key_Escape);
+    drainEvents();
+  }
+}
+
+void PageTest::expectNoMenu(std::source_location at) {
+  drainEvents();
+  if (topContent<ListSelectDialog>(*w)) {
+    failAt(at, "a menu showed: " + listDialogRows(*w).join(QStringLiteral(" | ")).toStdString());
+    pressKey(Qt::Key_Escape);
+    drainEvents();
+  }
+}
+
 void PageTest::chooseFromMenu(const QString& text) {
   ASSERT_TRUE(chooseListRow(*w, text)) << "no menu row " << text.toStdString();
 }

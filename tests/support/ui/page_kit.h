@@ -2,14 +2,13 @@
 
 // The page-test kit: what a test of a page needs around it, in one place.
 //
-//   class RoomPagesTest : public PageTest {};
+//   class LoanPagesTest : public PageTest {};
 //
-//   TEST_F(RoomPagesTest, DeletingARoomAsksFirst) {
-//     server.on("api/room/querylist.do", Reply::json(rowsAnswer(json(R"([{"id":3,"name":"二号房"}])"))));
-//     server.on("api/room/delete.do", Reply::json(okAnswer()));
-//     auto* page = open<RoomMainPage>("/RoomMain");
-//     ...
-//     EXPECT_EQ(confirm(), "确定删除吗？");
+//   TEST_F(LoanPagesTest, AStoredAdvanceIsDeletedAfterTheQuestion) {
+//     server.on("api/loan/delete.do", Reply::json(okAnswer()));
+//     auto* p = open(LoanEditRoute{.action = PageMode::kViewing, .loan = stored});
+//     p->onTapMenu();
+//     EXPECT_EQ(confirm(), "确定要删除此工资预提记录吗？");
 //     EXPECT_EQ(toast(), "删除成功");
 //   }
 //
@@ -28,6 +27,7 @@
 #include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
+#include <source_location>
 #include <vector>
 
 #include "core/entity/zelto/service_item_entity.h"
@@ -173,6 +173,15 @@ class PageTest : public ::testing::Test {
   QStringList menuRows();
   // Chooses the row of the list dialog on top that reads `text`.
   void chooseFromMenu(const QString& text);
+
+  // That nothing of the kind is showing once the work already under way has run (posted
+  // events, zero-time timers, the coroutines they finish); checked at once, not by waiting
+  // out a deadline. What a later answer would bring is the test's to wait for first (the
+  // request's end, the rows shown). One that came is reported at the caller's line and closed.
+  void expectNoToast(std::source_location at = std::source_location::current());
+  void expectNoQuestion(std::source_location at = std::source_location::current());
+  void expectNoInputDialog(std::source_location at = std::source_location::current());
+  void expectNoMenu(std::source_location at = std::source_location::current());
 
   // Requests give up on an answer after a second, for a test of a lost answer; as before
   // once the test ends.

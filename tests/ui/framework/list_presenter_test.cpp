@@ -323,7 +323,9 @@ TEST_F(ListRequest, AServerOfferingMoreForEverIsAskedOnlyForPagesThatBringRowsUp
     ASSERT_TRUE(server.waitForRequests(c.requests + 1));
     ASSERT_TRUE(waitFor([&] { return p->hasNext(); }));
     EXPECT_FALSE(p->allLoaded());
-    if (page->isGridLayout()) EXPECT_FALSE(page->gridEndLine()->isVisible());
+    if (page->isGridLayout()) {
+      EXPECT_FALSE(page->gridEndLine()->isVisible());
+    }
     w.reset();
   }
 }

@@ -352,7 +352,7 @@ TEST_F(PageLifetimeTest, AnAwaitedPickerGivesWhatWasPickedAndNothingToAClosedPag
     AwaitedPick kind;
     QString typed;     // for an input dialog
     QString whenOpen;  // what the page does after the pick while it stays open
-    QString refusal;   // the toast of a refused text
+    QString refusal{};  // the toast of a refused text
   } cases[] = {
       {"row", AwaitedPick::row, {}, "row 甲 #1"},
       {"money", AwaitedPick::money, "12.5", "money 1250 #1"},
@@ -385,7 +385,9 @@ TEST_F(PageLifetimeTest, AnAwaitedPickerGivesWhatWasPickedAndNothingToAClosedPag
         ASSERT_TRUE(topContent<ListSelectDialog>(*w));
         topContent<ListSelectDialog>(*w)->activate(0);
       }
-      if (!closeFirst && !c.refusal.isEmpty()) EXPECT_EQ(toast(), c.refusal);
+      if (!closeFirst && !c.refusal.isEmpty()) {
+        EXPECT_EQ(toast(), c.refusal);
+      }
       drainEvents();
       EXPECT_EQ(*ran, closeFirst || c.whenOpen.isEmpty() ? QStringList{} : QStringList{c.whenOpen});
       EXPECT_EQ(w->dialogCount(), 0);

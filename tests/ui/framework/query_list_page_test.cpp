@@ -180,7 +180,9 @@ TEST_F(QueryListPageTest, AnAwaitedSearchKeepsItsCriteriaOnceTheRowsCameAndPutsT
     EXPECT_EQ(server.requestsTo(kUrl).last().field("page"), "1");
     EXPECT_EQ(p->criteria, c.came ? "after" : "before");
     EXPECT_EQ(page->provider.size(), c.rows);
-    if (!c.came) EXPECT_EQ(toast(), "服务器忙");
+    if (!c.came) {
+      EXPECT_EQ(toast(), "服务器忙");
+    }
     NavigatorUtils::goBackWithParams(page, QVariant());
     EXPECT_TRUE(closes(page));
   }
@@ -328,7 +330,9 @@ TEST_F(QueryListPageTest, APeriodSearchedWithFiltersTakesBothOrPutsBothBack) {
     const Json kept = c.came ? Json{{"remark", "x"}} : Json::object();
     EXPECT_EQ(p->filters(), kept);
     EXPECT_EQ(page->getSearchHint(), c.came ? "时间：某天" : "时间：全部");
-    if (!c.came) EXPECT_EQ(toast(), "服务器忙");
+    if (!c.came) {
+      EXPECT_EQ(toast(), "服务器忙");
+    }
     NavigatorUtils::goBackWithParams(page, QVariant());
     EXPECT_TRUE(closes(page));
   }

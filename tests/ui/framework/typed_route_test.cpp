@@ -12,6 +12,7 @@
 #include "ui/pages/attendance/attendance_setting_pages.h"
 #include "ui/pages/account/login_page.h"
 #include "ui/pages/catalogue/goods_selling_pages.h"
+#include "ui/pages/catalogue/service_edit_page.h"
 #include "ui/pages/catalogue/service_price_pages.h"
 #include "ui/pages/data_search/employee_service_pages.h"
 #include "ui/pages/data_search/payroll_record_searches.h"
@@ -65,7 +66,7 @@ class TypedRouteTest : public ::testing::Test {
 TEST_F(TypedRouteTest, TheTextHoldsOnlyTheKeysThatDifferFromTheStructsOwn) {
   EXPECT_EQ(routeText(OfferActivityEditRoute{}), "/OfferActivityEdit");
   EXPECT_EQ(routeText(OfferActivityEditRoute{.ids = QStringLiteral("12,18")}), "/OfferActivityEdit?ids=12,18");
-  EXPECT_EQ(routeText(OfferActivityEditRoute{.action = 2, .ids = QStringLiteral("a&b=c")}),
+  EXPECT_EQ(routeText(OfferActivityEditRoute{.action = PageMode::kViewing, .ids = QStringLiteral("a&b=c")}),
             "/OfferActivityEdit?action=2&ids=a%26b%3Dc");
 }
 
@@ -77,10 +78,11 @@ TEST_F(TypedRouteTest, APushedStructOpensThePageWithTheSameValues) {
     OfferActivityEditRoute route;
   } cases[] = {
       {{}},
-      {{.action = 2, .ids = QStringLiteral("12,18"), .offer = offer}},
+      {{.action = PageMode::kViewing, .ids = QStringLiteral("12,18"), .offer = offer}},
       // Texts that would split or change a hand-written query: &, =, +, %, ?, # and a space.
-      {{.action = 1, .ids = QStringLiteral("a&b=c+d%20 e?f#g 店")}},
-      {{.action = -1}},
+      {{.action = PageMode::kEditing, .ids = QStringLiteral("a&b=c+d%20 e?f#g 店")}},
+      // A number no mode has, as a hand-written text may carry it, reads back as it was.
+      {{.action = static_cast<PageMode>(-1)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(routeText(c.route).toStdString());
@@ -90,6 +92,34 @@ TEST_F(TypedRouteTest, APushedStructOpensThePageWithTheSameValues) {
     EXPECT_EQ(got->ids, c.route.ids);
     EXPECT_EQ(got->offer.id, c.route.offer.id);
     EXPECT_EQ(got->offer.description, c.route.offer.description);
+  }
+}
+
+// A page's mode goes as the number the routes always carried ("action=2" views), read back
+// as the same mode, whether the key is left out at the struct's own value or always written.
+TEST_F(TypedRouteTest, APageModeTravelsAsTheActionNumber) {
+  const struct {
+    PageMode mode;
+    const char* offerText;  // an optional key
+    const char* serviceText;  // a required key
+  } cases[] = {
+      {PageMode::kAdd, "/OfferActivityEdit", "/ServiceEdit?action=0"},
+      {PageMode::kEditing, "/OfferActivityEdit?action=1", "/ServiceEdit?action=1"},
+      {PageMode::kViewing, "/OfferActivityEdit?action=2", "/ServiceEdit?action=2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offerText);
+    EXPECT_EQ(routeText(OfferActivityEditRoute{.action = c.mode}), c.offerText);
+    EXPECT_EQ(routeText(ServiceEditRoute{.action = c.mode}), c.serviceText);
+    const auto offer = reached<OfferActivityEditRoute>(QString::fromUtf8(c.offerText));
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->action, c.mode);
+    const auto service = reached<ServiceEditRoute>(QString::fromUtf8(c.serviceText));
+    ASSERT_TRUE(service);
+    EXPECT_EQ(service->action, c.mode);
+    // A list opens its edit page in the mode by the same text.
+    EXPECT_EQ(EditRoute(OfferActivityEditRoute{}).text(c.mode), QString::fromUtf8(c.offerText));
+    EXPECT_EQ(EditRoute(QStringLiteral("/ServiceEdit?action=1")).text(c.mode), QString::fromUtf8(c.serviceText));
   }
 }
 
@@ -126,7 +156,7 @@ TEST_F(TypedRouteTest, RequiredFixedAndStepKeysKeepTheirRowsRules) {
   EXPECT_EQ(routeText(EmpSvcDeductRoute{}), "/empSvcDeduct?assignType=-1");
   const auto order = opened(EmpOrderEditRoute{});
   ASSERT_TRUE(order);
-  EXPECT_EQ(order->action, 0);
+  EXPECT_EQ(order->action, PageMode::kAdd);
   for (const qint64 kind : {qint64(-1), qint64(0), qint64(3)}) {
     const auto deduct = opened(EmpSvcDeductRoute{.assignType = kind});
     ASSERT_TRUE(deduct) << kind;
@@ -141,11 +171,11 @@ TEST_F(TypedRouteTest, RequiredFixedAndStepKeysKeepTheirRowsRules) {
   CommissionEntity first, second;
   first.id = 1;
   second.id = 2;
-  const auto refer = opened(AddRechargeReferRoute{.action = 1, .index = 1, .secureId = 61, .list = {first, second}});
+  const auto refer = opened(AddRechargeReferRoute{.action = PageMode::kEditing, .index = 1, .secureId = 61, .list = {first, second}});
   ASSERT_TRUE(refer);
   EXPECT_EQ(refer->commission.id, 2);
   EXPECT_EQ(refer->secureId, 61);
-  EXPECT_FALSE(opened(AddRechargeReferRoute{.action = 1, .index = 5, .list = {first}}));
+  EXPECT_FALSE(opened(AddRechargeReferRoute{.action = PageMode::kEditing, .index = 5, .list = {first}}));
   // A second route of one page class builds it under its own name.
   const auto own = opened(SalaryPrepayRoute{.isEmp = true});
   ASSERT_TRUE(own);
@@ -153,14 +183,14 @@ TEST_F(TypedRouteTest, RequiredFixedAndStepKeysKeepTheirRowsRules) {
 }
 
 TEST_F(TypedRouteTest, AListsModeReplacesTheOneItsRouteTextNames) {
-  const QString text = EditRoute::withAction(routeText(BalanceEntryRoute{.isFromRecord = true}), 2);
+  const QString text = EditRoute::withAction(routeText(BalanceEntryRoute{.isFromRecord = true}), PageMode::kViewing);
   EXPECT_EQ(text, "/BalanceEdit1?isFromRecord=true&action=2");
   const auto entry = reached<BalanceEntryRoute>(text, QVariant::fromValue(BalanceEntity{}));
   ASSERT_TRUE(entry);
-  EXPECT_EQ(entry->action, 2);
+  EXPECT_EQ(entry->action, PageMode::kViewing);
   EXPECT_TRUE(entry->isFromRecord);
-  EXPECT_EQ(EditRoute::withAction(QStringLiteral("/X?type=1"), 0), "/X?type=1&action=0");
-  EXPECT_EQ(EditRoute::withAction(QStringLiteral("/X"), 1), "/X?action=1");
+  EXPECT_EQ(EditRoute::withAction(QStringLiteral("/X?type=1"), PageMode::kAdd), "/X?type=1&action=0");
+  EXPECT_EQ(EditRoute::withAction(QStringLiteral("/X"), PageMode::kEditing), "/X?action=1");
 }
 
 TEST_F(TypedRouteTest, AnOptionalKeyAndAnObjectMadeOfSeveralPartsSurviveTheRoundTrip) {
@@ -196,7 +226,7 @@ TEST_F(TypedRouteTest, AnOptionalKeyAndAnObjectMadeOfSeveralPartsSurviveTheRound
   // A transfer whose password the linked PC took keeps its digest.
   CustomerEntity member;
   member.id = 3;
-  for (const std::optional<QString> digest : {std::optional<QString>(), std::optional<QString>(QStringLiteral("e10a"))}) {
+  for (const std::optional<QString>& digest : {std::optional<QString>(), std::optional<QString>(QStringLiteral("e10a"))}) {
     const auto got = opened(CustomerInfoRoute{.action = 6, .member = member, .passwordDigest = digest});
     ASSERT_TRUE(got);
     EXPECT_EQ(got->action, 6);
@@ -206,11 +236,11 @@ TEST_F(TypedRouteTest, AnOptionalKeyAndAnObjectMadeOfSeveralPartsSurviveTheRound
 }
 
 TEST_F(TypedRouteTest, AListsEditRouteOpensInTheModeItIsGiven) {
-  EXPECT_EQ(EditRoute(CustomerEditRoute{.oldNew = true}).text(2), "/CustomerEdit?action=2&oldNew=true");
-  EXPECT_EQ(EditRoute(CustomerEditRoute{}).text(0), "/CustomerEdit");
+  EXPECT_EQ(EditRoute(CustomerEditRoute{.oldNew = true}).text(PageMode::kViewing), "/CustomerEdit?action=2&oldNew=true");
+  EXPECT_EQ(EditRoute(CustomerEditRoute{}).text(PageMode::kAdd), "/CustomerEdit");
   // A page whose route is no struct yet: its path with the mode appended.
-  EXPECT_EQ(EditRoute(QStringLiteral("/X")).text(1), "/X?action=1");
-  EXPECT_EQ(EditRoute(QStringLiteral("/X?a=1")).text(0), "/X?a=1&action=0");
+  EXPECT_EQ(EditRoute(QStringLiteral("/X")).text(PageMode::kEditing), "/X?action=1");
+  EXPECT_EQ(EditRoute(QStringLiteral("/X?a=1")).text(PageMode::kAdd), "/X?a=1&action=0");
   EXPECT_TRUE(EditRoute(QString()).isEmpty());
 }
 
@@ -235,7 +265,7 @@ TEST_F(TypedRouteTest, KeysWithTheirRowsOwnRulesKeepTheirValuesThroughTheRouter)
   EXPECT_TRUE(login->logoff && login->firstAutoLogin);
   const auto price = opened(PriceEditRoute{.alongHalf = true});
   ASSERT_TRUE(price);
-  EXPECT_EQ(price->action, 0);
+  EXPECT_EQ(price->action, PageMode::kAdd);
   EXPECT_TRUE(price->alongHalf);
   const auto line = opened(GoodDetailRoute{.pointsEx = true, .action = 2, .selectGradeId = 5});
   ASSERT_TRUE(line);
@@ -250,17 +280,17 @@ TEST_F(TypedRouteTest, KeysWithTheirRowsOwnRulesKeepTheirValuesThroughTheRouter)
 
 TEST_F(TypedRouteTest, AListsEditRouteWithARequiredModeOpensInTheModeItIsGiven) {
   // The required mode is the struct's own, set by the list: it is written once.
-  EXPECT_EQ(EditRoute(PriceEditRoute{.alongHalf = true}).text(2), "/PriceEdit?action=2&alongHalf=true");
-  EXPECT_EQ(EditRoute(ServiceEditRoute{}).text(0), "/ServiceEdit?action=0");
+  EXPECT_EQ(EditRoute(PriceEditRoute{.alongHalf = true}).text(PageMode::kViewing), "/PriceEdit?action=2&alongHalf=true");
+  EXPECT_EQ(EditRoute(ServiceEditRoute{}).text(PageMode::kAdd), "/ServiceEdit?action=0");
   std::optional<PriceEditRoute> got;
   ScopedPageFactory recorder(QStringLiteral("ServicePriceEditPage"), [&](const RouteValues& v) -> QWidget* {
     got = routeFrom<PriceEditRoute>(v);
     return nullptr;
   });
-  delete Router::shared().buildPage(EditRoute(PriceEditRoute{.alongHalf = true}).text(1), nullptr,
+  delete Router::shared().buildPage(EditRoute(PriceEditRoute{.alongHalf = true}).text(PageMode::kEditing), nullptr,
                                     QVariant::fromValue(PriceEditAllEntity()));
   ASSERT_TRUE(got);
-  EXPECT_EQ(got->action, 1);
+  EXPECT_EQ(got->action, PageMode::kEditing);
   EXPECT_TRUE(got->alongHalf);
 }
 
@@ -269,10 +299,10 @@ TEST_F(TypedRouteTest, WhatARowsStepTakesApartComesBackAsTheStructsMembers) {
   WorkTokenEntity token;
   token.id = 12;
   GlobalInfo::tokens = {token};
-  const auto order = opened(WorkOrderEditRoute{.action = 1, .customerId = 9, .fromReserve = true, .roomId = 5, .tokenId = 12});
+  const auto order = opened(WorkOrderEditRoute{.action = PageMode::kEditing, .customerId = 9, .fromReserve = true, .roomId = 5, .tokenId = 12});
   GlobalInfo::tokens.clear();
   ASSERT_TRUE(order);
-  EXPECT_EQ(order->action, 1);
+  EXPECT_EQ(order->action, PageMode::kEditing);
   EXPECT_EQ(order->customerId, 9);
   EXPECT_TRUE(order->fromReserve);
   EXPECT_EQ(order->roomId, 5);
@@ -287,13 +317,13 @@ TEST_F(TypedRouteTest, WhatARowsStepTakesApartComesBackAsTheStructsMembers) {
   EXPECT_TRUE(rows->onceCardReservation);
   EXPECT_EQ(rows->list.size(), 2);
   EXPECT_FALSE(rows->row.id.has_value());
-  const auto one = opened(WorkOrderAddServiceRoute{.action = 1, .changeAdd = true, .row = row});
+  const auto one = opened(WorkOrderAddServiceRoute{.action = PageMode::kEditing, .changeAdd = true, .row = row});
   ASSERT_TRUE(one);
   EXPECT_TRUE(one->changeAdd);
   EXPECT_EQ(one->row.id, 3);
   EXPECT_TRUE(one->list.isEmpty());
   // A points rule goes as the row's five items and comes back member by member.
-  const AddPointsSettingRoute rule{.action = 1,
+  const AddPointsSettingRoute rule{.action = PageMode::kEditing,
                                    .rule = {{QStringLiteral("key"), QStringLiteral("300")}},
                                    .conditionLabel = QStringLiteral("迟到"),
                                    .pointsLabel = QStringLiteral("惩罚"),
@@ -301,7 +331,7 @@ TEST_F(TypedRouteTest, WhatARowsStepTakesApartComesBackAsTheStructsMembers) {
                                    .kind = 3};
   const auto points = opened(rule);
   ASSERT_TRUE(points);
-  EXPECT_EQ(points->action, 1);
+  EXPECT_EQ(points->action, PageMode::kEditing);
   EXPECT_EQ(points->rule, rule.rule);
   EXPECT_EQ(points->conditionLabel, rule.conditionLabel);
   EXPECT_EQ(points->pointsLabel, rule.pointsLabel);

@@ -136,12 +136,12 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
   } cases[] = {
       {"the card type's price page opened as \"设置价格\"",
        [this] {
-         return push(new CustomerServiceMainPage(CustomerServiceEditRoute{.action = 1, .args = PriceEditEntity{u("设置价格"), 1, {}}}))->title();
+         return push(new CustomerServiceMainPage(CustomerServiceEditRoute{.action = PageMode::kEditing, .args = PriceEditEntity{u("设置价格"), 1, {}}}))->title();
        },
        "设置价格"},
       {"a new job title", [this] { return open(AddPositionRoute{})->title(); },
        "添加员工职位"},
-      {"a job title being edited", [this] { return open(AddPositionRoute{.action = 1})->title(); },
+      {"a job title being edited", [this] { return open(AddPositionRoute{.action = PageMode::kEditing})->title(); },
        "编辑员工职位"},
       {"the time segment editor's start, a time of day",
        [this] {
@@ -239,21 +239,21 @@ TEST_F(ShownTextsTest, EachPageSaysWhatItMeans) {
        },
        "老板|李收银"},
       {"the delete question of a service, which names it",
-       [this] { return deleteQuestionOf([&] { return push(new ServiceEditPage(ServiceEditRoute{.action = 2, .service = named<ServiceItemEntity>("足疗")})); }); },
+       [this] { return deleteQuestionOf([&] { return push(new ServiceEditPage(ServiceEditRoute{.action = PageMode::kViewing, .service = named<ServiceItemEntity>("足疗")})); }); },
        "确定要删除服务项目“足疗”吗？"},
       {"the delete question of a card type",
        [this] {
-         return deleteQuestionOf([&] { return push(new CustomerGradeEditPage(CustomerTypeEditRoute{.action = 2, .grade = named<CustomerGradeEntity>("金卡")})); });
+         return deleteQuestionOf([&] { return push(new CustomerGradeEditPage(CustomerTypeEditRoute{.action = PageMode::kViewing, .grade = named<CustomerGradeEntity>("金卡")})); });
        },
        "确定要删除会员卡类型“金卡”吗？"},
       {"the delete question of a payment type",
-       [this] { return deleteQuestionOf([&] { return push(new PaymentEditPage(PaymentTypeEditRoute{.action = 2, .payment = named<PaymentEntity>("美团")})); }); },
+       [this] { return deleteQuestionOf([&] { return push(new PaymentEditPage(PaymentTypeEditRoute{.action = PageMode::kViewing, .payment = named<PaymentEntity>("美团")})); }); },
        "确定要删除支付方式“美团”吗？"},
       {"the delete question of a salary advance, a record without a name of its own",
        [this] {
          LoanEntity l;
          l.id = 5;
-         return deleteQuestionOf([&] { return push(new LoanEditPage(LoanEditRoute{.action = 2, .loan = l})); });
+         return deleteQuestionOf([&] { return push(new LoanEditPage(LoanEditRoute{.action = PageMode::kViewing, .loan = l})); });
        },
        "确定要删除此工资预提记录吗？"},
       {"the coupon list's columns: its validity is when a coupon may be used, its creation is no validity",

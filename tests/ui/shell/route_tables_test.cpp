@@ -268,7 +268,7 @@ TEST_F(RouteTablesTest, WorkOrderRowsTokensAndCases) {
   ASSERT_TRUE(v);
   edit = routeFrom<CasesEditRoute>(*v);
   EXPECT_FALSE(edit.member);
-  EXPECT_EQ(edit.action, 2);
+  EXPECT_EQ(edit.action, PageMode::kViewing);
   EXPECT_EQ(edit.record.id, 8);
   v = open("CasesEditPage", "/CasesEdit", arg(QStringLiteral("other")));
   ASSERT_TRUE(v);

@@ -91,9 +91,6 @@ using recordText::present;
 // Names of their own: the unity build shares a batch's anonymous namespace.
 QString memberStatCount(const std::optional<qint64>& v) { return QString::number(v.value_or(0)); }
 QString memberStatPeople(const std::optional<qint64>& v) { return memberStatCount(v) + QStringLiteral("人"); }
-// The plain text of a figure, empty when unset.
-QString memberStatPlain(const std::optional<qint64>& v) { return v ? QString::number(*v) : QString(); }
-QString memberStatPlain(const std::optional<Money>& v) { return v ? doubleEx::toStr(v) : QString(); }
 QString memberStatNumber(double v) { return doubleEx::toStrWithSuffix(v); }
 QString memberStatWhole(double v) { return QString::number(static_cast<qint64>(std::trunc(v))); }
 

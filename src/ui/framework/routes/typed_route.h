@@ -6,7 +6,7 @@
 //   struct OfferActivityEditRoute {
 //     static constexpr const char* path = "/OfferActivityEdit";
 //     using Page = OfferActivityEditPage;
-//     int action = 0;
+//     PageMode action = PageMode::kAdd;
 //     QString ids;
 //     StoreOfferActivityEntity offer;  // the arguments object
 //     static QList<RouteField<OfferActivityEditRoute>> keys() {
@@ -18,7 +18,7 @@
 // The area's table adds it with one line, `addRoute<OfferActivityEditRoute>(t)`: the row reads
 // the keys as route_table.h does (an integer, "true"/"false", a text; the struct's own value
 // when absent) and the factory builds `Page(route)`. A caller pushes
-// `pushRoute(this, OfferActivityEditRoute{.action = 2, .ids = ids})`: the query text holds the
+// `pushRoute(this, OfferActivityEditRoute{.action = PageMode::kViewing, .ids = ids})`: the query text holds the
 // keys whose value is not the struct's own, percent-encoded (but for ",:/", which the router
 // reads as they are), and the object goes as the
 // arguments. `keys()` and `object()` are optional: without them the route reads no key, or no
@@ -40,6 +40,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "core/enums/page_mode.h"
 #include "ui/framework/routes/page_factories.h"
 #include "ui/framework/routes/route_table.h"
 #include "ui/widgets/routers/navigator_utils.h"
@@ -64,7 +65,8 @@ struct RouteObject {
 };
 
 // The member `m` read by the row's rule `rule` (route_table.h: intKey, requiredInt, intOrNone,
-// boolKey, jsonBool, textKey, fixedValue, …; an int, a qint64, a bool, a QString, or an
+// boolKey, jsonBool, textKey, fixedValue, …; an int, a qint64, an enum (as its number), a
+// bool, a QString, or an
 // optional int or bool for a rule that may give no value). A required key is always written, a
 // fixed one never (the row gives it), an optional member only when it holds a value, any
 // other only when it is not the struct's own.
@@ -80,6 +82,7 @@ RouteField<R> routeKey(RouteKey rule, V R::*m) {
     using T = std::decay_t<decltype(value)>;
     if constexpr (std::is_same_v<T, bool>) return value ? QStringLiteral("true") : QStringLiteral("false");
     else if constexpr (std::is_integral_v<T>) return QString::number(value);
+    else if constexpr (std::is_enum_v<T>) return QString::number(static_cast<qint64>(value));
     else return QString::fromLatin1(QUrl::toPercentEncoding(value, ",:/"));
   };
   RouteField<R> f;
@@ -92,6 +95,10 @@ RouteField<R> routeKey(RouteKey rule, V R::*m) {
     // No value (a step took it away) reads as the struct's own.
     f.read = [m, key, def](R& r, const RouteValues& v) {
       r.*m = static_cast<V>(v.optionalInteger(key).value_or(def));
+    };
+  } else if constexpr (std::is_enum_v<V>) {
+    f.read = [m, key, def](R& r, const RouteValues& v) {
+      r.*m = static_cast<V>(v.optionalInteger(key).value_or(static_cast<qint64>(def)));
     };
   } else if constexpr (requires { typename V::value_type; requires std::is_integral_v<typename V::value_type>; }) {
     f.read = [m, key](R& r, const RouteValues& v) {
@@ -136,8 +143,8 @@ RouteField<R> routeStepValue(const char* name, V R::*m) {
   return f;
 }
 
-// The key `name` of the member `m` (an int, a qint64, a bool or a QString); the struct's own
-// value stands for an absent key, and only another value is written.
+// The key `name` of the member `m` (an int, a qint64, an enum, a bool or a QString); the
+// struct's own value stands for an absent key, and only another value is written.
 template <class R, class V>
 RouteField<R> routeKey(const char* name, V R::*m) {
   const V def = R{}.*m;
@@ -145,6 +152,8 @@ RouteField<R> routeKey(const char* name, V R::*m) {
     return routeKey(boolKey(name, def), m);
   } else if constexpr (std::is_integral_v<V>) {
     return routeKey(intKey(name, def), m);
+  } else if constexpr (std::is_enum_v<V>) {
+    return routeKey(intKey(name, static_cast<qint64>(def)), m);
   } else {
     static_assert(std::is_same_v<V, QString>, "a route key is an integer, a bool or a text");
     RouteKey k = textKey(name, "");
@@ -285,23 +294,24 @@ class EditRoute {
  public:
   EditRoute() = default;
   EditRoute(const QString& path) {  // NOLINT: a path converts as the page's text did
-    if (!path.isEmpty()) text_ = [path](int action) { return withAction(path, action); };
+    if (!path.isEmpty()) text_ = [path](PageMode mode) { return withAction(path, mode); };
   }
   template <class R>
     requires requires { R::path; }
   EditRoute(R route) {  // NOLINT: a route struct converts
-    text_ = [route](int action) {
+    text_ = [route](PageMode mode) {
       R r = route;
-      if constexpr (requires { r.action = action; }) r.action = action;
+      if constexpr (requires { r.action = mode; }) r.action = mode;
+      else if constexpr (requires { r.action = static_cast<int>(mode); }) r.action = static_cast<int>(mode);
       return routeText(r);
     };
   }
   bool isEmpty() const { return !text_; }
-  // The route's text in mode `action`.
-  QString text(int action) const { return text_ ? text_(action) : QString(); }
+  // The route's text in mode `mode`.
+  QString text(PageMode mode) const { return text_ ? text_(mode) : QString(); }
   // `path` with "action=N" appended, in place of a mode the text names already (a route
   // struct's required key).
-  static QString withAction(const QString& path, int action) {
+  static QString withAction(const QString& path, PageMode mode) {
     const qsizetype q = path.indexOf(QLatin1Char('?'));
     QString text = q < 0 ? path : path.left(q);
     QChar sep = u'?';
@@ -311,11 +321,11 @@ class EditRoute {
         text += sep + pair;
         sep = u'&';
       }
-    return text + sep + QStringLiteral("action=") + QString::number(action);
+    return text + sep + QStringLiteral("action=") + QString::number(static_cast<int>(mode));
   }
 
  private:
-  std::function<QString(int)> text_;
+  std::function<QString(PageMode)> text_;
 };
 
 // Opens the route from `context` (navigator_utils.h's push, pushResult).

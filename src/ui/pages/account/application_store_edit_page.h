@@ -34,7 +34,7 @@ class ApplicationStoreEditPage : public BaseUpdateChangeState<ApplicationEntity>
  protected:
   BasePresenter* createPresenter() override { return new BasePagePresenter(); }
   ApplicationEntity getItem() override { return {}; }
-  int getPageMode() override { return kEditing; }
+  PageMode getPageMode() override { return kEditing; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   void initState() override;

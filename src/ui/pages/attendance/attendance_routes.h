@@ -68,7 +68,7 @@ struct LeaveManageRoute {
 struct LeaveManageEditRoute {
   static constexpr const char* path = "/leaveManageEdit";
   using Page = EmployeeAttendanceEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   LeaveEntity leave{};
   static QList<RouteField<LeaveManageEditRoute>> keys() { return {routeKey("action", &LeaveManageEditRoute::action)}; }
   static RouteObject<LeaveManageEditRoute> object() { return routeObject(&LeaveManageEditRoute::leave); }
@@ -83,7 +83,7 @@ struct AddWorkTimeRoute {
 struct AddWorkTimeEditRoute {
   static constexpr const char* path = "/addWorkTimeEdit";
   using Page = AddworkEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   WorkAddtimeEntity work{};
   static QList<RouteField<AddWorkTimeEditRoute>> keys() { return {routeKey("action", &AddWorkTimeEditRoute::action)}; }
   static RouteObject<AddWorkTimeEditRoute> object() { return routeObject(&AddWorkTimeEditRoute::work); }
@@ -94,7 +94,7 @@ struct AddWorkTimeEditRoute {
 struct AddPointsSettingRoute {
   static constexpr const char* path = "/addPointsSetting";
   using Page = AddPointsSettingPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   QVariantMap rule{};
   QString conditionLabel{};
   QString pointsLabel{};
@@ -124,7 +124,7 @@ struct AddPointsSettingRoute {
 struct LeaveEditRoute {
   static constexpr const char* path = "/leaveEdit";
   using Page = LeaveEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   QVariantMap reason{};
   static QList<RouteField<LeaveEditRoute>> keys() { return {routeKey("action", &LeaveEditRoute::action)}; }
   static RouteObject<LeaveEditRoute> object() { return routeObject(&LeaveEditRoute::reason, mapArgs()); }
@@ -152,7 +152,7 @@ struct AttendanceRecordRoute {
 struct AddTimeSettingEditRoute {
   static constexpr const char* path = "/addTimeSettingEdit";
   using Page = AddTimeEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   ShiftEntity shift{};
   static QList<RouteField<AddTimeSettingEditRoute>> keys() { return {routeKey("action", &AddTimeSettingEditRoute::action)}; }
   static RouteObject<AddTimeSettingEditRoute> object() { return routeObject(&AddTimeSettingEditRoute::shift); }
@@ -162,7 +162,7 @@ struct AddTimeSettingEditRoute {
 struct WorkQueueEditRoute {
   static constexpr const char* path = "/workQueueEdit";
   using Page = WorkQueueEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   CircleEntity circle{};
   static QList<RouteField<WorkQueueEditRoute>> keys() { return {routeKey("action", &WorkQueueEditRoute::action)}; }
   static RouteObject<WorkQueueEditRoute> object() { return routeObject(&WorkQueueEditRoute::circle); }
@@ -172,7 +172,7 @@ struct WorkQueueEditRoute {
 struct EmpQueueEditRoute {
   static constexpr const char* path = "/empQueueEdit";
   using Page = EmployeeQueueEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   EmployeeItemEntity employee{};
   static QList<RouteField<EmpQueueEditRoute>> keys() { return {routeKey("action", &EmpQueueEditRoute::action)}; }
   static RouteObject<EmpQueueEditRoute> object() { return routeObject(&EmpQueueEditRoute::employee); }

@@ -27,7 +27,7 @@ void tapRow(KeyedRows& rows, Page* page, const QString& key, const QString& titl
 // Opens the list's editor route in `action` with `args`; when it comes back, whatever it
 // gives, page 1 is read again (the navigator tells only a page still open).
 template <class Page>
-void openAndReload(Page* page, const QString& route, int action, const QVariant& args) {
+void openAndReload(Page* page, const QString& route, PageMode action, const QVariant& args) {
   page->openEditRoute(route, action, args, [page](const QVariant&) { whileOpen(page, page->onBaseRefresh()); });
 }
 

@@ -82,7 +82,7 @@ const AttendanceCategory& attendanceCategory(int index) { return kCategories[qBo
 // ---- the rules page ----
 
 AttendanceSettingPage::AttendanceSettingPage(QWidget* parent)
-    : BaseUpdateChangeDateState(parent), action_(2) {
+    : BaseUpdateChangeDateState(parent), action_(PageMode::kViewing) {
   setObjectName(QStringLiteral("AttendanceSettingPage"));
 }
 
@@ -242,7 +242,7 @@ void AttendanceSettingPage::editRule(int position) {
                           {QStringLiteral("value"), points}};
   const int index = category;
   pushRouteResult(this,
-                  AddPointsSettingRoute{.action = 1,
+                  AddPointsSettingRoute{.action = PageMode::kEditing,
                                         .rule = shown,
                                         .conditionLabel = u8(c.editLabel),
                                         .pointsLabel = u8(c.pointsLabel),
@@ -301,7 +301,7 @@ void AttendanceSettingPage::editLeaveType(int position) {
   const QString name = leaveReasons[position].first;
   if (isBuiltInLeave(name)) return Toast::show(QStringLiteral("此项为系统默认设置，不能修改！"));
   pushRouteResult(
-      this, LeaveEditRoute{.action = 1, .reason = QVariantMap{{name, leaveReasons[position].second.value_or(QString())}}},
+      this, LeaveEditRoute{.action = PageMode::kEditing, .reason = QVariantMap{{name, leaveReasons[position].second.value_or(QString())}}},
       [this, name](const QVariant& result) {
         KeyedValues<QString>& types = leaveReasons;
         const int at = positionOf(types, name);
@@ -387,7 +387,7 @@ TextEditController* AddPointsSettingPage::field(const char* key) const {
 
 void AddPointsSettingPage::initState() {
   RequestingPage::initState();
-  const bool editing = action_ == 1;
+  const bool editing = action_ == PageMode::kEditing;
   const QString time = editing ? rule_.value(QStringLiteral("key")).toString() : QString();
   const qint64 points = editing ? rule_.value(QStringLiteral("value")).toLongLong() : 0;
   fields_ = {new TextEditController(QStringLiteral("time"), conditionLabel_,
@@ -428,7 +428,7 @@ void AddPointsSettingPage::save() {
   const qint64 points = field("points")->intValue();
   const qint64 seconds = time.toLongLong() * attendanceCategory(kind_).unitSeconds;
   const QString key = QString::number(seconds);
-  if (action_ == 1)
+  if (action_ == PageMode::kEditing)
     return NavigatorUtils::goBackWithParams(
         this, result(QVariantMap{{QStringLiteral("key"), key}, {QStringLiteral("value"), points}}));
   QVariantMap map = rule_;
@@ -451,13 +451,13 @@ TextEditController* LeaveEditPage::nameField() const { return name_; }
 
 void LeaveEditPage::initState() {
   RequestingPage::initState();
-  const bool editing = action_ == 1 && !reason_.isEmpty();
+  const bool editing = action_ == PageMode::kEditing && !reason_.isEmpty();
   kind = editing ? reason_.first().toString() : QStringLiteral("请假");
   name_ = new TextEditController(QStringLiteral("name"), QStringLiteral("请假或休假名称"),
                                  {.text = editing ? reason_.firstKey() : QString()}, this);
   MyAppBarOptions bo;
-  bo.title = action_ == 1 ? QStringLiteral("编辑请假类型") : QStringLiteral("添加请假类型");
-  if (action_ == 1) {
+  bo.title = action_ == PageMode::kEditing ? QStringLiteral("编辑请假类型") : QStringLiteral("添加请假类型");
+  if (action_ == PageMode::kEditing) {
     bo.actionName = QStringLiteral("删除");
     bo.onPressed = [this] {
       NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE));

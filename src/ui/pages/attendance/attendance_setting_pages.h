@@ -72,7 +72,7 @@ class AttendanceSettingPage : public BaseUpdateChangeDateState {
   void loadItem() override {}
   Json itemJson() const override { return Json::object(); }
   std::optional<qint64> itemId() const override { return std::nullopt; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   void onPageModeChanged() override { redraw(); }
@@ -82,7 +82,7 @@ class AttendanceSettingPage : public BaseUpdateChangeDateState {
   QCoro::Task<> loadInfo();
   void takeRule(int index, const QVariant& result, const QString& oldKey, qint64 oldPoints);
 
-  int action_;
+  PageMode action_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;
   bool saving_ = false;
@@ -107,7 +107,7 @@ class AddPointsSettingPage : public RequestingPage {
  private:
   QVariantList result(const QVariant& item) const;
 
-  int action_;
+  PageMode action_;
   QVariantMap rule_;
   QString conditionLabel_;
   QString pointsLabel_;
@@ -137,7 +137,7 @@ class LeaveEditPage : public RequestingPage {
  private:
   void redraw();
 
-  int action_;
+  PageMode action_;
   QVariantMap reason_;
   QPointer<TextEditController> name_;
   std::unique_ptr<KeyedRows> rows_;

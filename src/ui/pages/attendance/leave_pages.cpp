@@ -133,12 +133,12 @@ void EmployeeAttendancePage::onConfirmSearch() {
 }
 
 void EmployeeAttendancePage::onTapAdd() {
-  attendance::openAndReload(this, getEditRoutePage(), 0, {});
+  attendance::openAndReload(this, getEditRoutePage(), PageMode::kAdd, {});
 }
 
 void EmployeeAttendancePage::onTapEdit(const LeaveEntity& item, int index) {
   Q_UNUSED(index);
-  attendance::openAndReload(this, getEditRoutePage(), 2, QVariant::fromValue(item));
+  attendance::openAndReload(this, getEditRoutePage(), PageMode::kViewing, QVariant::fromValue(item));
 }
 
 // ---- the editor ----

@@ -18,7 +18,7 @@ template <class T>
 class ReloadingList : public QueryListPage<T> {
  public:
   struct Opening {
-    int editAction = BaseUpdateChangeDateState::kViewing;  // the mode a row opens the editor in
+    PageMode editAction = PageMode::kViewing;  // the mode a row opens the editor in
     QString addRoute{};  // the page "添加" opens; empty: the editor
   };
 
@@ -27,7 +27,7 @@ class ReloadingList : public QueryListPage<T> {
 
   void onTapAdd() override {
     const QString route = opening_.addRoute.isEmpty() ? this->getEditRoutePage() : opening_.addRoute;
-    attendance::openAndReload(this, route, BaseUpdateChangeDateState::kAdd, {});
+    attendance::openAndReload(this, route, PageMode::kAdd, {});
   }
   void onTapEdit(const T& item, int index) override {
     Q_UNUSED(index);

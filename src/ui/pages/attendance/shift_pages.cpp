@@ -367,7 +367,7 @@ QCoro::Task<> WorkQueueEditPage::saveOrUpdate() {
 
 EmpQueueSettingPage::EmpQueueSettingPage(QWidget* parent)
     : ReloadingList(assignmentList(), parent,
-                    {.editAction = BaseUpdateChangeDateState::kEditing, .addRoute = QString::fromUtf8(AddWorkTimeEditRoute::path)}) {
+                    {.editAction = PageMode::kEditing, .addRoute = QString::fromUtf8(AddWorkTimeEditRoute::path)}) {
   setObjectName(QStringLiteral("EmpQueueSettingPage"));
 }
 

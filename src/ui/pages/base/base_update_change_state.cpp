@@ -294,7 +294,7 @@ QCoro::Task<> BaseUpdateChangeDateState::leave() {
     leaveUnchanged();
 }
 
-void BaseUpdateChangeDateState::setPageMode(int mode) {
+void BaseUpdateChangeDateState::setPageMode(PageMode mode) {
   pageMode = mode;
   syncHotKeys();
   syncPopGuard();

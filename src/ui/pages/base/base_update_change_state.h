@@ -1,7 +1,7 @@
 #pragma once
 
-// The behaviour every detail and edit page shares: the three modes (0 add, 1 editing,
-// 2 viewing), the first copy of the compared fields and the change test, the page's text
+// The behaviour every detail and edit page shares: the three modes (PageMode: add, editing,
+// viewing), the first copy of the compared fields and the change test, the page's text
 // controllers, the rights that allow editing and deleting with the app-bar action that
 // follows from them, Ctrl+E (edit) and Ctrl+Z (delete), the save key, and the delete flow.
 //
@@ -19,6 +19,7 @@
 
 #include "core/entity/json.h"
 #include "core/enums/auth.h"
+#include "core/enums/page_mode.h"
 #include "ui/framework/requesting_page.h"
 #include "ui/framework/base_presenter.h"  // base_page.h reads the presenter inline
 #include "ui/framework/hot_keys.h"
@@ -35,14 +36,14 @@ inline QString changedFormQuestion() { return QStringLiteral("检测到存在设
 class BaseUpdateChangeDateState : public RequestingPage {
   Q_OBJECT
  public:
-  enum Mode { kAdd = 0, kEditing = 1, kViewing = 2 };
+  using enum PageMode;  // a host names the modes as its own: kAdd, kEditing, kViewing
   // Key 0 the update right, key 1 the delete right.
   using AuthMap = QMap<int, AllAuth>;
 
   using RequestingPage::RequestingPage;
   ~BaseUpdateChangeDateState() override;
 
-  int pageMode = kAdd;
+  PageMode pageMode = kAdd;
   bool isChanged = false;    // set once a compared value differed; never reset here
   Json firstCompareData = Json::object();  // the compared fields as opened
   Json compareData = Json::object();       // filled by the host's save before comparing
@@ -107,7 +108,7 @@ class BaseUpdateChangeDateState : public RequestingPage {
   virtual void loadItem() = 0;                // item = getItem()
   virtual Json itemJson() const = 0;          // the entity's JSON
   virtual std::optional<qint64> itemId() const = 0;
-  virtual int getPageMode() = 0;
+  virtual PageMode getPageMode() = 0;
   virtual QStringList getCompareKeys() const { return {}; }
   virtual AuthMap getAllAuth() const { return {}; }
   virtual void onSaveOrUpdate() = 0;
@@ -124,7 +125,7 @@ class BaseUpdateChangeDateState : public RequestingPage {
   void initSaveHotKey();
   void _onTapEdit();
   // Changes the mode with the keys, the pop guard and the action that follow it.
-  void setPageMode(int mode);
+  void setPageMode(PageMode mode);
 
  private:
   void syncPopGuard();

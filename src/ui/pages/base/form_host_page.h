@@ -20,7 +20,7 @@ class FormHostPage : public BaseUpdateChangeDateState {
   void loadItem() override {}
   Json itemJson() const override { return Json::object(); }
   std::optional<qint64> itemId() const override { return std::nullopt; }
-  int getPageMode() override { return kViewing; }
+  PageMode getPageMode() override { return kViewing; }
   QString deleteUrl() const override { return {}; }
   void onSaveOrUpdate() override {}
 };

@@ -36,7 +36,7 @@ void retitle(MyAppBar* bar, const QString& title);
 template <class T>
 class RecordEditPage : public BaseUpdateChangeState<T> {
  public:
-  RecordEditPage(int action, T record, QWidget* parent)
+  RecordEditPage(PageMode action, T record, QWidget* parent)
       : BaseUpdateChangeState<T>(parent), action_(action), record_(std::move(record)) {}
 
   // The title of the mode the page is in.
@@ -47,7 +47,7 @@ class RecordEditPage : public BaseUpdateChangeState<T> {
   virtual void redraw() = 0;
 
   T getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onPageModeChanged() override { redraw(); }
   BasePresenter* createPresenter() override { return record_edit::plainPresenter(); }
 
@@ -58,13 +58,13 @@ class RecordEditPage : public BaseUpdateChangeState<T> {
   void retitle() { record_edit::retitle(bar_, pageTitle()); }
   // One title per mode: adding, editing, viewing.
   QString modeTitle(const char* adding, const char* editing, const char* viewing) const {
-    const int mode = this->pageMode;
-    return QString::fromUtf8(mode == BaseUpdateChangeDateState::kAdd       ? adding
-                             : mode == BaseUpdateChangeDateState::kEditing ? editing
+    const PageMode mode = this->pageMode;
+    return QString::fromUtf8(mode == PageMode::kAdd       ? adding
+                             : mode == PageMode::kEditing ? editing
                                                                            : viewing);
   }
 
-  int action_;   // the mode the route opened the page in
+  PageMode action_;  // the mode the route opened the page in
   T record_;     // the record as the route gave it
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;

@@ -65,7 +65,7 @@ class AddMinusItemsEditPage : public BaseUpdateChangeState<AddMinusItemEntity> {
  protected:
   void initState() override;
   AddMinusItemEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   BaseUpdateChangeDateState::AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override {
@@ -81,7 +81,7 @@ class AddMinusItemsEditPage : public BaseUpdateChangeState<AddMinusItemEntity> {
  private:
   void redraw();
 
-  int action_;
+  PageMode action_;
   AddMinusItemEntity record_;
   bool log_;
   QPointer<MyAppBar> bar_;

@@ -74,7 +74,7 @@ struct ServiceMainRoute {
 struct ServiceEditRoute {
   static constexpr const char* path = "/ServiceEdit";
   using Page = ServiceEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   ServiceItemEntity service{};
   static QList<RouteField<ServiceEditRoute>> keys() {
     return {routeKey(requiredInt("action"), &ServiceEditRoute::action)};
@@ -86,7 +86,7 @@ struct ServiceEditRoute {
 struct PriceMainEditRoute {
   static constexpr const char* path = "/PriceMainEdit";
   using Page = ServicePriceMainEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   bool alongHalf = false;
   QList<PriceEditAllEntity> rows{};
   static QList<RouteField<PriceMainEditRoute>> keys() {
@@ -102,7 +102,7 @@ struct PriceMainEditRoute {
 struct CustomerGradePriceEditRoute {
   static constexpr const char* path = "/CustomerGradePriceEdit";
   using Page = CustomerGradePriceEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   int type = 0;
   QList<PriceEditAllEntity> rows{};
   static QList<RouteField<CustomerGradePriceEditRoute>> keys() {
@@ -118,7 +118,7 @@ struct CustomerGradePriceEditRoute {
 struct PriceEditRoute {
   static constexpr const char* path = "/PriceEdit";
   using Page = ServicePriceEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   bool alongHalf = false;
   PriceEditAllEntity row{};
   static QList<RouteField<PriceEditRoute>> keys() {
@@ -138,7 +138,7 @@ struct AddMinusItemListRoute {
 struct AddMinusItemEditRoute {
   static constexpr const char* path = "/AddMinusItemEdit";
   using Page = AddMinusItemsEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   AddMinusItemEntity item{};
   static QList<RouteField<AddMinusItemEditRoute>> keys() {
     return {routeKey("action", &AddMinusItemEditRoute::action)};
@@ -154,7 +154,7 @@ struct CustomerMainListRoute {
 struct CustomerTypeEditRoute {
   static constexpr const char* path = "/CustomerTypeEdit";
   using Page = CustomerGradeEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   CustomerGradeEntity grade{};
   static QList<RouteField<CustomerTypeEditRoute>> keys() {
     return {routeKey("action", &CustomerTypeEditRoute::action)};
@@ -166,7 +166,7 @@ struct CustomerTypeEditRoute {
 struct CustomerServiceEditRoute {
   static constexpr const char* path = "/CustomerServiceEdit";
   using Page = CustomerServiceMainPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   PriceEditEntity args{};
   static QList<RouteField<CustomerServiceEditRoute>> keys() {
     return {routeKey("action", &CustomerServiceEditRoute::action)};
@@ -179,7 +179,7 @@ struct CustomerServiceEditRoute {
 struct CustomerAddServiceListRoute {
   static constexpr const char* path = "/CustomerAddServiceList";
   using Page = CustomerServiceCountPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   QList<ServiceCountEntity> rows{};
   static QList<RouteField<CustomerAddServiceListRoute>> keys() {
     return {routeKey("action", &CustomerAddServiceListRoute::action)};
@@ -192,7 +192,7 @@ struct CustomerAddServiceListRoute {
 struct CustomerAddServiceEditRoute {
   static constexpr const char* path = "/CustomerAddServiceEdit";
   using Page = CustomerServiceCountEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   GradeOnceCardWithArguments args{};
   static QList<RouteField<CustomerAddServiceEditRoute>> keys() {
     return {routeKey("action", &CustomerAddServiceEditRoute::action)};
@@ -217,7 +217,7 @@ struct CustomerGradePaytypeListRoute {
 struct CustomerTimeCardServiceListRoute {
   static constexpr const char* path = "CustomerTimeCardServiceList";
   using Page = CustomerTimeCardServicePage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   QList<QString> chosenIds{};
   static QList<RouteField<CustomerTimeCardServiceListRoute>> keys() {
     return {routeKey("action", &CustomerTimeCardServiceListRoute::action)};
@@ -240,7 +240,7 @@ struct PaymentTypeMainRoute {
 struct PaymentTypeEditRoute {
   static constexpr const char* path = "PaymentTypeEdit";
   using Page = PaymentEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   PaymentEntity payment{};
   static QList<RouteField<PaymentTypeEditRoute>> keys() { return {routeKey("action", &PaymentTypeEditRoute::action)}; }
   static RouteObject<PaymentTypeEditRoute> object() { return routeObject(&PaymentTypeEditRoute::payment); }
@@ -249,7 +249,7 @@ struct PaymentTypeEditRoute {
 struct PaymentPriceMainRoute {
   static constexpr const char* path = "PaymentPriceMain";
   using Page = PaymentPriceMainPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   QList<ServicePriceEntity> rows{};
   static QList<RouteField<PaymentPriceMainRoute>> keys() {
     return {routeKey("action", &PaymentPriceMainRoute::action)};
@@ -296,7 +296,7 @@ struct RoomMainRoute {
 struct RoomEditRoute {
   static constexpr const char* path = "RoomEdit";
   using Page = RoomEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   RoomEntity room{};
   static QList<RouteField<RoomEditRoute>> keys() { return {routeKey("action", &RoomEditRoute::action)}; }
   static RouteObject<RoomEditRoute> object() { return routeObject(&RoomEditRoute::room); }
@@ -305,7 +305,7 @@ struct RoomEditRoute {
 struct BedEditRoute {
   static constexpr const char* path = "BedEdit";
   using Page = BedEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   WorkBedEntity bed{};
   static QList<RouteField<BedEditRoute>> keys() { return {routeKey("action", &BedEditRoute::action)}; }
   static RouteObject<BedEditRoute> object() { return routeObject(&BedEditRoute::bed); }
@@ -326,7 +326,7 @@ struct GoodsMainRoute {
 struct GoodsEditRoute {
   static constexpr const char* path = "GoodsEdit";
   using Page = GoodsEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   SupplyGoodEntity goods{};
   static QList<RouteField<GoodsEditRoute>> keys() { return {routeKey("action", &GoodsEditRoute::action)}; }
   static RouteObject<GoodsEditRoute> object() { return routeObject(&GoodsEditRoute::goods); }
@@ -343,7 +343,7 @@ struct GoodsPriceMainRoute {
 struct GoodsGradePriceEditRoute {
   static constexpr const char* path = "GoodsGradePriceEdit";
   using Page = GoodsGradePriceEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   int type = 0;
   GoodsPriceArguments args{};
   static QList<RouteField<GoodsGradePriceEditRoute>> keys() {
@@ -407,7 +407,7 @@ struct GoodDetailRoute {
   static constexpr const char* path = "/goodDetail";
   using Page = GoodDetailEditPage;
   bool pointsEx = false;
-  int action = 0;
+  int action = 0;  // 1 a line of the bill, 2 a new line (not a page mode)
   qint64 selectGradeId = 0;
   SupplyExpenseEntity line{};
   static QList<RouteField<GoodDetailRoute>> keys() {

@@ -21,9 +21,9 @@ namespace tallora::catalogue_rows {
 bool rightOrTell(AllAuth right);
 
 // An edit page's title in `mode`: "添加…", "编辑…" or "查看…" of `what`.
-inline QString modeTitle(int mode, const QString& what) {
-  if (mode == BaseUpdateChangeDateState::kAdd) return QStringLiteral("添加") + what;
-  if (mode == BaseUpdateChangeDateState::kEditing) return QStringLiteral("编辑") + what;
+inline QString modeTitle(PageMode mode, const QString& what) {
+  if (mode == PageMode::kAdd) return QStringLiteral("添加") + what;
+  if (mode == PageMode::kEditing) return QStringLiteral("编辑") + what;
   return QStringLiteral("查看") + what;
 }
 

@@ -137,7 +137,7 @@ void GoodsMainPage::onTapAdd() {
 
 void GoodsMainPage::runMenu(qint64 entry) {
   if (entry == 0) {
-    openEditRoute(getEditRoute(), 0, QVariant(), [this](const QVariant& result) {
+    openEditRoute(getEditRoute(), PageMode::kAdd, QVariant(), [this](const QVariant& result) {
       if (mounted()) onAddResult(result);
     });
   } else if (entry == -1 && !switching_) {
@@ -342,7 +342,7 @@ void GoodsEditPage::onTapDeleteWithCallback(qint64 id, std::function<void()> cal
 // ---- one field per card type ----
 
 GoodsGradePriceEditPage::GoodsGradePriceEditPage(GoodsGradePriceEditRoute route, QWidget* parent)
-    : PriceFieldsPage(route.type == 1 ? QStringLiteral("商品积分") : QStringLiteral("商品价格"), route.action == 2, parent),
+    : PriceFieldsPage(route.type == 1 ? QStringLiteral("商品积分") : QStringLiteral("商品价格"), route.action == PageMode::kViewing, parent),
       type_(route.type),
       args_(std::move(route.args)) {
   setObjectName(QStringLiteral("GoodsGradePriceEditPage"));
@@ -430,19 +430,19 @@ GoodsPricePage::GoodsPricePage(GoodsPriceMainRoute route, QWidget* parent)
 }
 
 QWidget* GoodsPricePage::buildFooter() {
-  if (args_.action == 2) return nullptr;
+  if (args_.action == PageMode::kViewing) return nullptr;
   return footButton(QStringLiteral("保存"), [this] {
     keyCtrlS2SaveData();
   });
 }
 
 void GoodsPricePage::onTapEdit(const GradeGoodPricePriceGradeQueries& row, int index) {
-  if (args_.action == 2) return;
-  onTapEditWithAction(row, index, 2);
+  if (args_.action == PageMode::kViewing) return;
+  onTapEditWithAction(row, index, PageMode::kViewing);
 }
 
 void GoodsPricePage::keyCtrlS2SaveData() {
-  if (args_.action == 2 || !mounted()) return;
+  if (args_.action == PageMode::kViewing || !mounted()) return;
   NavigatorUtils::goBackWithParams(
       this, QVariant::fromValue(provider.items ? provider.items->list() : QList<GradeGoodPricePriceGradeQueries>()));
 }

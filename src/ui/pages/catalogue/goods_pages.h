@@ -114,7 +114,7 @@ class GoodsEditPage : public BaseUpdateChangeState<SupplyGoodEntity> {
  protected:
   BasePresenter* createPresenter() override;
   SupplyGoodEntity getItem() override { return goods_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kGoodDelete.url(); }
@@ -126,7 +126,7 @@ class GoodsEditPage : public BaseUpdateChangeState<SupplyGoodEntity> {
  private:
   void refresh();
 
-  int action_;
+  PageMode action_;
   SupplyGoodEntity goods_;
   bool saving_ = false;
   MyAppBar* bar_ = nullptr;
@@ -205,7 +205,7 @@ class GoodsPriceEditPage : public BaseUpdateChangeState<GradeGoodPricePriceGrade
  protected:
   BasePresenter* createPresenter() override;
   GradeGoodPricePriceGradeQueries getItem() override { return row_; }
-  int getPageMode() override { return kEditing; }
+  PageMode getPageMode() override { return kEditing; }
   void onSaveOrUpdate() override { saveOrUpdate(); }
   QString deleteUrl() const override { return {}; }
   bool isExit() const override { return false; }

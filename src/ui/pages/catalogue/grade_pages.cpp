@@ -152,7 +152,7 @@ void CustomerCardMainPage::onTapAdd() {
 
 void CustomerCardMainPage::runMenu(const QString& entry) {
   if (entry == QStringLiteral("添加会员卡")) {
-    openEditRoute(getEditRoute(), 0, QVariant(), [this](const QVariant& result) {
+    openEditRoute(getEditRoute(), PageMode::kAdd, QVariant(), [this](const QVariant& result) {
       if (mounted()) onAddResult(result);
     });
   } else if (entry == QStringLiteral("调整顺序和隐藏")) {
@@ -554,12 +554,12 @@ QList<ServiceCountEntity> ServicePricesPointPresenter::walkInPrices() {
 }
 
 CustomerServiceMainPage::CustomerServiceMainPage(CustomerServiceEditRoute route, QWidget* parent)
-    : PriceFieldsPage(route.args.title, route.action == 2, parent), action_(route.action), args_(std::move(route.args)) {
+    : PriceFieldsPage(route.args.title, route.action == PageMode::kViewing, parent), action_(route.action), args_(std::move(route.args)) {
   setObjectName(QStringLiteral("CustomerServiceMainPage"));
 }
 
 BasePresenter* CustomerServiceMainPage::createPresenter() {
-  return new ServicePricesPointPresenter(type() == 1 && (action_ == 0 || action_ == 1));
+  return new ServicePricesPointPresenter(type() == 1 && (action_ == PageMode::kAdd || action_ == PageMode::kEditing));
 }
 
 QList<PriceFieldSpec> CustomerServiceMainPage::fieldSpecs() const {

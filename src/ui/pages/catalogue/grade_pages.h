@@ -130,7 +130,7 @@ class CustomerGradeEditPage : public BaseUpdateChangeState<CustomerGradeEntity> 
  protected:
   BasePresenter* createPresenter() override;
   CustomerGradeEntity getItem() override { return grade_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kGradeDelete.url(); }
   QString recordKind() const override { return QStringLiteral("会员卡类型"); }
@@ -145,7 +145,7 @@ class CustomerGradeEditPage : public BaseUpdateChangeState<CustomerGradeEntity> 
   void readFields();
   QCoro::Task<> afterSave(CustomerGradeEntity saved, bool adding);
 
-  int action_;
+  PageMode action_;
   CustomerGradeEntity grade_;
   bool saving_ = false;
   MyAppBar* bar_ = nullptr;
@@ -191,7 +191,7 @@ class CustomerServiceMainPage : public PriceFieldsPage {
  private:
   void readFields();
 
-  int action_;
+  PageMode action_;
   PriceEditEntity args_;
 };
 

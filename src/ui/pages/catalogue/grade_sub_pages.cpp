@@ -71,7 +71,7 @@ QList<qint64> CustomerServiceCountPage::idsInUse() const {
 
 void CustomerServiceCountPage::onTapAdd() {
   if (viewing()) return;
-  openEditRoute(CustomerAddServiceEditRoute{}, 0,
+  openEditRoute(CustomerAddServiceEditRoute{}, PageMode::kAdd,
                 QVariant::fromValue(GradeOnceCardWithArguments{ServiceCountEntity(), idsInUse()}),
                 [this](const QVariant& r) {
                   if (mounted() && r.metaType() == QMetaType::fromType<ServiceCountEntity>())
@@ -80,7 +80,7 @@ void CustomerServiceCountPage::onTapAdd() {
 }
 
 void CustomerServiceCountPage::onTapEdit(const ServiceCountEntity& item, int index) {
-  openEditRoute(CustomerAddServiceEditRoute{}, viewing() ? 2 : 1,
+  openEditRoute(CustomerAddServiceEditRoute{}, viewing() ? PageMode::kViewing : PageMode::kEditing,
                 QVariant::fromValue(GradeOnceCardWithArguments{item, idsInUse()}), [this, index](const QVariant& r) {
                   if (!mounted()) return;
                   if (r.metaType() == QMetaType::fromType<ServiceCountEntity>())

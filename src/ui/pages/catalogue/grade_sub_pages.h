@@ -38,7 +38,7 @@ class CustomerServiceCountPage : public BaseMainPageState<ServiceCountEntity> {
  public:
   explicit CustomerServiceCountPage(CustomerAddServiceListRoute route, QWidget* parent = nullptr);
 
-  bool viewing() const { return action_ == 2; }
+  bool viewing() const { return action_ == PageMode::kViewing; }
   bool loaded() const;
   QString getTitle() override { return QStringLiteral("次卡服务项目"); }
   QString getMenuTitle() override { return viewing() ? QString() : QStringLiteral("添加"); }
@@ -60,7 +60,7 @@ class CustomerServiceCountPage : public BaseMainPageState<ServiceCountEntity> {
   BasePresenter* createPresenter() override { return new ServiceCardPresenter(initial_); }
 
  private:
-  int action_;
+  PageMode action_;
   QList<ServiceCountEntity> initial_;
 };
 
@@ -84,7 +84,7 @@ class CustomerServiceCountEditPage : public BaseUpdateChangeState<ServiceCountEn
  protected:
   BasePresenter* createPresenter() override;
   ServiceCountEntity getItem() override { return args_.item; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override { saveOrUpdate(); }
   QString deleteUrl() const override { return {}; }
   QString recordKind() const override { return QStringLiteral("服务项目"); }
@@ -96,7 +96,7 @@ class CustomerServiceCountEditPage : public BaseUpdateChangeState<ServiceCountEn
   QCoro::Task<> askDelete();
   void addService();
 
-  int action_;
+  PageMode action_;
   GradeOnceCardWithArguments args_;
   ClickItem* service_ = nullptr;
 };
@@ -108,7 +108,7 @@ class CustomerTimeCardServicePage : public BasePage {
  public:
   explicit CustomerTimeCardServicePage(CustomerTimeCardServiceListRoute route, QWidget* parent = nullptr);
 
-  bool viewing() const { return action_ == 2; }
+  bool viewing() const { return action_ == PageMode::kViewing; }
   QList<CheckBoxButton*> boxes() const { return boxes_; }
   // The ticked services' ids as texts, in catalogue order.
   QStringList chosen() const;
@@ -119,7 +119,7 @@ class CustomerTimeCardServicePage : public BasePage {
   void initState() override;
 
  private:
-  int action_;
+  PageMode action_;
   QStringList chosenIds_;
   QList<qint64> serviceIds_;
   QList<CheckBoxButton*> boxes_;

@@ -113,7 +113,7 @@ void PayTypeMainPage::onTapAdd() {
 
 void PayTypeMainPage::runMenu(const QString& entry) {
   if (entry == QStringLiteral("添加支付方式")) {
-    openEditRoute(getEditRoute(), 0, QVariant(), [this](const QVariant& result) {
+    openEditRoute(getEditRoute(), PageMode::kAdd, QVariant(), [this](const QVariant& result) {
       if (mounted()) onAddResult(result);
     });
     return;
@@ -302,7 +302,7 @@ std::optional<QVariant> PaymentPriceMainPage::getEditRoutePageArguments(const Se
 
 void PaymentPriceMainPage::onTapAdd() {
   if (viewing()) return;
-  openEditRoute(getEditRoutePage(), 0, QVariant::fromValue(PaymentServicePriceArguments{rows(), ServicePriceEntity()}),
+  openEditRoute(getEditRoutePage(), PageMode::kAdd, QVariant::fromValue(PaymentServicePriceArguments{rows(), ServicePriceEntity()}),
                 [this](const QVariant& result) {
                   if (!mounted() || result.metaType() != QMetaType::fromType<ServicePriceEntity>())
                     return;
@@ -314,7 +314,7 @@ void PaymentPriceMainPage::onTapAdd() {
 
 void PaymentPriceMainPage::onTapEdit(const ServicePriceEntity& item, int index) {
   if (viewing()) return;
-  onTapEditWithAction(item, index, 2);
+  onTapEditWithAction(item, index, PageMode::kViewing);
 }
 
 void PaymentPriceMainPage::keyCtrlS2SaveData() {

@@ -88,7 +88,7 @@ class PaymentEditPage : public BaseUpdateChangeState<PaymentEntity> {
  protected:
   BasePresenter* createPresenter() override;
   PaymentEntity getItem() override { return payment_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kPaytypeDelete.url(); }
@@ -100,7 +100,7 @@ class PaymentEditPage : public BaseUpdateChangeState<PaymentEntity> {
  private:
   void refresh();
 
-  int action_;
+  PageMode action_;
   PaymentEntity payment_;
   bool saving_ = false;
   MyAppBar* bar_ = nullptr;
@@ -120,7 +120,7 @@ class PaymentPriceMainPage : public BaseMainPageState<ServicePriceEntity> {
  public:
   explicit PaymentPriceMainPage(PaymentPriceMainRoute route, QWidget* parent = nullptr);
 
-  bool viewing() const { return action_ == 2; }
+  bool viewing() const { return action_ == PageMode::kViewing; }
   bool loaded() const;
   QString getTitle() override { return QStringLiteral("指定服务项目价格"); }
   QString getMenuTitle() override;
@@ -145,7 +145,7 @@ class PaymentPriceMainPage : public BaseMainPageState<ServicePriceEntity> {
   BasePresenter* createPresenter() override { return new PaymentPricePresenter(initial_); }
 
  private:
-  int action_;
+  PageMode action_;
   QList<ServicePriceEntity> initial_;
 };
 
@@ -172,7 +172,7 @@ class PaymentPriceEditPage : public BaseUpdateChangeState<ServicePriceEntity> {
  protected:
   BasePresenter* createPresenter() override;
   ServicePriceEntity getItem() override { return args_.item.value_or(ServicePriceEntity()); }
-  int getPageMode() override { return kEditing; }
+  PageMode getPageMode() override { return kEditing; }
   void onSaveOrUpdate() override { saveOrUpdate(); }
   QString deleteUrl() const override { return {}; }
   QString recordKind() const override { return QStringLiteral("指定服务价格"); }

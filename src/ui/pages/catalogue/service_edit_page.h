@@ -103,7 +103,7 @@ class ServiceEditPage : public BaseUpdateChangeState<ServiceItemEntity>, public 
  protected:
   BasePresenter* createPresenter() override;
   ServiceItemEntity getItem() override { return service_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   QStringList getCompareKeys() const override;
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
@@ -119,7 +119,7 @@ class ServiceEditPage : public BaseUpdateChangeState<ServiceItemEntity>, public 
   QCoro::Task<std::optional<bool>> sendHalfPrice(qint64 id);
   void refresh();
 
-  int action_;
+  PageMode action_;
   ServiceItemEntity service_;
   bool showPoints_ = false;
   bool showType_ = false;

@@ -264,7 +264,7 @@ void StoreServiceMainPage::runMenu(const QString& entry, const ServiceItemEntity
   if (!p) return;
   const qint64 id = item.id.value_or(0);
   if (entry == QStringLiteral("查看详情")) {
-    openEditRoute(getEditRoute(), 2, QVariant::fromValue(item), [this, id](const QVariant&) {
+    openEditRoute(getEditRoute(), PageMode::kViewing, QVariant::fromValue(item), [this, id](const QVariant&) {
       // The editor keeps the catalogue in step; the rows follow it.
       if (mounted()) relist(id);
     });

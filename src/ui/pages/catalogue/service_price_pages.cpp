@@ -31,7 +31,7 @@ QString gradeKey(qint64 gradeId) { return QStringLiteral("grade_") + QString::nu
 // ---- one value for every card type ----
 
 CustomerGradePriceEditPage::CustomerGradePriceEditPage(CustomerGradePriceEditRoute route, QWidget* parent)
-    : PriceFieldsPage(kindTitle(route.type), route.action == 2, parent), type_(route.type), rows_(std::move(route.rows)) {
+    : PriceFieldsPage(kindTitle(route.type), route.action == PageMode::kViewing, parent), type_(route.type), rows_(std::move(route.rows)) {
   setObjectName(QStringLiteral("CustomerGradePriceEditPage"));
 }
 
@@ -85,7 +85,7 @@ void CustomerGradePriceEditPage::savePrices() {
 // ---- the four values of one card type ----
 
 ServicePriceEditPage::ServicePriceEditPage(PriceEditRoute route, QWidget* parent)
-    : PriceFieldsPage(QStringLiteral("积分和价格设置"), route.action == 2, parent),
+    : PriceFieldsPage(QStringLiteral("积分和价格设置"), route.action == PageMode::kViewing, parent),
       alongHalf_(route.alongHalf),
       row_(std::move(route.row)) {
   setObjectName(QStringLiteral("ServicePriceEditPage"));

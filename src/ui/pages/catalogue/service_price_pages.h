@@ -68,7 +68,7 @@ class ServicePriceMainEditPage : public BaseMainPageState<PriceEditAllEntity> {
  public:
   explicit ServicePriceMainEditPage(PriceMainEditRoute route, QWidget* parent = nullptr);
 
-  bool viewing() const { return action_ == 2; }
+  bool viewing() const { return action_ == PageMode::kViewing; }
   QString getTitle() override { return QStringLiteral("服务价格和积分"); }
   // A row needs a card type of its own, so the page adds none.
   QString getMenuTitle() override { return {}; }
@@ -89,7 +89,7 @@ class ServicePriceMainEditPage : public BaseMainPageState<PriceEditAllEntity> {
   BasePresenter* createPresenter() override { return new ServicePriceEditMainPresenter(rows_); }
 
  private:
-  int action_;
+  PageMode action_;
   bool alongHalf_;
   QList<PriceEditAllEntity> rows_;
   const QList<ListColumn<PriceEditAllEntity>> cells_ = list_columns::shown(catalogue_cells::servicePrices(alongHalf_));

@@ -106,7 +106,7 @@ class StoreGoodsPurchasePage : public BaseUpdateChangeState<SupplyExpenseEntity>
  protected:
   BasePresenter* createPresenter() override;
   SupplyExpenseEntity getItem() override { return row_; }
-  int getPageMode() override { return kEditing; }
+  PageMode getPageMode() override { return kEditing; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   bool isExit() const override { return false; }

@@ -102,7 +102,7 @@ class BillEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   ConsumeEntity getItem() override { return bill_; }
   AuthMap getAllAuth() const override { return {{0, AllAuth::udcr}, {1, AllAuth::udcr}}; }
   QString deleteUrl() const override { return endpoints::kConsumeDelete.url(); }
-  bool editable() const { return pageMode != kViewing; }
+  bool editable() const { return this->pageMode != PageMode::kViewing; }
   bool fromRecordList() const { return state_.args.opener == BillOpener::RecordList; }
 
   // True at the first frame only.

@@ -24,7 +24,7 @@ class TempConsumeEditPage;
 struct TempConsumeEditRoute {
   static constexpr const char* path = "/TempConsumeEdit";
   using Page = TempConsumeEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   ConsumeEntity record{};
   static QList<RouteField<TempConsumeEditRoute>> keys() { return {routeKey("action", &TempConsumeEditRoute::action)}; }
   static RouteObject<TempConsumeEditRoute> object() { return routeObject(&TempConsumeEditRoute::record); }
@@ -40,7 +40,7 @@ struct TempConsumeAddRoute {
 struct ConsumeEditRoute {
   static constexpr const char* path = "/ConsumeEdit";
   using Page = ConsumeEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   int model = 0;
   qint64 orderId = 0;
   qint64 orderItemId = 0;
@@ -92,7 +92,7 @@ struct ConsumeAddServiceRoute {
 struct ConsumeAddGoodsRoute {
   static constexpr const char* path = "/ConsumeAddGoods";
   using Page = ConsumeAddGoodsPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   SupplyDetailEntity line{};
   static QList<RouteField<ConsumeAddGoodsRoute>> keys() { return {routeKey("action", &ConsumeAddGoodsRoute::action)}; }
   static RouteObject<ConsumeAddGoodsRoute> object() { return routeObject(&ConsumeAddGoodsRoute::line); }
@@ -102,7 +102,7 @@ struct ConsumeAddGoodsRoute {
 struct ConsumeOnceCardEditRoute {
   static constexpr const char* path = "/ConsumeOnceCardEdit";
   using Page = ConsumeOnceCardEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   qint64 orderId = 0;
   qint64 reservationId = 0;
   int model = 0;

@@ -23,10 +23,10 @@ class NoPresenter : public BasePresenter {};
 
 }  // namespace
 
-void GoodsLineForm::open(int mode, const SupplyDetailEntity& line) {
+void GoodsLineForm::open(PageMode mode, const SupplyDetailEntity& line) {
   action = mode;
   item = SupplyDetailEntity::fromJson(line.toJson());
-  if (action == 0) {
+  if (action == PageMode::kAdd) {
     item.goodCount = 1;
     item.goodId = GlobalInfo::goods.isEmpty() ? 0 : GlobalInfo::goods.first().id.value_or(0);
     item.employeeId = 0;
@@ -62,9 +62,9 @@ std::variant<SupplyDetailEntity, QString> GoodsLineForm::save() const {
 
 ConsumeAddGoodsPage::ConsumeAddGoodsPage(ConsumeAddGoodsRoute route, QWidget* parent) : BasePage(parent) {
   setObjectName(QStringLiteral("ConsumeAddGoodsPage"));
-  const int action = route.action;
+  const PageMode action = route.action;
   form_.open(action, route.line);
-  const bool viewing = action == 2;
+  const bool viewing = action == PageMode::kViewing;
 
   auto* body = new QWidget();
   auto* col = new QVBoxLayout(body);
@@ -92,8 +92,8 @@ ConsumeAddGoodsPage::ConsumeAddGoodsPage(ConsumeAddGoodsRoute route, QWidget* pa
   col->addStretch(1);
 
   MyAppBar::Options bar;
-  bar.title = action == 0 ? QStringLiteral("添加商品") : QStringLiteral("编辑商品");
-  if (action != 0) {
+  bar.title = action == PageMode::kAdd ? QStringLiteral("添加商品") : QStringLiteral("编辑商品");
+  if (action != PageMode::kAdd) {
     bar.actionName = QStringLiteral("删除");
     bar.onPressed = [this] { NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE)); };
   }
@@ -107,7 +107,7 @@ ConsumeAddGoodsPage::ConsumeAddGoodsPage(ConsumeAddGoodsRoute route, QWidget* pa
 BasePresenter* ConsumeAddGoodsPage::createPresenter() { return new NoPresenter(); }
 
 void ConsumeAddGoodsPage::selectGoods() {
-  if (form_.action == 2) return;
+  if (form_.action == PageMode::kViewing) return;
   DialogSelectUtils::showGoodsSelectDialog(this, [this](const ObjectItemEntity& row) {
     form_.goodId = row.id.value_or(0);
     form_.goodText = row.item.value_or(QString());
@@ -116,7 +116,7 @@ void ConsumeAddGoodsPage::selectGoods() {
 }
 
 void ConsumeAddGoodsPage::selectCount() {
-  if (form_.action == 2) return;
+  if (form_.action == PageMode::kViewing) return;
   DialogSelectUtils::showGoodsCountSelectDialog(this, [this](std::optional<qint64> n) {
     if (!n) return;
     countField_->updateText(QString::number(*n));

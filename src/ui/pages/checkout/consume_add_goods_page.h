@@ -19,7 +19,7 @@ class TextFieldItem;
 
 // The page's rows without widgets.
 struct GoodsLineForm {
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   SupplyDetailEntity item;
   qint64 goodId = 0;
   QString goodText;
@@ -28,7 +28,7 @@ struct GoodsLineForm {
   QString countText;
 
   // A copy of the line; on a new line the first goods with count 1 and no seller.
-  void open(int mode, const SupplyDetailEntity& line);
+  void open(PageMode mode, const SupplyDetailEntity& line);
   // The line to hand back, or the message that refuses it.
   std::variant<SupplyDetailEntity, QString> save() const;
 };

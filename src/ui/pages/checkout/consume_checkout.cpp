@@ -129,7 +129,7 @@ std::optional<QString> ConsumeCheckout::check(CheckoutMode mode) {
     if (member && s.cardType == CardType::TIME_CARD) {
       if (!s.customer || s.customer->judgeExpired())
         return QStringLiteral("该时效卡已过期，无法继续消费，请续费之后再结账！");
-      if (s.args.action == 0 && s.customer->grade) {
+      if (s.args.action == PageMode::kAdd && s.customer->grade) {
         if (const auto ids = s.customer->grade->findTimeCardSupportServiceIds()) {
           for (const auto& l : s.consumeDetail)
             if (l.shouldPay.value_or(Money()).isZero() && !ids->contains(l.serviceId))

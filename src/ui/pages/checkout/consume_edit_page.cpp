@@ -77,7 +77,7 @@ bool ConsumeEditPage::menuHasDeleteAuth() const {
 }
 
 QString ConsumeEditPage::getActionName() const {
-  const int mode = pageMode;
+  const PageMode mode = pageMode;
   if (mode == kViewing && fromRecordList()) return {};
   if (GlobalInfo::role == RoleEnum::ACCOUNTING || GlobalInfo::role == RoleEnum::EMPLOYEE) return {};
   const bool update = menuHasUpdateAuth(), del = menuHasDeleteAuth();
@@ -119,7 +119,7 @@ void ConsumeEditPage::updateElementFrame() {
   if (!firstFrame()) return;
   // A bill that names its member loads that member's current record, in every mode.
   if (bill_.customerId >= 1) whileOpen(this, loadPresetMember());
-  if (state_.args.action != 0 || !state_.isAdd || bill_.customerId >= 1) return;
+  if (state_.args.action != PageMode::kAdd || !state_.isAdd || bill_.customerId >= 1) return;
   if (state_.type == 1)
     selectCustomer();
   else if (state_.args.orderId < 1 && state_.consumeDetail.isEmpty())
@@ -418,7 +418,7 @@ void ConsumeEditPage::selectGoods() {
 void ConsumeEditPage::editGoodsLine(int index) {
   if (!editable() || state_.args.orderId >= 1 || index < 0 || index >= state_.supplyDetail.size()) return;
   pushRouteResult(
-      this, ConsumeAddGoodsRoute{.action = state_.pointsPaid > 0 ? 2 : 1, .line = state_.supplyDetail.at(index)},
+      this, ConsumeAddGoodsRoute{.action = state_.pointsPaid > 0 ? PageMode::kViewing : PageMode::kEditing, .line = state_.supplyDetail.at(index)},
       [this, index](const QVariant& result) {
         auto& s = state_;
         if (!bill_edit::takeLineAnswer(s.supplyDetail, index, result)) return;

@@ -35,7 +35,7 @@ class ConsumeEditPage : public BillEditPage<ConsumeEditState> {
   bool menuHasDeleteAuth() const override;
 
  protected:
-  int getPageMode() override { return args_.action; }
+  PageMode getPageMode() override { return args_.action; }
   void onSaveOrUpdate() override;
   // A stored bill's goods sale goes first.
   QCoro::Task<bool> deleteFirst(QString reason) override;

@@ -203,7 +203,7 @@ ConsumeFirstStep ConsumeEditState::open(const ConsumeEditArgs& a, const ConsumeE
     if (type == 0) updatePrice();
   }
 
-  if (args.action != 0 || !isAdd || passed.customerId >= 1) return ConsumeFirstStep::None;
+  if (args.action != PageMode::kAdd || !isAdd || passed.customerId >= 1) return ConsumeFirstStep::None;
   if (type == 1) return ConsumeFirstStep::PickMember;
   if (args.orderId < 1 && consumeDetail.isEmpty()) return ConsumeFirstStep::AddService;
   return ConsumeFirstStep::None;
@@ -256,7 +256,7 @@ bool ConsumeEditState::setCustomerInfo(CustomerEntity member, qint64 consumeCoun
 }
 
 bool ConsumeEditState::addServiceAfterMember() const {
-  return args.action == 0 && isAdd && consumeDetail.isEmpty() && args.orderId < 1;
+  return args.action == PageMode::kAdd && isAdd && consumeDetail.isEmpty() && args.orderId < 1;
 }
 
 void ConsumeEditState::distributeOnceCardCounts() {
@@ -600,7 +600,7 @@ QList<PaymentEntity> ConsumeEditState::paymentChoices(bool isMajor, bool& offers
     PaymentEntity debt;
     debt.id = kDebtId;
     debt.name = QStringLiteral("欠费结账");
-    if (args.action == 0)
+    if (args.action == PageMode::kAdd)
       list.append(debt);
     else
       list.prepend(debt);
@@ -642,7 +642,7 @@ PaymentChoiceOutcome ConsumeEditState::applyPayment(bool isMajor, const std::opt
 bool ConsumeEditState::autoUpdateSecondPay(qint64 paymentId, Money secondary, Money main, bool needUpdatePrice) {
   if (!needUpdatePrice) {
     if (paymentId == 0) {
-      if (args.action != 0 && enableDebt) {
+      if (args.action != PageMode::kAdd && enableDebt) {
         secondaryPayment = {QStringLiteral("欠费结账"), kDebtId};
       } else if (auto first = defaultPayment()) {
         secondaryPayment = {paymentName(*first), first->id.value_or(0)};
@@ -752,7 +752,7 @@ ConsumeSendAmounts ConsumeEditState::amountsToSend(bool pointsExchange) const {
 // ------------------------------------------------------------------------------ screen rules
 
 QString ConsumeEditState::title() const {
-  const int mode = std::clamp(args.action, 0, 2);
+  const int mode = std::clamp(static_cast<int>(args.action), 0, 2);
   auto pick = [mode](const char* a, const char* b, const char* c) {
     return QString::fromUtf8(mode == 0 ? a : mode == 1 ? b : c);
   };
@@ -781,11 +781,11 @@ bool ConsumeEditState::secondaryPaymentHidden() const {
 }
 
 bool ConsumeEditState::addServiceShown() const {
-  return args.action != 2 && pointsPaid <= 0 && args.orderId <= 0 && !reservationLinesUseOnceCard();
+  return args.action != PageMode::kViewing && pointsPaid <= 0 && args.orderId <= 0 && !reservationLinesUseOnceCard();
 }
 
 bool ConsumeEditState::addGoodsShown() const {
-  return showGoods && pointsPaid < 1 && options.enableGoods && args.orderId < 1 && args.action != 2;
+  return showGoods && pointsPaid < 1 && options.enableGoods && args.orderId < 1 && args.action != PageMode::kViewing;
 }
 
 bool ConsumeEditState::lineDeletable() const {

@@ -21,6 +21,7 @@
 #include "core/global/price_engine.h"
 #include "core/utils/money.h"
 #include "core/utils/sp_util.h"
+#include "core/enums/page_mode.h"
 
 namespace tallora {
 
@@ -36,7 +37,7 @@ enum class BillOpener { Other, RecordList };
 
 // The query keys of "/ConsumeEdit".
 struct ConsumeEditArgs {
-  int action = 0;  // 0 new, 1 edit, 2 view
+  PageMode action = PageMode::kAdd;
   int type = 0;    // 1 member checkout
   BillOpener opener = BillOpener::Other;
   bool boss = false;  // honoured for the signed-in boss only (the route reader decides)

@@ -28,7 +28,7 @@ class ConsumeOnceCardEditPage : public BillEditPage<ConsumeOnceCardState> {
   void onTapMenu() override;
 
  protected:
-  int getPageMode() override { return args_.action; }
+  PageMode getPageMode() override { return args_.action; }
   void onSaveOrUpdate() override;
   void onPageModeChanged() override;
   void initState() override;

@@ -65,7 +65,7 @@ void ConsumeOnceCardState::setCustomerInfo(CustomerEntity member) {
 }
 
 bool ConsumeOnceCardState::addServiceAfterMember() const {
-  return args.action == 0 && isAdd && bill.id.value_or(0) == 0 && consumeDetail.isEmpty();
+  return args.action == PageMode::kAdd && isAdd && bill.id.value_or(0) == 0 && consumeDetail.isEmpty();
 }
 
 OnceCardTenths ConsumeOnceCardState::findOnceCardCount(qint64 serviceId, qint64 ownTenths) const {
@@ -146,20 +146,20 @@ void ConsumeOnceCardState::updatePrice() {
 QString ConsumeOnceCardState::title() const {
   if (args.orderId > 0) return QStringLiteral("工单结账");
   if (args.reservationId > 0) return QStringLiteral("预约结账");
-  if (args.action == 1) return QStringLiteral("编辑次卡结账");
-  if (args.action == 2) return QStringLiteral("查看次卡结账");
+  if (args.action == PageMode::kEditing) return QStringLiteral("编辑次卡结账");
+  if (args.action == PageMode::kViewing) return QStringLiteral("查看次卡结账");
   return QStringLiteral("次卡结账");
 }
 
 bool ConsumeOnceCardState::addServiceShown() const {
-  return args.orderId <= 0 && args.reservationId <= 0 && args.action != 2;
+  return args.orderId <= 0 && args.reservationId <= 0 && args.action != PageMode::kViewing;
 }
 
 bool ConsumeOnceCardState::linesTappable() const {
-  return args.orderId <= 0 && args.reservationId <= 0 && args.action != 2;
+  return args.orderId <= 0 && args.reservationId <= 0 && args.action != PageMode::kViewing;
 }
 
-bool ConsumeOnceCardState::memberPickable() const { return args.action == 0 && !(args.reservationId > 0 && args.pay); }
+bool ConsumeOnceCardState::memberPickable() const { return args.action == PageMode::kAdd && !(args.reservationId > 0 && args.pay); }
 
 QString ConsumeOnceCardState::prepaymentText() const {
   return QStringLiteral("次卡次数") + (args.pay ? QStringLiteral("已核销") : QStringLiteral("未核销"));

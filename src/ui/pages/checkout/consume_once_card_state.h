@@ -22,7 +22,7 @@ namespace tallora {
 
 // The query keys of "/ConsumeOnceCardEdit".
 struct OnceCardEditArgs {
-  int action = 0;  // 0 new, 1 edit, 2 view
+  PageMode action = PageMode::kAdd;
   BillOpener opener = BillOpener::Other;
   bool boss = false;  // honoured for the signed-in boss only (the route reader decides)
   bool pay = false;   // the reservation's counts were written off when it was booked

@@ -39,7 +39,7 @@ class TempConsumeAddPage : public BaseUpdateChangeState<ConsumeEntity> {
  protected:
   BasePresenter* createPresenter() override { return new BasePagePresenter(); }
   ConsumeEntity getItem() override { return {}; }
-  int getPageMode() override { return kAdd; }
+  PageMode getPageMode() override { return kAdd; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   void initState() override;

@@ -72,7 +72,7 @@ void TempConsumeEditPage::updateElementFrame() {
   BaseUpdateChangeState<ConsumeEntity>::updateElementFrame();
   if (firstFrameDone_) return;
   firstFrameDone_ = true;
-  if (action_ != 0 && record_.customerId > 0) whileOpen(this, loadMember());
+  if (action_ != PageMode::kAdd && record_.customerId > 0) whileOpen(this, loadMember());
 }
 
 QCoro::Task<> TempConsumeEditPage::loadMember() {

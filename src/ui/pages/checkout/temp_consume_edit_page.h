@@ -35,7 +35,7 @@ class TempConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
  protected:
   BasePresenter* createPresenter() override;
   ConsumeEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kConsumeDelete.url(); }
@@ -49,7 +49,7 @@ class TempConsumeEditPage : public BaseUpdateChangeState<ConsumeEntity> {
   QCoro::Task<> deleteRecord();
   bool editing() const { return pageMode == kEditing; }
 
-  int action_;
+  PageMode action_;
   ConsumeEntity record_;
   TempConsumeEdit edit_;
   std::optional<CustomerEntity> customer_;

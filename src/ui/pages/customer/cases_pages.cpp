@@ -119,7 +119,7 @@ QueryList<CasesRow> casesList(const CustomerEntity& customer) {
   };
   d.menuTitle = QStringLiteral("操作菜单");
   d.menu = {
-      {QStringLiteral("查看/修改病历"), {}, on([](Page& p, const CasesRow& r, int i) { p.onTapEditWithAction(r, i, 2); })},
+      {QStringLiteral("查看/修改病历"), {}, on([](Page& p, const CasesRow& r, int i) { p.onTapEditWithAction(r, i, PageMode::kViewing); })},
       {QStringLiteral("删除病历"), {}, on([](Page& p, const CasesRow& r, int i) { whileOpen(&p, p.deleteItem(r, i)); })},
       {QStringLiteral("查看病历日志"), {},
        on([](Page& p, const CasesRow& r, int) { pushRoute(&p, CasesLogRoute{.caseId = r.id.value_or(0)}); })},

@@ -93,7 +93,7 @@ class CustomerEditPage : public BaseUpdateChangeState<CustomerEntity> {
  protected:
   BasePresenter* createPresenter() override { return new CustomerEditPresenter(); }
   CustomerEntity getItem() override;
-  int getPageMode() override { return route_.action; }
+  PageMode getPageMode() override { return route_.action; }
   AuthMap getAllAuth() const override { return {{1, AllAuth::dc}}; }
   QString deleteUrl() const override { return endpoints::kCustomerDelete.url(); }
   QString recordKind() const override { return QStringLiteral("会员"); }

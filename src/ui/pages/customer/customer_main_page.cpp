@@ -497,7 +497,7 @@ void CustomerMainPage::runMenuAction(qint64 action, qint64 memberId) {
     case 5:
     case 6: whileOpen(this, openCustomerLog(static_cast<int>(action), member)); break;
     case 7: openWithMember(CustomerInfoRoute{.action = 0}, memberId); break;
-    case 1: onTapEditWithAction(member, index, 2); break;
+    case 1: onTapEditWithAction(member, index, PageMode::kViewing); break;
     case 13: openWithMember(CasesMainRoute{}, memberId); break;
     case 14: openWithMember(CasesEditRoute{}, memberId); break;
     case 8: openWithMember(CustomerInfoRoute{.action = 8}, memberId); break;

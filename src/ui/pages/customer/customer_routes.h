@@ -28,7 +28,7 @@ class GroupCardAddPage;
 struct CustomerEditRoute {
   static constexpr const char* path = "/CustomerEdit";
   using Page = CustomerEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   bool oldNew = false;
   std::optional<CustomerEntity> member{};  // a new member when none is passed
   static QList<RouteField<CustomerEditRoute>> keys() {
@@ -121,7 +121,7 @@ struct CasesMainRoute {
 struct CasesEditRoute {
   static constexpr const char* path = "/CasesEdit";
   using Page = CasesEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   CasesEntity record{};
   std::optional<CustomerEntity> member{};
   static QList<RouteField<CasesEditRoute>> keys() { return {routeKey("action", &CasesEditRoute::action)}; }

@@ -63,7 +63,7 @@ QueryList<BalanceEntity> balanceEntriesList(const BalanceSummaryEntity& total) {
       {total.criteria.value_or(QString()), CriterionUtils::eq(QStringLiteral("itemId"), itemId)});
   d.editRoute = [](const BalanceEntity&) { return routeText(BalanceEntryRoute{.isFromRecord = true}); };
   d.onOpen = [](QueryListPage<BalanceEntity>& page, const BalanceEntity& row, int index) {
-    page.onTapEditWithAction(row, index, 2);
+    page.onTapEditWithAction(row, index, PageMode::kViewing);
   };
   d.icon = ListItemIcon::accessTime;
   return d;

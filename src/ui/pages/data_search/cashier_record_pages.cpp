@@ -213,7 +213,7 @@ QCoro::Task<> CashierMainPage::openRecord(SecureLogEntity record) {
   };
   const CustomerActionType a = *record.action;
   if (a == CustomerActionType::RECHARGE || a == CustomerActionType::RENEW) {
-    pushRouteResult(this, CustomerRechargeEditRoute{.action = 2, .renew = a == CustomerActionType::RENEW ? 1 : 0, .record = record},
+    pushRouteResult(this, CustomerRechargeEditRoute{.action = PageMode::kViewing, .renew = a == CustomerActionType::RENEW ? 1 : 0, .record = record},
                     reload);
     co_return;
   }
@@ -228,11 +228,11 @@ QCoro::Task<> CashierMainPage::openRecord(SecureLogEntity record) {
   if (!r.ok() || !r.value().object) co_return;
   const ConsumeEntity& bill = *r.value().object;
   if (bill.temperory == 1)
-    pushRouteResult(this, TempConsumeEditRoute{.action = 2, .record = bill}, reload);
+    pushRouteResult(this, TempConsumeEditRoute{.action = PageMode::kViewing, .record = bill}, reload);
   else if (bill.pointGrade == CardType::ONCE_CARD)
-    pushRouteResult(this, ConsumeOnceCardEditRoute{.action = 2, .bill = bill}, reload);
+    pushRouteResult(this, ConsumeOnceCardEditRoute{.action = PageMode::kViewing, .bill = bill}, reload);
   else
-    pushRouteResult(this, ConsumeEditRoute{.action = 2, .bill = bill}, reload);
+    pushRouteResult(this, ConsumeEditRoute{.action = PageMode::kViewing, .bill = bill}, reload);
 }
 
 // ---- 收银记录 (the picker) ----

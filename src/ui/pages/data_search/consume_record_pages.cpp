@@ -142,9 +142,9 @@ QueryList<ConsumeEntity> fullBills(qint64 customerId, const QString& fixed, std:
   };
   d.menuTitle = QStringLiteral("操作菜单");
   d.menu = {
-      {QStringLiteral("查看消费记录"), {}, [](Bills& p, const ConsumeEntity& b, int i) { p.onTapEditWithAction(b, i, 2); }},
+      {QStringLiteral("查看消费记录"), {}, [](Bills& p, const ConsumeEntity& b, int i) { p.onTapEditWithAction(b, i, PageMode::kViewing); }},
       {QStringLiteral("修改/删除消费记录"), mayChangeBills,
-       [](Bills& p, const ConsumeEntity& b, int i) { p.onTapEditWithAction(b, i, 1); }},
+       [](Bills& p, const ConsumeEntity& b, int i) { p.onTapEditWithAction(b, i, PageMode::kEditing); }},
       {QStringLiteral("修改消费时间"), mayChangeBills, changeTime},
       resendAction("补发消费记录短信", false, ordinaryCard),
       resendAction("补发消费记录微信消息", true, ordinaryCard),
@@ -177,10 +177,10 @@ QueryList<ConsumeEntity> quickBills() {
   // A member's quick checkout (not a walk-in's) on an ordinary card.
   auto memberNotices = [](const ConsumeEntity& b) { return b.gradeId != 0 && ordinaryCard(b); };
   d.menu = {
-      {QStringLiteral("查看详情"), {}, [](Bills& p, const ConsumeEntity& b, int i) { p.onTapEditWithAction(b, i, 2); }},
+      {QStringLiteral("查看详情"), {}, [](Bills& p, const ConsumeEntity& b, int i) { p.onTapEditWithAction(b, i, PageMode::kViewing); }},
       {QStringLiteral("修改为完整账单"), mayChangeBills,
        [](Bills& p, const ConsumeEntity& b, int) {
-         pushRoute(&p, ConsumeEditRoute{.action = 1, .hideDelete = true, .type = ordinaryCard(b) ? 1 : 0, .bill = b});
+         pushRoute(&p, ConsumeEditRoute{.action = PageMode::kEditing, .hideDelete = true, .type = ordinaryCard(b) ? 1 : 0, .bill = b});
        }},
       resendAction("补发消费记录短信", false, memberNotices),
       resendAction("补发消费记录微信消息", true, memberNotices),

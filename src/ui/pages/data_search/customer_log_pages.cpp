@@ -240,7 +240,8 @@ QString clogText(const ObjectItemEntity* r, const QString& otherwise) {
 // ---- 会员日志 ----
 
 bool CustomerLogPage1::messageable(const SecureLogEntity& r) {
-  const std::optional<qint64> grade = r.customer && r.customer->grade ? r.customer->grade->id : std::nullopt;
+  std::optional<qint64> grade;
+  if (r.customer && r.customer->grade) grade = r.customer->grade->id;
   for (const auto& g : GlobalInfo::grades)
     if (grade && g.id == grade) return g.readonly.value_or(0) == 0;
   return true;
@@ -414,7 +415,7 @@ QCoro::Task<> CustomerLogLookPage::openRecord() {
   const CustomerActionType a = *record_.action;
   PushOptions o;
   if (a == CustomerActionType::RECHARGE || a == CustomerActionType::RENEW) {
-    pushRoute(this, CustomerRechargeEditRoute{.action = 2, .renew = a == CustomerActionType::RENEW ? 1 : 0, .record = record_});
+    pushRoute(this, CustomerRechargeEditRoute{.action = PageMode::kViewing, .renew = a == CustomerActionType::RENEW ? 1 : 0, .record = record_});
     co_return;
   }
   if (a == CustomerActionType::CONSUME || a == CustomerActionType::EDITCONSUME) {
@@ -425,9 +426,9 @@ QCoro::Task<> CustomerLogLookPage::openRecord() {
     if (!r.ok() || !r.value().object) co_return;
     const ConsumeEntity& bill = *r.value().object;
     if (bill.pointGrade == CardType::ONCE_CARD)
-      pushRoute(this, ConsumeOnceCardEditRoute{.action = 2, .bill = bill}, o);
+      pushRoute(this, ConsumeOnceCardEditRoute{.action = PageMode::kViewing, .bill = bill}, o);
     else
-      pushRoute(this, ConsumeEditRoute{.action = 2, .bill = bill}, o);
+      pushRoute(this, ConsumeEditRoute{.action = PageMode::kViewing, .bill = bill}, o);
     co_return;
   }
   if (a == CustomerActionType::SELL || a == CustomerActionType::EDITSUPPLY) {
@@ -436,7 +437,7 @@ QCoro::Task<> CustomerLogLookPage::openRecord() {
     auto loading = p->pageRequest<SupplyEntity>(endpoints::kExpenseQuerysell.url(), Json{{"id", id}});
     const NetResult<BaseEntity<SupplyEntity>> r = co_await loading;
     if (!r.ok() || !r.value().object) co_return;
-    pushRoute(this, EditSupplyConsumeRoute{.action = 2, .sale = *r.value().object});
+    pushRoute(this, EditSupplyConsumeRoute{.action = PageMode::kViewing, .sale = *r.value().object});
   }
 }
 

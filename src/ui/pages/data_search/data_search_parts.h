@@ -53,7 +53,7 @@ template <class T>
 void openOrMenu(QueryListPage<T>& page, const T& row, int index) {
   if (isTotalsRow(row)) return;
   if (GlobalInfo::role == RoleEnum::ACCOUNTING)
-    page.onTapEditWithAction(row, index, 2);
+    page.onTapEditWithAction(row, index, PageMode::kViewing);
   else
     page.showMenu(row, index);
 }

@@ -247,7 +247,7 @@ struct OtherJumpConsumeRoute : JumpConsumeRoute {
 struct CustomerRechargeEditRoute {
   static constexpr const char* path = "/CustomerRechargeEdit";
   using Page = CustomerRechargeEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   int model = 0;
   int renew = 0;
   SecureLogEntity record{};
@@ -295,7 +295,7 @@ struct CashierTypeRoute {
 struct AddRechargeReferRoute {
   static constexpr const char* path = "/AddRechargeRefer";
   using Page = AddRechargeReferPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   int index = 0;
   qint64 secureId = 0;
   CommissionEntity commission{};
@@ -361,7 +361,7 @@ struct EmployeeConsumeDetailRoute {
 struct EditSupplyConsumeRoute {
   static constexpr const char* path = "/EditSupplyConsume";
   using Page = SupplyConsumeEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   SupplyEntity sale{};
   static QList<RouteField<EditSupplyConsumeRoute>> keys() {
     return {routeKey("action", &EditSupplyConsumeRoute::action)};
@@ -373,7 +373,7 @@ struct EditRechargeDetailRoute {
   static constexpr const char* path = "/EditRechargeDetail";
   using Page = RechargeCreateCardEditPage;
   QString referId{};
-  int action = 2;
+  PageMode action = PageMode::kViewing;
   CommissionEntity commission{};
   static QList<RouteField<EditRechargeDetailRoute>> keys() {
     return {routeKey(requiredText("referId"), &EditRechargeDetailRoute::referId),
@@ -392,7 +392,7 @@ struct AddMinusEditRoute {
   static constexpr const char* path = "/AddMinusEdit";
   static constexpr const char* pageName = "AddMinusLogItemsEditPage";
   using Page = AddMinusItemsEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   AddMinusItemEntity item{};
   static QList<RouteField<AddMinusEditRoute>> keys() {
     return {routeKey(requiredInt("action"), &AddMinusEditRoute::action)};
@@ -449,7 +449,7 @@ struct BalanceQueryRoute {
 struct SupplyExpenseDetailRoute {
   static constexpr const char* path = "/SupplyExpenseDetail";
   using Page = ExpenseStoreDetailPage;
-  int action = 2;
+  PageMode action = PageMode::kViewing;
   SupplyExpenseEntity line{};
   static QList<RouteField<SupplyExpenseDetailRoute>> keys() {
     return {routeKey(fixedValue("action", 2), &SupplyExpenseDetailRoute::action)};

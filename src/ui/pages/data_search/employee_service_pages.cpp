@@ -72,7 +72,7 @@ QueryList<AuditEmployeeEntity> empSvcList(bool drillDown) {
   d.onOpen = [](Employees& base, const A& row, int index) {
     auto& page = static_cast<EmployeeServiceRecordPage&>(base);
     if (row.storeRows.isEmpty()) {
-      page.onTapEditWithAction(row, index, 2);
+      page.onTapEditWithAction(row, index, PageMode::kViewing);
       return;
     }
     PushOptions o;

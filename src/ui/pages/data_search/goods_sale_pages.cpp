@@ -103,7 +103,7 @@ void changeSaleTime(GoodsSales& page, const SupplyEntity& sale, int index) {
 
 void openSaleBill(GoodsSales& page, const SupplyEntity& sale) {
   // Whatever the bill page did (a correction, a delete), the list is asked again from page 1.
-  pushRouteResult(&page, EditSupplyConsumeRoute{.action = 2, .sale = sale}, [page = &page](const QVariant&) {
+  pushRouteResult(&page, EditSupplyConsumeRoute{.action = PageMode::kViewing, .sale = sale}, [page = &page](const QVariant&) {
     if (page->queryPresenter()) page->queryPresenter()->requestData(1);
   });
 }
@@ -591,7 +591,7 @@ void SupplyConsumeEditPage::addGoods() {
 void SupplyConsumeEditPage::changeGood(int index) {
   if (pageMode == kViewing || saving_ || index < 0 || index >= form.lines.size()) return;
   pushRouteResult(this,
-                  WorkOrderAddGoodsRoute{.action = 1,
+                  WorkOrderAddGoodsRoute{.action = PageMode::kEditing,
                                          .gradeId = form.sale.gradeId.value_or(0),
                                          .row = saleWorkLine(form.lines.at(index))},
                   [this, index](const QVariant& r) { takeLine(index, r); });

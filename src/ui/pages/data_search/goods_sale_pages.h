@@ -133,7 +133,7 @@ class SupplyConsumeEditPage : public BaseUpdateChangeState<SupplyEntity> {
  protected:
   void initState() override;
   SupplyEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kExpenseDeletesell.url(); }
@@ -147,7 +147,7 @@ class SupplyConsumeEditPage : public BaseUpdateChangeState<SupplyEntity> {
   QCoro::Task<> askMember();
   QCoro::Task<> update();
 
-  int action_;
+  PageMode action_;
   SupplyEntity record_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;

@@ -34,7 +34,7 @@ QueryList<LoanEntity> salaryLoanList(bool isEmp) {
   };
   d.editRoute = [](const LoanEntity&) { return routeText(SalaryLoanDetailRoute{}); };
   d.onOpen = [](QueryListPage<LoanEntity>& page, const LoanEntity& row, int index) {
-    page.onTapEditWithAction(row, index, 2);
+    page.onTapEditWithAction(row, index, PageMode::kViewing);
   };
   return d;
 }
@@ -53,7 +53,7 @@ QueryList<AddMinusItemEntity> addMinusLogList() {
   };
   d.editRoute = [](const AddMinusItemEntity&) { return routeText(AddMinusEditRoute{}); };
   d.onOpen = [](QueryListPage<AddMinusItemEntity>& page, const AddMinusItemEntity& row, int index) {
-    page.onTapEditWithAction(row, index, 2);
+    page.onTapEditWithAction(row, index, PageMode::kViewing);
   };
   return d;
 }

@@ -53,7 +53,7 @@ QueryList<RechargeReferRow> rechargeReferList(const QString& secureId) {
                                        QString());
   };
   d.onOpen = [](QueryListPage<RechargeReferRow>& page, const RechargeReferRow& row, int index) {
-    page.onTapEditWithAction(row, index, 1);
+    page.onTapEditWithAction(row, index, PageMode::kEditing);
   };
   d.icon = ListItemIcon::accessTime;
   return d;
@@ -103,7 +103,7 @@ QueryList<RechargeReferRow> referDetailList(qint64 referId, qint64 start, qint64
   d.startCriteria = criteria;
   d.columns = data_search_cells::referrals();
   d.onOpen = [referId](QueryListPage<RechargeReferRow>& page, const RechargeReferRow& row, int) {
-    page.openEditRoute(routeText(EditRechargeDetailRoute{.referId = QString::number(referId)}), 2,
+    page.openEditRoute(routeText(EditRechargeDetailRoute{.referId = QString::number(referId)}), PageMode::kViewing,
                        QVariant::fromValue(row), [self = &page](const QVariant&) {
                          if (self->mounted()) whileOpen(self, self->onBaseRefresh());
                        });
@@ -159,7 +159,7 @@ AddRechargeReferPage::~AddRechargeReferPage() = default;
 BasePresenter* AddRechargeReferPage::createPresenter() { return new BasePagePresenter(); }
 
 QString AddRechargeReferPage::pageTitle() const {
-  return action_ != 0 ? QStringLiteral("编辑充值提成") : QStringLiteral("添加充值提成");
+  return action_ != PageMode::kAdd ? QStringLiteral("编辑充值提成") : QStringLiteral("添加充值提成");
 }
 
 void AddRechargeReferPage::initState() {
@@ -172,7 +172,7 @@ void AddRechargeReferPage::initState() {
                                   this);
   MyAppBar::Options o;
   o.title = pageTitle();
-  if (action_ == 1) {
+  if (action_ == PageMode::kEditing) {
     o.actionName = QStringLiteral("删除");
     o.onPressed = [this] { remove(); };
   }
@@ -253,7 +253,7 @@ QCoro::Task<> AddRechargeReferPage::saveTask() {
   // The list as it would be after the save; the one the page came with stays as it was, so
   // a refused save sent again holds the new commission once.
   QList<CommissionEntity> next = list_;
-  if (action_ == 0)
+  if (action_ == PageMode::kAdd)
     next.append(changed);
   else if (index_ >= 0 && index_ < next.size())
     next[index_] = changed;

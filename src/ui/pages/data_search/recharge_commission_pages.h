@@ -72,7 +72,7 @@ class AddRechargeReferPage : public RequestingPage {
   QCoro::Task<> saveTask();
   QCoro::Task<> removeTask();
 
-  int action_;
+  PageMode action_;
   int index_;
   qint64 secureId_;
   QList<CommissionEntity> list_;
@@ -122,7 +122,7 @@ class RechargeCreateCardEditPage : public BaseUpdateChangeState<CommissionEntity
  protected:
   void initState() override;
   CommissionEntity getItem() override { return record_; }
-  int getPageMode() override { return kViewing; }
+  PageMode getPageMode() override { return kViewing; }
   AuthMap getAllAuth() const override;
   QString deleteUrl() const override { return endpoints::kCommissionDelete.url(); }
   QString recordKind() const override { return QStringLiteral("充值办卡提成"); }

@@ -84,7 +84,7 @@ class CustomerRechargeEditPage : public BaseUpdateChangeState<SecureLogEntity> {
  protected:
   void initState() override;
   SecureLogEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   QString deleteUrl() const override { return endpoints::kCashierDelete.url(); }
   void onPageModeChanged() override { redraw(); }
@@ -100,7 +100,7 @@ class CustomerRechargeEditPage : public BaseUpdateChangeState<SecureLogEntity> {
   QCoro::Task<> remove(qint64 id);
 
   Opener opener_;
-  int action_;
+  PageMode action_;
   int renew_;
   SecureLogEntity record_;
   QPointer<MyAppBar> bar_;

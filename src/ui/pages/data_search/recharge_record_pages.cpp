@@ -64,10 +64,10 @@ QueryList<Log> recharges(bool renew) {
   };
   d.menu = {
       {QStringLiteral("查看") + kind + QStringLiteral("记录"), {},
-       [](Logs& p, const Log& r, int i) { p.onTapEditWithAction(r, i, 2); }},
+       [](Logs& p, const Log& r, int i) { p.onTapEditWithAction(r, i, PageMode::kViewing); }},
       {renew ? QStringLiteral("修改续费记录") : QStringLiteral("修改/删除充值记录"),
        [](const Log&) { return GlobalInfo::hasAuth(AllAuth::udrr); },
-       [](Logs& p, const Log& r, int i) { p.onTapEditWithAction(r, i, 1); }},
+       [](Logs& p, const Log& r, int i) { p.onTapEditWithAction(r, i, PageMode::kEditing); }},
       {QStringLiteral("查看员工提成"), {},
        [](Logs& p, const Log& r, int) {
          pushRoute(&p, RechargeReferRoute{.secureId = QString::number(r.id.value_or(0))});

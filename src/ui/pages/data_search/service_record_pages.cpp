@@ -34,7 +34,7 @@ QueryList<ServiceRecordEntity> svcRecordList() {
   d.editRoute = [](const R&) { return routeText(WorkRecordRoute{}); };
   // The totals rows carry no flag: they open nothing.
   d.onOpen = [](QueryListPage<R>& page, const R& row, int index) {
-    if (row.flag) page.onTapEditWithAction(row, index, 2);
+    if (row.flag) page.onTapEditWithAction(row, index, PageMode::kViewing);
   };
   return d;
 }

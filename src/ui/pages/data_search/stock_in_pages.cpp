@@ -44,7 +44,7 @@ QueryList<SupplyExpenseEntity> stockIns() {
   };
   d.columns = data_search_cells::stockIns();
   d.editRoute = [](const L&) { return routeText(SupplyExpenseDetailRoute{}); };
-  d.onOpen = [](StockIns& page, const L& row, int index) { page.onTapEditWithAction(row, index, 2); };
+  d.onOpen = [](StockIns& page, const L& row, int index) { page.onTapEditWithAction(row, index, PageMode::kViewing); };
   return d;
 }
 

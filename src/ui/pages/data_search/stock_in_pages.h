@@ -51,7 +51,7 @@ class ExpenseStoreDetailPage : public BaseUpdateChangeState<SupplyExpenseEntity>
   void initState() override;
   SupplyExpenseEntity getItem() override { return record_; }
   // Always opened viewing, whatever the route asks.
-  int getPageMode() override { return kViewing; }
+  PageMode getPageMode() override { return kViewing; }
   AuthMap getAllAuth() const override { return {{0, AllAuth::gbr_m}, {1, AllAuth::gbr_m}}; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kExpenseDelete.url(); }

@@ -21,7 +21,7 @@ struct TemplateMainRoute {
 struct TemplateEditRoute {
   static constexpr const char* path = "/TemplateEdit";
   using Page = TemplateEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   std::optional<ServiceItemEntity> service{};
   static QList<RouteField<TemplateEditRoute>> keys() { return {routeKey("action", &TemplateEditRoute::action)}; }
   static RouteObject<TemplateEditRoute> object() {

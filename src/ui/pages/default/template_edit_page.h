@@ -50,7 +50,7 @@ class TemplateEditPage : public BaseUpdateChangeState<ServiceItemEntity> {
  protected:
   BasePresenter* createPresenter() override { return new TemplateEditPresenter(); }
   ServiceItemEntity getItem() override { return entity_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   // The app bar's save and Ctrl+S run the page's save.
   void onSaveOrUpdate() override { save(); }
@@ -65,7 +65,7 @@ class TemplateEditPage : public BaseUpdateChangeState<ServiceItemEntity> {
   void pickDate(const QString& key, int action);
   QString valueText(const QString& key, const QString& placeholder) const;
 
-  int action_;
+  PageMode action_;
   ServiceItemEntity entity_;
   QMap<QString, QVariant> sampleValues_;
   QMap<QString, QPointer<ClickItem>> rows_;

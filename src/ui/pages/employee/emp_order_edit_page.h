@@ -37,7 +37,7 @@ class EmpOrderEditPage : public BaseUpdateChangeState<WorkOrderEntity> {
  protected:
   void initState() override;
   WorkOrderEntity getItem() override;
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   void onPageModeChanged() override { rebuild(); }
@@ -47,7 +47,7 @@ class EmpOrderEditPage : public BaseUpdateChangeState<WorkOrderEntity> {
   void rebuild();
   QCoro::Task<> save();
 
-  int action_;
+  PageMode action_;
   qint64 lineId_;
   WorkOrderEntity start_;
   employee::LineChoice choice_;

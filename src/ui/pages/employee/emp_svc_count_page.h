@@ -74,7 +74,7 @@ class EmpSvcCountPage : public BaseUpdateChangeState<AuditEmployeeEntity> {
  protected:
   void initState() override;
   AuditEmployeeEntity getItem() override { return AuditEmployeeEntity{}; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override {}
   QString deleteUrl() const override { return {}; }
   BasePresenter* createPresenter() override { return new EmpSvcPagePresenter(); }
@@ -83,7 +83,7 @@ class EmpSvcCountPage : public BaseUpdateChangeState<AuditEmployeeEntity> {
   void showRows();
   QCoro::Task<> firstLoad();
 
-  int action_;
+  PageMode action_;
   QPointer<MyAppBar> bar_;
   QPointer<QWidget> rowsBox_;
   QVBoxLayout* rowsLayout_ = nullptr;

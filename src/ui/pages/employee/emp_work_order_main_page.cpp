@@ -23,7 +23,8 @@ namespace {
 bool option(ZELKIOption o) { return StoreOptionUtils::getOptionByKey(o).toBool(); }
 
 std::optional<qint64> serviceMinutesOf(const WorkOrderDetailEntity& row) {
-  const std::optional<qint64> id = row.service ? row.service->id : std::nullopt;
+  std::optional<qint64> id;
+  if (row.service) id = row.service->id;
   for (const ServiceItemEntity& s : GlobalInfo::store_services)
     if (id && s.id == id) return s.duration;
   return std::nullopt;
@@ -107,7 +108,7 @@ void EmpWorkOrderMainPage::doAction(const WorkOrderDetailEntity& row) {
         } else if (id == 3) {
           whileOpen(this, addService(row, found));
         } else if (id == 0 || id == 2) {
-          pushRoute(this, EmpOrderEditRoute{.id = row.id.value_or(0), .action = int(id), .order = found}, {},
+          pushRoute(this, EmpOrderEditRoute{.id = row.id.value_or(0), .action = id == 0 ? PageMode::kAdd : PageMode::kViewing, .order = found}, {},
                     [this] { reload(); });
         }
       },

@@ -33,7 +33,7 @@ struct EmpOrderEditRoute {
   static constexpr const char* path = "/myWorkOrderEdit";
   using Page = EmpOrderEditPage;
   qint64 id = 0;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   WorkOrderEntity order{};
   static QList<RouteField<EmpOrderEditRoute>> keys() {
     return {routeKey(requiredInt("id"), &EmpOrderEditRoute::id), routeKey(requiredInt("action"), &EmpOrderEditRoute::action)};
@@ -54,7 +54,7 @@ struct EmployeeReserveRoute {
 struct EmpSvcCountRoute {
   static constexpr const char* path = "/myServices";
   using Page = EmpSvcCountPage;
-  int action = 2;  // always shown
+  PageMode action = PageMode::kViewing;  // always shown
   static QList<RouteField<EmpSvcCountRoute>> keys() {
     return {routeKey(fixedValue("action", 2), &EmpSvcCountRoute::action)};
   }

@@ -159,12 +159,12 @@ class MainHomeListPage : public BaseMainPageState<T>, public HomeListPage {
 
   void onTapEdit(const T& record, int index) override {
     if constexpr (std::is_same_v<T, WorkOrderEntity>) {
-      this->onTapEditWithAction(record, index, 2);
+      this->onTapEditWithAction(record, index, PageMode::kViewing);
     } else if constexpr (std::is_same_v<T, ReservationEntity>) {
       QPointer<BaseMainPageState<T>> self(this);
       if (Presenter* p = presenter())
         p->onTapReservation(this, record, [self, record, index] {
-          if (self) self->onTapEditWithAction(record, index, 2);
+          if (self) self->onTapEditWithAction(record, index, PageMode::kViewing);
         });
     } else if constexpr (std::is_same_v<T, EmployeeItemEntity>) {
       if (Presenter* p = presenter()) p->onEmployeeQueueTapMenu(this, record, index);

@@ -315,7 +315,7 @@ void OfferActivityEditPage::_addRule() {
     self->rules[index] = rule;
     self->rebuildRules();
   };
-  pushRouteResult(this, OfferActivityRulesMainRoute{.action = 1, .args = args}, [self](const QVariant& r) {
+  pushRouteResult(this, OfferActivityRulesMainRoute{.action = PageMode::kEditing, .args = args}, [self](const QVariant& r) {
     if (!self || r.metaType() != QMetaType::fromType<QList<StoreOfferRuleItemEntity>>()) return;
     self->rules = r.value<QList<StoreOfferRuleItemEntity>>();
     self->rebuildRules();
@@ -420,7 +420,7 @@ QCoro::Task<> OfferActivityEditPage::saveOrUpdate() {
     co_return;
   }
   QPointer<OfferActivityEditPage> self(this);
-  const int mode = pageMode;
+  const PageMode mode = pageMode;
   Json form = Json::object();
   QString url;
   if (mode == kAdd) {

@@ -71,7 +71,7 @@ class OfferActivityEditPage : public BaseUpdateChangeState<StoreOfferActivityEnt
  protected:
   BasePresenter* createPresenter() override;
   StoreOfferActivityEntity getItem() override { return offer_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kOfferDelete.url(); }
@@ -86,7 +86,7 @@ class OfferActivityEditPage : public BaseUpdateChangeState<StoreOfferActivityEnt
   void rebuildRules();
   void closeWith(const StoreOfferActivityEntity& saved);
 
-  int action_;
+  PageMode action_;
   StoreOfferActivityEntity offer_;
   bool saving_ = false;
   MyAppBar* bar_ = nullptr;

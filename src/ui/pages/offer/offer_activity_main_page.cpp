@@ -126,7 +126,7 @@ void OfferActivityMainPage::onTapAdd() {
       [this](std::optional<qint64> v) {
         if (!v) return;
         if (*v == 0) {
-          openEditRoute(addRoute(), 0, QVariant(), [this](const QVariant& result) {
+          openEditRoute(addRoute(), PageMode::kAdd, QVariant(), [this](const QVariant& result) {
             if (mounted()) onAddResult(result);
           });
         } else if (*v == 1) {
@@ -150,7 +150,7 @@ QString enabledOfferIds(const ListRows<StoreOfferActivityEntity>* rows) {
 }  // namespace
 
 QString OfferActivityMainPage::editRouteFor() const {
-  return routeText(OfferActivityEditRoute{.action = 2, .ids = enabledOfferIds(provider.items)});
+  return routeText(OfferActivityEditRoute{.action = PageMode::kViewing, .ids = enabledOfferIds(provider.items)});
 }
 
 OfferActivityEditRoute OfferActivityMainPage::addRoute() const {

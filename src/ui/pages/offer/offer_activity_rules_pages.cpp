@@ -80,7 +80,7 @@ OfferActivityRulesMainPage::OfferActivityRulesMainPage(OfferActivityRulesMainRou
 BasePresenter* OfferActivityRulesMainPage::createPresenter() { return new OfferActivityRulesPresenter(args_.items); }
 
 QString OfferActivityRulesMainPage::getMenuTitle() {
-  if (action_ == 2 || GlobalInfo::role == RoleEnum::ACCOUNTING) return QString();
+  if (action_ == PageMode::kViewing || GlobalInfo::role == RoleEnum::ACCOUNTING) return QString();
   return QStringLiteral("菜单");
 }
 
@@ -97,7 +97,7 @@ QWidget* OfferActivityRulesMainPage::createBuildItem(int index) {
 }
 
 QWidget* OfferActivityRulesMainPage::buildFooter() {
-  if (action_ == 2) return nullptr;
+  if (action_ == PageMode::kViewing) return nullptr;
   return bottomButton(QStringLiteral("保存"), [this] { _onSave(); });
 }
 
@@ -107,7 +107,7 @@ void OfferActivityRulesMainPage::_onSave() {
 }
 
 void OfferActivityRulesMainPage::onTapAdd() {
-  if (action_ == 2) return;
+  if (action_ == PageMode::kViewing) return;
   DialogSelectUtils::showListSelectWithItemDialog(
       this, QStringLiteral("操作菜单"),
       {ObjectItemEntity(0, QStringLiteral("添加规则")), ObjectItemEntity(1, QStringLiteral("批量添加"))},
@@ -124,8 +124,8 @@ void OfferActivityRulesMainPage::onTapAdd() {
 }
 
 void OfferActivityRulesMainPage::onTapMenu(const StoreOfferRuleItemEntity& item, int index) {
-  if (action_ == 2) return;
-  onTapEditWithAction(item, index, 2);
+  if (action_ == PageMode::kViewing) return;
+  onTapEditWithAction(item, index, PageMode::kViewing);
 }
 
 void OfferActivityRulesMainPage::onAddCallback(const StoreOfferRuleItemEntity& item) {

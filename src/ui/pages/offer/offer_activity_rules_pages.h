@@ -65,7 +65,7 @@ class OfferActivityRulesMainPage : public BaseMainPageState<StoreOfferRuleItemEn
   BasePresenter* createPresenter() override;
 
  private:
-  int action_;
+  PageMode action_;
   OfferActivityRulesArguments args_;
   // For each row the place of its rule in the opener's list; -1 for a rule added here.
   QList<int> origins_;
@@ -98,7 +98,7 @@ class OfferActivityRulesEditPage : public BaseUpdateChangeState<StoreOfferRuleIt
  protected:
   BasePresenter* createPresenter() override;
   StoreOfferRuleItemEntity getItem() override { return rule_; }
-  int getPageMode() override { return kEditing; }
+  PageMode getPageMode() override { return kEditing; }
   void onSaveOrUpdate() override { saveOrUpdate(); }
   QString deleteUrl() const override { return {}; }
   QString recordKind() const override { return QStringLiteral("优惠规则"); }

@@ -51,7 +51,7 @@ struct DeductModeRoute {
 struct OfferActivityEditRoute {
   static constexpr const char* path = "/OfferActivityEdit";
   using Page = OfferActivityEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   QString ids{};
   StoreOfferActivityEntity offer{};
   static QList<RouteField<OfferActivityEditRoute>> keys() {
@@ -66,7 +66,7 @@ class OfferActivityRulesMainPage;
 struct OfferActivityRulesMainRoute {
   static constexpr const char* path = "/OfferActivityRulesMain";
   using Page = OfferActivityRulesMainPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   OfferActivityRulesArguments args{};
   static QList<RouteField<OfferActivityRulesMainRoute>> keys() {
     return {routeKey("action", &OfferActivityRulesMainRoute::action)};

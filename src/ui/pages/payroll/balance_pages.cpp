@@ -196,7 +196,7 @@ QueryList<BalanceEntity> balanceManageList() {
   d.startCriteria = DateTimeExUtils::monthCriteria(0, QStringLiteral("cdate"), true);
   d.editRoute = [](const BalanceEntity&) { return routeText(BalanceEntryRoute{.isFromRecord = true}); };
   d.onOpen = [](QueryListPage<BalanceEntity>& page, const BalanceEntity& row, int index) {
-    page.onTapEditWithAction(row, index, 2);
+    page.onTapEditWithAction(row, index, PageMode::kViewing);
   };
   return d;
 }
@@ -367,7 +367,7 @@ BalanceEntryEditPage::BalanceEntryEditPage(BalanceEntryRoute route, QWidget* par
     : BalanceEntryEditPage(BalanceEntryKind::ledgerEntry(), route.action, std::move(route.entry), route.isFromRecord,
                            parent) {}
 
-BalanceEntryEditPage::BalanceEntryEditPage(const BalanceEntryKind& route, int action, BalanceEntity entry,
+BalanceEntryEditPage::BalanceEntryEditPage(const BalanceEntryKind& route, PageMode action, BalanceEntity entry,
                                            bool fromRecord, QWidget* parent)
     : RecordEditPage(action, std::move(entry), parent), route_(route), fromRecord_(fromRecord) {
   setObjectName(route.pageClass);
@@ -378,7 +378,7 @@ QString BalanceEntryEditPage::getActionName() const {
 }
 
 QString BalanceEntryEditPage::pageTitle() const {
-  const QString& t = route_.titles[qBound(0, pageMode, 2)];
+  const QString& t = route_.titles[qBound(0, static_cast<int>(pageMode), 2)];
   if (!t.isEmpty()) return t;
   const QString name = item.name.value_or(QString());
   return name.isEmpty() ? QStringLiteral("查看") : name;

@@ -168,7 +168,7 @@ class BalanceEntryEditPage : public RecordEditPage<BalanceEntity> {
   void redraw() override;
   QCoro::Task<> finish(BalanceEntity saved);
 
-  BalanceEntryEditPage(const BalanceEntryKind& route, int action, BalanceEntity entry, bool fromRecord,
+  BalanceEntryEditPage(const BalanceEntryKind& route, PageMode action, BalanceEntity entry, bool fromRecord,
                        QWidget* parent);
 
   const BalanceEntryKind& route_;

@@ -70,8 +70,8 @@ LoanEditPage::LoanEditPage(LoanEditRoute route, QWidget* parent)
 LoanEditPage::LoanEditPage(SalaryLoanDetailRoute route, QWidget* parent)
     : LoanEditPage(route.action, std::move(route.loan), true, parent) {}
 
-LoanEditPage::LoanEditPage(int action, LoanEntity loan, bool detail, QWidget* parent)
-    : RecordEditPage(detail ? int(kViewing) : action, std::move(loan), parent), detail_(detail) {
+LoanEditPage::LoanEditPage(PageMode action, LoanEntity loan, bool detail, QWidget* parent)
+    : RecordEditPage(detail ? PageMode::kViewing : action, std::move(loan), parent), detail_(detail) {
   setObjectName(detail ? QStringLiteral("SalaryLoanEditPage") : QStringLiteral("LoanEditPage"));
 }
 

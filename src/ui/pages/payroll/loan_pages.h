@@ -69,7 +69,7 @@ class LoanEditPage : public RecordEditPage<LoanEntity> {
   QString recordKind() const override { return QStringLiteral("工资预提记录"); }
 
  private:
-  LoanEditPage(int action, LoanEntity loan, bool detail, QWidget* parent);
+  LoanEditPage(PageMode action, LoanEntity loan, bool detail, QWidget* parent);
 
   void redraw() override;
   QCoro::Task<> finish(LoanEntity saved);

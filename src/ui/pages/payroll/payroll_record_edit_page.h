@@ -48,7 +48,7 @@ class PayRollRecordEditPage : public BaseUpdateChangeState<EmployeePayRollEntity
  protected:
   void initState() override;
   EmployeePayRollEntity getItem() override { return data_.record; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kEmployeePayRollDelete.url(); }
@@ -64,7 +64,7 @@ class PayRollRecordEditPage : public BaseUpdateChangeState<EmployeePayRollEntity
   // The paid amount changed by `change` (none: every store row paid).
   static void announce(qint64 employeeId, std::optional<Money> paid, Money change, bool all = false);
 
-  int action_;
+  PageMode action_;
   PayRollRecordEditData data_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;

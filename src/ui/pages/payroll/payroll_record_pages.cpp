@@ -122,7 +122,7 @@ void PayRollRecordPage::onTapMenu(const EmployeePayRollEntity& item, int index) 
   d.paidSalary = row.paidSalary.value_or(Money());
   d.employeeInfo = payroll::rowInfo(row);
   d.record = item;
-  pushRouteResult(this, PayrollRecordEditRoute{.action = 2, .data = d}, [this, index](const QVariant& result) {
+  pushRouteResult(this, PayrollRecordEditRoute{.action = PageMode::kViewing, .data = d}, [this, index](const QVariant& result) {
     if (!mounted()) return;
     if (result.metaType() == QMetaType::fromType<EmployeePayRollEntity>())
       onTapEditCallback(index, result.value<EmployeePayRollEntity>());

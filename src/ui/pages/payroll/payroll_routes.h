@@ -33,7 +33,7 @@ struct LoanMainRoute {
 struct LoanEditRoute {
   static constexpr const char* path = "/LoanEdit";
   using Page = LoanEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   LoanEntity loan{};
   static QList<RouteField<LoanEditRoute>> keys() { return {routeKey("action", &LoanEditRoute::action)}; }
   static RouteObject<LoanEditRoute> object() { return routeObject(&LoanEditRoute::loan); }
@@ -44,7 +44,7 @@ struct SalaryLoanDetailRoute {
   static constexpr const char* path = "/SalaryLoanDetail";
   static constexpr const char* pageName = "SalaryLoanEditPage";
   using Page = LoanEditPage;
-  int action = 1;
+  PageMode action = PageMode::kEditing;
   LoanEntity loan{};
   static QList<RouteField<SalaryLoanDetailRoute>> keys() {
     return {routeKey(fixedValue("action", 1), &SalaryLoanDetailRoute::action)};
@@ -97,7 +97,7 @@ struct PayrollRecordRoute {
 struct PayrollRecordEditRoute {
   static constexpr const char* path = "/PayrollRecordEdit";
   using Page = PayRollRecordEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   PayRollRecordEditData data{};
   static QList<RouteField<PayrollRecordEditRoute>> keys() {
     return {routeKey("action", &PayrollRecordEditRoute::action)};
@@ -121,7 +121,7 @@ struct BalanceListRoute {
 struct BalanceEditRoute {
   static constexpr const char* path = "/BalanceEdit";
   using Page = BalanceEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   BalanceItemEntity item{};
   static QList<RouteField<BalanceEditRoute>> keys() { return {routeKey("action", &BalanceEditRoute::action)}; }
   static RouteObject<BalanceEditRoute> object() { return routeObject(&BalanceEditRoute::item); }
@@ -132,7 +132,7 @@ struct BalanceItemAddRoute {
   static constexpr const char* path = "/BalanceItemAdd";
   static constexpr const char* pageName = "BalanceItemAddPage";
   using Page = BalanceEntryEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   BalanceItemEntity item{};
   static QList<RouteField<BalanceItemAddRoute>> keys() { return {routeKey("action", &BalanceItemAddRoute::action)}; }
   static RouteObject<BalanceItemAddRoute> object() { return routeObject(&BalanceItemAddRoute::item); }
@@ -143,7 +143,7 @@ struct BalanceEntryRoute {
   static constexpr const char* path = "/BalanceEdit1";
   static constexpr const char* pageName = "BalanceEditPage1";
   using Page = BalanceEntryEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   bool isFromRecord = false;
   BalanceEntity entry{};
   static QList<RouteField<BalanceEntryRoute>> keys() {

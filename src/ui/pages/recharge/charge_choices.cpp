@@ -145,7 +145,7 @@ void chooseReferrers(QWidget* page, ChargeForm* form, Redraw redraw) {
 void choosePackage(QWidget* page, ChargeForm* form, Redraw redraw) {
   if (form->activityChosen) return;
   QPointer<QWidget> self(page);
-  pushRouteResult(page, RechargeActivityServiceListRoute{.action = 1, .args = {form->packageServices, form->onceCard, {}}},
+  pushRouteResult(page, RechargeActivityServiceListRoute{.action = PageMode::kEditing, .args = {form->packageServices, form->onceCard, {}}},
                   [self, form, redraw](const QVariant& result) {
                     if (!self || !result.canConvert<QList<OnceCardInfoEntity>>()) return;
                     form->setPackageServices(result.value<QList<OnceCardInfoEntity>>());

@@ -240,7 +240,7 @@ void RechargeActivityEditPage::chooseTerm() {
 }
 
 void RechargeActivityEditPage::chooseServices() {
-  const RechargeActivityServiceListRoute route{.action = pageMode == kViewing ? 2 : 1,
+  const RechargeActivityServiceListRoute route{.action = pageMode == kViewing ? kViewing : kEditing,
                                                .args = {onceCardInfos, onceCard, {}}};
   pushRouteResult(this, route, [this](const QVariant& result) {
     if (!result.canConvert<QList<OnceCardInfoEntity>>()) return;
@@ -282,7 +282,7 @@ Json RechargeActivityEditPage::record() const {
   r["gradeName"] = gradeName.toStdString();
   r["remark"] = remark.toStdString();
   r["term"] = term;
-  r[action_ == 0 ? "termType" : "field"] = std::string(enumName(termType));
+  r[action_ == PageMode::kAdd ? "termType" : "field"] = std::string(enumName(termType));
   if ((onceCard || giftCounts) && !onceCardInfos.isEmpty()) {
     Json lines = Json::array();
     for (const OnceCardInfoEntity& it : onceCardInfos) lines.push_back(it.toJson());
@@ -312,7 +312,7 @@ QCoro::Task<> RechargeActivityEditPage::saveOrUpdate() {
   const Json r = record();
   Json form = Json::object();
   QString url;
-  if (action_ == 0) {
+  if (action_ == PageMode::kAdd) {
     url = endpoints::kChargeactivityCreate.url();
     form["chargeactivity"] = r.dump();
     form["onceCard"] = onceCard;
@@ -345,12 +345,12 @@ QCoro::Task<> RechargeActivityEditPage::saveOrUpdate() {
                                : std::nullopt;
   bool replaced = false;
   for (ChargeActivityEntity& a : GlobalInfo::chargeActivities)
-    if (action_ != 0 && a.id && a.id == saved.id) {
+    if (action_ != PageMode::kAdd && a.id && a.id == saved.id) {
       a = saved;
       replaced = true;
     }
   if (!replaced) GlobalInfo::chargeActivities.append(saved);
-  auto tip = pageTip(this, action_ == 0 ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
+  auto tip = pageTip(this, action_ == PageMode::kAdd ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
   if (co_await tip) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(saved));
 }
 

@@ -59,7 +59,7 @@ class RechargeActivityEditPage : public BaseUpdateChangeState<ChargeActivityEnti
  protected:
   BasePresenter* createPresenter() override { return new BasePagePresenter(); }
   ChargeActivityEntity getItem() override { return activity_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kChargeactivityDelete.url(); }
   QString recordKind() const override { return QStringLiteral("充值活动"); }
@@ -75,7 +75,7 @@ class RechargeActivityEditPage : public BaseUpdateChangeState<ChargeActivityEnti
   void chooseTerm();
   Money packagePrice() const;
 
-  int action_ = 0;
+  PageMode action_ = PageMode::kAdd;
   ChargeActivityEntity activity_;
   bool saving_ = false;
   QPointer<MyAppBar> bar_;

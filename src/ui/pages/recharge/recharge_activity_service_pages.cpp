@@ -134,7 +134,7 @@ void RechargeActivityServiceMainPage::onTapAdd() {
   OnceCardInfoEntity fresh;
   fresh.vDuration = 0;
   fresh.vTime = 0;
-  openEditRoute(getEditRoute(), 0, QVariant::fromValue(arguments(fresh)), [this](const QVariant& result) {
+  openEditRoute(getEditRoute(), PageMode::kAdd, QVariant::fromValue(arguments(fresh)), [this](const QVariant& result) {
     if (mounted()) onAddResult(result);
   });
 }

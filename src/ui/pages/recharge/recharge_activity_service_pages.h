@@ -54,7 +54,7 @@ class RechargeActivityServiceMainPage : public BaseMainPageState<OnceCardInfoEnt
  public:
   explicit RechargeActivityServiceMainPage(RechargeActivityServiceListRoute route, QWidget* parent = nullptr);
 
-  bool readOnly() const { return action_ == 2; }
+  bool readOnly() const { return action_ == PageMode::kViewing; }
   QString getTitle() override { return QStringLiteral("服务项目次数"); }
   QString getMenuTitle() override;
   EditRoute getEditRoute() override;
@@ -79,7 +79,7 @@ class RechargeActivityServiceMainPage : public BaseMainPageState<OnceCardInfoEnt
  private:
   ChargeActivityServiceArguments arguments(const OnceCardInfoEntity& line) const;
 
-  int action_ = 0;
+  PageMode action_ = PageMode::kAdd;
   ChargeActivityServiceArguments args_;
 };
 
@@ -110,7 +110,7 @@ class RechargeActivityServiceEditPage : public BaseUpdateChangeState<OnceCardInf
  protected:
   BasePresenter* createPresenter() override;
   OnceCardInfoEntity getItem() override { return args_.item; }
-  int getPageMode() override { return kEditing; }
+  PageMode getPageMode() override { return kEditing; }
   // Only the button saves.
   void onSaveOrUpdate() override {}
   QString deleteUrl() const override { return {}; }

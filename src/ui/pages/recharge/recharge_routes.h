@@ -60,7 +60,7 @@ struct RechargeActivityMainRoute {
 struct RechargeActivityEditRoute {
   static constexpr const char* path = "/RechargeActivityEdit";
   using Page = RechargeActivityEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   ChargeActivityEntity activity{};
   static QList<RouteField<RechargeActivityEditRoute>> keys() {
     return {routeKey("action", &RechargeActivityEditRoute::action)};
@@ -72,7 +72,7 @@ struct RechargeActivityEditRoute {
 struct RechargeActivityServiceListRoute {
   static constexpr const char* path = "/RechargeActivityServiceList";
   using Page = RechargeActivityServiceMainPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   ChargeActivityServiceArguments args{};
   static QList<RouteField<RechargeActivityServiceListRoute>> keys() {
     return {routeKey("action", &RechargeActivityServiceListRoute::action)};

@@ -39,8 +39,8 @@ ReservationAddServicePage::~ReservationAddServicePage() = default;
 
 void ReservationAddServicePage::initState() {
   LinePage::initState();
-  multi_ = action_ == 0 && SpUtil::get(Prefs::addItemMethod) == 1;
-  if (action_ == 0) {
+  multi_ = action_ == PageMode::kAdd && SpUtil::get(Prefs::addItemMethod) == 1;
+  if (action_ == PageMode::kAdd) {
     const QList<ServiceItemEntity> services = GlobalInfo::findStoreServiceBySort();
     if (services.isEmpty()) {
       item_.sname.reset();
@@ -61,9 +61,9 @@ void ReservationAddServicePage::initState() {
   addClick(QStringLiteral("服务人员"), [this] { onTapEmployee(); });
 
   std::function<void()> onDelete;
-  if (action_ != 0)
+  if (action_ != PageMode::kAdd)
     onDelete = [this] { NavigatorUtils::goBackWithParams(this, QVariant::fromValue(OperationType::DELETE)); };
-  endForm(action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete), {.scrolls = false});
+  endForm(action_ == PageMode::kAdd ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete), {.scrolls = false});
   refresh();
 }
 

@@ -42,7 +42,7 @@ class ReservationAddServicePage : public LinePage {
   void refresh();
   QList<qint64> chosenServiceIds() const;
 
-  qint64 action_;
+  PageMode action_;
   qint64 guests_;
   ReservationDataEntity item_;
   std::optional<Gender> gender_;

@@ -456,7 +456,7 @@ void ReservationEditPage::selectService() {
 void ReservationEditPage::onTapEntry(int index) {
   if (pageMode == kViewing || index < 0 || index >= entries_.size()) return;
   pushRouteResult(
-      this, ReservationAddServiceRoute{.action = 1, .count = guestsOf(count_->getText()), .entry = entries_.at(index)},
+      this, ReservationAddServiceRoute{.action = PageMode::kEditing, .count = guestsOf(count_->getText()), .entry = entries_.at(index)},
       [this, index](const QVariant& r) {
         if (index >= entries_.size()) return;
         if (r.metaType() == QMetaType::fromType<OperationType>()) {

@@ -118,7 +118,7 @@ class ReservationEditPage : public BaseUpdateChangeState<ReservationEntity>, pub
  protected:
   BasePresenter* createPresenter() override;
   ReservationEntity getItem() override { return entity_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override { saveOrUpdate(false); }
   QString deleteUrl() const override { return endpoints::kReservationDelete.url(); }
@@ -150,7 +150,7 @@ class ReservationEditPage : public BaseUpdateChangeState<ReservationEntity>, pub
   ReservationForm formState() const;
   void refreshOnceCard();
 
-  int action_;
+  PageMode action_;
   ReservationEntity entity_;
   ReservationEditProvider* provider_ = nullptr;
   TextEditController* name_ = nullptr;

@@ -238,7 +238,7 @@ void ReservationMainPage::onTapAdd() {
         auto* presenter = reservationPresenter();
         switch (row.id.value_or(-1)) {
           case 0:
-            openEditRoute(getEditRoute(), 0, QVariant(),
+            openEditRoute(getEditRoute(), PageMode::kAdd, QVariant(),
                                 [this](const QVariant& r) { onAddResult(r); });
             break;
           case 1:
@@ -332,7 +332,7 @@ void ReservationMainPage::onTapEdit(const ReservationEntity& reservation, int in
 void ReservationMainPage::runRowAction(qint64 code, const ReservationEntity& r, int index) {
   const qint64 id = r.id.value_or(0);
   switch (code) {
-    case 0: onTapEditWithAction(r, index, 2); return;
+    case 0: onTapEditWithAction(r, index, PageMode::kViewing); return;
     case 1: whileOpen(this, refund(r, QStringLiteral("确定要退款吗？"))); return;
     case 2: pushRoute(this, ReservationPayInfoRoute{.reservation = r}); return;
     case 3: whileOpen(this, remove(r)); return;
@@ -486,9 +486,9 @@ QCoro::Task<> ReservationMainPage::showConsume(ReservationEntity r) {
   if (!answer || !answer.value().object) co_return;
   const ConsumeEntity bill = *answer.value().object;
   if (bill.pointGrade == CardType::ONCE_CARD)
-    pushRoute(this, ConsumeOnceCardEditRoute{.action = 2, .model = 1, .bill = bill});
+    pushRoute(this, ConsumeOnceCardEditRoute{.action = PageMode::kViewing, .model = 1, .bill = bill});
   else
-    pushRoute(this, ConsumeEditRoute{.action = 2, .model = 1, .bill = bill});
+    pushRoute(this, ConsumeEditRoute{.action = PageMode::kViewing, .model = 1, .bill = bill});
 }
 
 // ---- the hand-overs ----

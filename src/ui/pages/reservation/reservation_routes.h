@@ -49,7 +49,7 @@ struct ReservationRefuseMainRoute {
 struct ReservationAddServiceRoute {
   static constexpr const char* path = "/ReservationAddService";
   using Page = ReservationAddServicePage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   qint64 count = 1;
   ReservationDataEntity entry{};
   static QList<RouteField<ReservationAddServiceRoute>> keys() {
@@ -70,7 +70,7 @@ struct ReservationDealStateRoute {
 struct ReservationEditRoute {
   static constexpr const char* path = "/ReservationEdit";
   using Page = ReservationEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   std::optional<ReservationEntity> reservation{};  // a new one when none is passed
   static QList<RouteField<ReservationEditRoute>> keys() { return {routeKey("action", &ReservationEditRoute::action)}; }
   static RouteObject<ReservationEditRoute> object() {

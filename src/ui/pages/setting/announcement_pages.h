@@ -54,7 +54,7 @@ class AnnouncementEditPage : public BaseUpdateChangeState<AnnouncementEntity> {
  protected:
   BasePresenter* createPresenter() override;
   AnnouncementEntity getItem() override { return announcement_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kAnnouncementDelete.url(); }
   QString recordKind() const override { return QStringLiteral("公告"); }
@@ -67,7 +67,7 @@ class AnnouncementEditPage : public BaseUpdateChangeState<AnnouncementEntity> {
   void inputTitle();
   void inputContent();
 
-  int action_;
+  PageMode action_;
   AnnouncementEntity announcement_;
   QString title_;
   QString content_;

@@ -70,7 +70,7 @@ class BranchShopEditPage : public BaseUpdateChangeState<StoreEntity> {
 
  protected:
   StoreEntity getItem() override { return store_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kStoreDelete.url(); }
   void onPageModeChanged() override;
@@ -85,7 +85,7 @@ class BranchShopEditPage : public BaseUpdateChangeState<StoreEntity> {
   // A refused save: a dialog on a large window, else a toast, in the wording of each.
   void refuse(const QString& dialogText, const QString& toastText);
 
-  int action_;
+  PageMode action_;
   bool firstCreate_;
   StoreEntity store_;
   QString location_;

@@ -274,7 +274,7 @@ void UseInstructionsMainPage::addTopic() { openTopicEditor(std::nullopt); }
 
 void UseInstructionsMainPage::openTopicEditor(std::optional<int> sessionIndex) {
   const auto* topics = sessionTopics();
-  UseInstructionEditRoute route{.action = sessionIndex ? 1 : 0};
+  UseInstructionEditRoute route{.action = sessionIndex ? PageMode::kEditing : PageMode::kAdd};
   if (sessionIndex && topics && *sessionIndex < topics->size()) route.topic = (*topics)[*sessionIndex];
   pushRouteResult(this, route, [this, sessionIndex](const QVariant& r) { onEditorResult(sessionIndex, r); });
 }
@@ -355,7 +355,7 @@ void UseInstructionsEditPage::initState() {
   });
   MyAppBar::Options bo;
   bo.title = title();
-  if (action_ == 1) {
+  if (action_ == PageMode::kEditing) {
     bo.actionName = QStringLiteral("删除");
     bo.onPressed = [this] {
       deleteTopic();

@@ -81,7 +81,7 @@ class UseInstructionsEditPage : public FormHostPage {
  public:
   explicit UseInstructionsEditPage(UseInstructionEditRoute route, QWidget* parent = nullptr);
 
-  QString title() const { return action_ == 1 ? QStringLiteral("编辑说明") : QStringLiteral("新增说明"); }
+  QString title() const { return action_ == PageMode::kEditing ? QStringLiteral("编辑说明") : QStringLiteral("新增说明"); }
   TextEditController* titleField() const { return title_; }
   TextEditController* contentField() const { return content_; }
   ClickItem* typeRow() const { return typeRow_; }
@@ -97,7 +97,7 @@ class UseInstructionsEditPage : public FormHostPage {
 
  private:
   void selectType();
-  int action_;
+  PageMode action_;
   UseInstructionsFunctionsItem topic_;
   std::optional<Functions> type_;
   TextEditController* title_ = nullptr;

@@ -107,7 +107,7 @@ struct AnnouncementListRoute {
 struct AnnouncementEditRoute {
   static constexpr const char* path = "/AnnouncementEdit";
   using Page = AnnouncementEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   AnnouncementEntity announcement{};
   static QList<RouteField<AnnouncementEditRoute>> keys() {
     return {routeKey("action", &AnnouncementEditRoute::action)};
@@ -269,7 +269,7 @@ struct BranchManageRoute {
 struct BranchManageEditRoute {
   static constexpr const char* path = "/branchManageEdit";
   using Page = BranchShopEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   bool firstCreate = false;
   StoreEntity store{};
   static QList<RouteField<BranchManageEditRoute>> keys() {
@@ -386,7 +386,7 @@ struct UseInstructionRoute {
 struct UseInstructionEditRoute {
   static constexpr const char* path = "/useInstructionEdit";
   using Page = UseInstructionsEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   UseInstructionsFunctionsItem topic{};
   static QList<RouteField<UseInstructionEditRoute>> keys() {
     return {routeKey("action", &UseInstructionEditRoute::action)};

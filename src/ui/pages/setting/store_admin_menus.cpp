@@ -125,7 +125,8 @@ QueryList<Store> storeList(StoreMainRoute route) {
   d.rows = [all = route.all] {
     QList<Store> stores = GlobalInfo::stores;
     if (!all) {
-      const std::optional<qint64> current = GlobalInfo::store ? GlobalInfo::store->id : std::nullopt;
+      std::optional<qint64> current;
+      if (GlobalInfo::store) current = GlobalInfo::store->id;
       stores.removeIf([&current](const Store& s) { return s.id == current; });
     }
     return stores;

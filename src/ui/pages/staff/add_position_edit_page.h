@@ -70,7 +70,7 @@ class AddPositionEditPage : public BaseUpdateChangeState<TitleEntity> {
  protected:
   BasePresenter* createPresenter() override;
   TitleEntity getItem() override { return title_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   AuthMap getAllAuth() const override;
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kTitleDelete.url(); }
@@ -91,7 +91,7 @@ class AddPositionEditPage : public BaseUpdateChangeState<TitleEntity> {
   // The fields of the current scheme that the working rules lack, from the saved title.
   void fillFromSaved();
 
-  int action_;
+  PageMode action_;
   TitleEntity title_;
   bool saving_ = false;
   bool leaving_ = false;

@@ -149,7 +149,7 @@ class AuthManageMainPage : public BaseUpdateChangeDateState {
   void loadItem() override {}
   Json itemJson() const override { return Json::object(); }
   std::optional<qint64> itemId() const override { return std::nullopt; }
-  int getPageMode() override { return kViewing; }
+  PageMode getPageMode() override { return kViewing; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
 

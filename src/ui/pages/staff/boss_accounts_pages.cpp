@@ -50,7 +50,7 @@ void ShopLeaderPresenter::initState() {
   EmployeeAccountsPresenter::initState();
 }
 
-void EmployeeAccountsPage::openAndReload(int action, const QVariant& record) {
+void EmployeeAccountsPage::openAndReload(PageMode action, const QVariant& record) {
   openEditRoute(getEditRoute(), action, record, [this](const QVariant&) {
     if (mounted()) whileOpen(this, onBaseRefresh());
   });
@@ -97,7 +97,7 @@ QWidget* ShopleaderManage::createBuildItem(int index) {
 
 // ---- the edit pages ----
 
-StoreAccessEditPage::StoreAccessEditPage(int action, EmployeeItemEntity record, QWidget* parent)
+StoreAccessEditPage::StoreAccessEditPage(PageMode action, EmployeeItemEntity record, QWidget* parent)
     : BaseUpdateChangeState<EmployeeItemEntity>(parent), action_(action), record_(std::move(record)) {}
 
 StoreAccessEditPage::~StoreAccessEditPage() = default;

@@ -67,7 +67,7 @@ class EmployeeAccountsPage : public BaseMainPageState<EmployeeItemEntity> {
 
  protected:
   // Opens the edit page; the first page is loaded again whatever it returns.
-  void openAndReload(int action, const QVariant& record);
+  void openAndReload(PageMode action, const QVariant& record);
 };
 
 class AccountantManage : public EmployeeAccountsPage {
@@ -113,7 +113,7 @@ class ShopleaderManage : public EmployeeAccountsPage {
 class StoreAccessEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
   Q_OBJECT
  public:
-  StoreAccessEditPage(int action, EmployeeItemEntity record, QWidget* parent = nullptr);
+  StoreAccessEditPage(PageMode action, EmployeeItemEntity record, QWidget* parent = nullptr);
   ~StoreAccessEditPage() override;
 
   QList<Store> stores;
@@ -128,7 +128,7 @@ class StoreAccessEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
 
  protected:
   EmployeeItemEntity getItem() override { return record_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onPageModeChanged() override;
   BasePresenter* createPresenter() override;
   // Every session store, chosen when `chosen` says so.
@@ -151,7 +151,7 @@ class StoreAccessEditPage : public BaseUpdateChangeState<EmployeeItemEntity> {
   bool saving_ = false;
 
  private:
-  int action_;
+  PageMode action_;
   EmployeeItemEntity record_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;

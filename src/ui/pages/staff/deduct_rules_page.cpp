@@ -27,7 +27,7 @@ bool readsAsNumber(const QString& text) {
 
 // ---- the base ----
 
-DeductRulesPage::DeductRulesPage(int action, DeductRules rules, QWidget* parent)
+DeductRulesPage::DeductRulesPage(PageMode action, DeductRules rules, QWidget* parent)
     : BaseUpdateChangeDateState(parent),
       action_(action),
       rules_(rules ? std::move(rules) : std::make_shared<DeductEntity>()) {}
@@ -136,7 +136,7 @@ AssignType assignOf(const QList<DeductField>& fields, const DeductField& f) {
   return enumValues<AssignType>().value(int(fields.indexOf(f)), AssignType::QUEUE);
 }
 
-DeductFieldsPage::DeductFieldsPage(int action, DeductRules rules, QList<DeductField> fields, QString unit,
+DeductFieldsPage::DeductFieldsPage(PageMode action, DeductRules rules, QList<DeductField> fields, QString unit,
                                    QString anyEmptyMessage, QWidget* parent)
     : DeductRulesPage(action, std::move(rules), parent),
       fields_(std::move(fields)),

@@ -32,7 +32,7 @@ class TextEditController;
 class DeductRulesPage : public BaseUpdateChangeDateState {
   Q_OBJECT
  public:
-  DeductRulesPage(int action, DeductRules rules, QWidget* parent = nullptr);
+  DeductRulesPage(PageMode action, DeductRules rules, QWidget* parent = nullptr);
 
   const DeductRules& rules() const { return rules_; }
   bool viewing() const { return pageMode == kViewing; }
@@ -70,7 +70,7 @@ class DeductRulesPage : public BaseUpdateChangeDateState {
   void loadItem() override {}
   Json itemJson() const override;
   std::optional<qint64> itemId() const override;
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   // Back closes the page, also while editing.
@@ -78,7 +78,7 @@ class DeductRulesPage : public BaseUpdateChangeDateState {
   void onPageModeChanged() override;
 
  private:
-  int action_;
+  PageMode action_;
   DeductRules rules_;
   QPointer<MyAppBar> bar_;
   std::unique_ptr<KeyedRows> rows_;
@@ -96,7 +96,7 @@ struct DeductField {
 class DeductFieldsPage : public DeductRulesPage {
   Q_OBJECT
  public:
-  DeductFieldsPage(int action, DeductRules rules, QList<DeductField> fields, QString unit,
+  DeductFieldsPage(PageMode action, DeductRules rules, QList<DeductField> fields, QString unit,
                    QString anyEmptyMessage = QString(), QWidget* parent = nullptr);
 
   TextEditController* field(const QString& key) const { return controller(key); }

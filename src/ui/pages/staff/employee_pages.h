@@ -265,7 +265,7 @@ class EmployeeCrossAddPage : public BaseUpdateChangeState<EmployeeItemEntity> {
  protected:
   void initState() override;
   EmployeeItemEntity getItem() override { return {}; }
-  int getPageMode() override { return kAdd; }
+  PageMode getPageMode() override { return kAdd; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   BasePresenter* createPresenter() override;

@@ -29,7 +29,7 @@ double stepAmount(const Json& v) { return v.is_number() ? v.get<double>() : 0.0;
 
 // ---- what both ladder pages share ----
 
-LadderRulesPage::LadderRulesPage(int action, DeductRules rules, QString per, bool pointsLadder, QWidget* parent)
+LadderRulesPage::LadderRulesPage(PageMode action, DeductRules rules, QString per, bool pointsLadder, QWidget* parent)
     : DeductRulesPage(action, std::move(rules), parent), per_(std::move(per)), pointsLadder_(pointsLadder) {}
 
 Json& LadderRulesPage::steps() {

@@ -35,7 +35,7 @@ enum class LadderMode { eachBand, highestReached };
 class LadderRulesPage : public DeductRulesPage {
   Q_OBJECT
  public:
-  LadderRulesPage(int action, DeductRules rules, QString per, bool pointsLadder, QWidget* parent = nullptr);
+  LadderRulesPage(PageMode action, DeductRules rules, QString per, bool pointsLadder, QWidget* parent = nullptr);
 
   LadderEntity ladder;  // the page's ladder
   LadderMode mode = LadderMode::eachBand;

@@ -53,7 +53,7 @@ std::optional<QList<ColumnEntity>> ServicePage::findColumnEntity() {
 }
 
 QWidget* ServicePage::buildFooter() {
-  if (action_ == 2) return nullptr;
+  if (action_ == PageMode::kViewing) return nullptr;
   auto* b = new MyButton(QStringLiteral("保存"));
   b->setMinWidth(MyButton::kFullWidth);
   b->setMinHeight(48);
@@ -62,7 +62,7 @@ QWidget* ServicePage::buildFooter() {
 }
 
 void ServicePage::keyCtrlS2SaveData() {
-  if (action_ != 2) save();
+  if (action_ != PageMode::kViewing) save();
 }
 
 QString ServicePage::getDescription(qint64 serviceId) const {
@@ -158,7 +158,7 @@ void ServicePage::close() {
 }
 
 void ServicePage::save() {
-  if (action_ == 2) return;
+  if (action_ == PageMode::kViewing) return;
   if (type_ == ServiceScheme::ladders) {
     NavigatorUtils::goBackWithParams(this, QVariant::fromValue(rules_));
     return;
@@ -197,7 +197,7 @@ void ServicePage::save() {
 
 // ---- one service: fixed amounts or ratios ----
 
-PerServiceDeductPage::PerServiceDeductPage(int action, DeductRules rules, bool ratio, QWidget* parent)
+PerServiceDeductPage::PerServiceDeductPage(PageMode action, DeductRules rules, bool ratio, QWidget* parent)
     : DeductFieldsPage(action, rules,
                        assignFields(ratio ? "perServiceRatioDeduct" : "perServiceFixedDeduct", "提成", !ratio),
                        ratio ? QStringLiteral("%") : QStringLiteral("元"),

@@ -54,7 +54,7 @@ class ServicePage : public BaseMainPageState<ServiceItemEntity> {
  private:
   void close();
 
-  int action_;
+  PageMode action_;
   ServiceScheme type_;
   DeductRules rules_;
   const QList<ListColumn<ServiceItemEntity>> cells_ =
@@ -65,7 +65,7 @@ class ServicePage : public BaseMainPageState<ServiceItemEntity> {
 class PerServiceDeductPage : public DeductFieldsPage {
   Q_OBJECT
  public:
-  PerServiceDeductPage(int action, DeductRules rules, bool ratio, QWidget* parent = nullptr);
+  PerServiceDeductPage(PageMode action, DeductRules rules, bool ratio, QWidget* parent = nullptr);
 
  protected:
   QString pageTitle() const override;

@@ -63,7 +63,7 @@ struct EmployeeMainRoute {
 struct EmployeeEditRoute {
   static constexpr const char* path = "/EmployeeEdit";
   using Page = EmployeeEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   EmployeeItemEntity employee{};
   static QList<RouteField<EmployeeEditRoute>> keys() {
     return {routeKey(requiredInt("action"), &EmployeeEditRoute::action)};
@@ -122,7 +122,7 @@ struct PositionSettingRoute {
 struct AddPositionRoute {
   static constexpr const char* path = "/AddPosition";
   using Page = AddPositionEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   TitleEntity title{};
   static QList<RouteField<AddPositionRoute>> keys() { return {routeKey("action", &AddPositionRoute::action)}; }
   static RouteObject<AddPositionRoute> object() { return routeObject(&AddPositionRoute::title); }
@@ -148,7 +148,7 @@ struct AddPerladderRoute {
 struct AllServiceLadderDeductEditRoute {
   static constexpr const char* path = "/AllServiceLadderDeductEditPage";
   using Page = AllServiceLadderDeductEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   DeductRules rules{};
   static QList<RouteField<AllServiceLadderDeductEditRoute>> keys() {
     return {routeKey("action", &AllServiceLadderDeductEditRoute::action)};
@@ -162,7 +162,7 @@ struct AllServiceLadderDeductEditRoute {
 struct RatioPairDectForPriceRoute {
   static constexpr const char* path = "/RatioPairDectForPrice";
   using Page = RatioPairDeductEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   DeductRules rules{};
   static QList<RouteField<RatioPairDectForPriceRoute>> keys() {
     return {routeKey("action", &RatioPairDectForPriceRoute::action)};
@@ -176,7 +176,7 @@ struct RatioPairDectForPriceRoute {
 struct FixedDeDuctPerServiceRoute {
   static constexpr const char* path = "/FixedDeDuctPerService";
   using Page = FixedDeductPerServicePage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   DeductRules rules{};
   static QList<RouteField<FixedDeDuctPerServiceRoute>> keys() {
     return {routeKey("action", &FixedDeDuctPerServiceRoute::action)};
@@ -190,7 +190,7 @@ struct FixedDeDuctPerServiceRoute {
 struct RatioDeductPerServiceRoute {
   static constexpr const char* path = "/RatioDeductPerService";
   using Page = RatioDeductPerServicePage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   DeductRules rules{};
   static QList<RouteField<RatioDeductPerServiceRoute>> keys() {
     return {routeKey("action", &RatioDeductPerServiceRoute::action)};
@@ -206,7 +206,7 @@ struct LadderDeductPerserviceRoute {
   static constexpr const char* path = "/LadderDeductPerservice";
   using Page = LadderDeductPerServiceEditPage;
   QString per{};
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   DeductRules rules{};
   static QList<RouteField<LadderDeductPerserviceRoute>> keys() {
     return {routeKey(requiredText("per"), &LadderDeductPerserviceRoute::per),
@@ -221,7 +221,7 @@ struct LadderDeductPerserviceRoute {
 struct AddDeductPerHourRoute {
   static constexpr const char* path = "/AddDeductPerHour";
   using Page = FixPerHourDeductEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   DeductRules rules{};
   static QList<RouteField<AddDeductPerHourRoute>> keys() {
     return {routeKey("action", &AddDeductPerHourRoute::action)};
@@ -235,7 +235,7 @@ struct AddDeductPerHourRoute {
 struct AddRatioDeductPriceRoute {
   static constexpr const char* path = "/AddRatioDeductPrice";
   using Page = RatioDeductServiceEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   DeductRules rules{};
   static QList<RouteField<AddRatioDeductPriceRoute>> keys() {
     return {routeKey("action", &AddRatioDeductPriceRoute::action)};
@@ -250,7 +250,7 @@ struct AddRatioDeductPriceRoute {
 struct ServiceDetailRoute {
   static constexpr const char* path = "/serviceDetail";
   using Page = ServicePage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   int type = 0;
   DeductRules rules{};
   static QList<RouteField<ServiceDetailRoute>> keys() {
@@ -274,7 +274,7 @@ struct ShopLeaderManageRoute {
 struct AccountantManageEditRoute {
   static constexpr const char* path = "/accountantManageEdit";
   using Page = AccountantManageEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   EmployeeItemEntity accountant{};
   static QList<RouteField<AccountantManageEditRoute>> keys() {
     return {routeKey("action", &AccountantManageEditRoute::action)};
@@ -287,7 +287,7 @@ struct AccountantManageEditRoute {
 struct ShopLeaderManageEditRoute {
   static constexpr const char* path = "/shopLeaderManageEdit";
   using Page = ShopLeaderEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   EmployeeItemEntity leader{};
   static QList<RouteField<ShopLeaderManageEditRoute>> keys() {
     return {routeKey("action", &ShopLeaderManageEditRoute::action)};

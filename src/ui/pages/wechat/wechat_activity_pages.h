@@ -68,7 +68,7 @@ class WechatChargeActivityEditPage : public BaseUpdateChangeState<WxhActivityEnt
  protected:
   BasePresenter* createPresenter() override;
   WxhActivityEntity getItem() override { return activity_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kWxhactivityDelete.url(); }
   QString recordKind() const override { return QStringLiteral("活动"); }
@@ -79,7 +79,7 @@ class WechatChargeActivityEditPage : public BaseUpdateChangeState<WxhActivityEnt
  private:
   void build();
 
-  int action_ = 0;
+  PageMode action_ = PageMode::kAdd;
   WxhActivityEntity activity_;
   bool saving_ = false;
   QPointer<MyAppBar> bar_;

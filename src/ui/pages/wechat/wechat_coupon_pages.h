@@ -83,7 +83,7 @@ class WechatCouponEditPage : public BaseUpdateChangeState<WxhCouponEntity> {
  protected:
   BasePresenter* createPresenter() override;
   WxhCouponEntity getItem() override { return coupon_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kWxhcouponDelete.url(); }
   QString recordKind() const override { return QStringLiteral("优惠券"); }
@@ -97,7 +97,7 @@ class WechatCouponEditPage : public BaseUpdateChangeState<WxhCouponEntity> {
   void build();
   void applyTypeTitles();
 
-  int action_ = 0;
+  PageMode action_ = PageMode::kAdd;
   WxhCouponEntity coupon_;
   bool busy_ = false;
   QPointer<MyAppBar> bar_;

@@ -76,7 +76,7 @@ class WechatGradeCardTermEditPage : public BaseUpdateChangeState<CustomerGradeEn
  protected:
   BasePresenter* createPresenter() override;
   CustomerGradeEntity getItem() override { return grade_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   void onPageModeChanged() override { redraw(); }
@@ -85,7 +85,7 @@ class WechatGradeCardTermEditPage : public BaseUpdateChangeState<CustomerGradeEn
  private:
   void redraw();
 
-  int action_;
+  PageMode action_;
   CustomerGradeEntity grade_;
   MyAppBar* bar_ = nullptr;
   ClickItem* nameRow_ = nullptr;

@@ -52,7 +52,7 @@ class WeChatStoreSettingEditPage : public BaseUpdateChangeState<Store> {
  protected:
   BasePresenter* createPresenter() override;
   Store getItem() override;
-  int getPageMode() override { return kEditing; }
+  PageMode getPageMode() override { return kEditing; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   void initState() override;
@@ -98,7 +98,7 @@ class WeChatEmployeeSettingEditPage : public BaseUpdateChangeState<EmployeeItemE
  protected:
   BasePresenter* createPresenter() override;
   EmployeeItemEntity getItem() override;
-  int getPageMode() override { return kEditing; }
+  PageMode getPageMode() override { return kEditing; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return {}; }
   void initState() override;

@@ -71,7 +71,7 @@ struct WxMarketingListRoute {
 struct WxMarketingEditRoute {
   static constexpr const char* path = "/WxMaketingEdit";
   using Page = WxKfMarketingEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   WxBroadcastEntity broadcast{};
   static QList<RouteField<WxMarketingEditRoute>> keys() { return {routeKey("action", &WxMarketingEditRoute::action)}; }
   static RouteObject<WxMarketingEditRoute> object() { return routeObject(&WxMarketingEditRoute::broadcast); }
@@ -136,7 +136,7 @@ struct WechatChargeActivityMainRoute {
 struct WechatChargeActivityEditRoute {
   static constexpr const char* path = "WechatChargeActivityEdit";
   using Page = WechatChargeActivityEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   WxhActivityEntity activity{};
   static QList<RouteField<WechatChargeActivityEditRoute>> keys() {
     return {routeKey("action", &WechatChargeActivityEditRoute::action)};
@@ -154,7 +154,7 @@ struct WechatCouponMainRoute {
 struct WechatCouponEditRoute {
   static constexpr const char* path = "WechatCouponEdit";
   using Page = WechatCouponEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   WxhCouponEntity coupon{};
   static QList<RouteField<WechatCouponEditRoute>> keys() {
     return {routeKey("action", &WechatCouponEditRoute::action)};
@@ -190,7 +190,7 @@ struct WechatGradeCardTermMainRoute {
 struct WechatGradeCardTermEditRoute {
   static constexpr const char* path = "WechatGradeCardTermEdit";
   using Page = WechatGradeCardTermEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   CustomerGradeEntity grade{};
   static QList<RouteField<WechatGradeCardTermEditRoute>> keys() {
     return {routeKey("action", &WechatGradeCardTermEditRoute::action)};
@@ -219,7 +219,7 @@ struct SettingWxAutoReplyRoute {
 struct SettingWxAutoReplyEditRoute {
   static constexpr const char* path = "SettingWxAutoReplyEdit";
   using Page = WxAutoReplyEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   WxReplyEntity reply{};
   static QList<RouteField<SettingWxAutoReplyEditRoute>> keys() {
     return {routeKey("action", &SettingWxAutoReplyEditRoute::action)};
@@ -236,7 +236,7 @@ struct SettingWxMenuMainRoute {
 struct SettingCustomWxMenuRoute {
   static constexpr const char* path = "SettingCustomWxMenu";
   using Page = WxCustomMenuEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   WxMenuMenuButton button{};
   static QList<RouteField<SettingCustomWxMenuRoute>> keys() {
     return {routeKey("action", &SettingCustomWxMenuRoute::action)};

@@ -117,7 +117,7 @@ class WxKfMarketingEditPage : public BaseUpdateChangeState<WxBroadcastEntity>,
  protected:
   BasePresenter* createPresenter() override { return new WxKfMarketingPagePresenter(); }
   WxBroadcastEntity getItem() override { return broadcast_; }
-  int getPageMode() override { return action_ == kAdd ? kAdd : kViewing; }
+  PageMode getPageMode() override { return action_ == kAdd ? kAdd : kViewing; }
   void onSaveOrUpdate() override { whileOpen(this, sendBroadcast()); }
   QString deleteUrl() const override { return {}; }
   void initState() override;
@@ -126,7 +126,7 @@ class WxKfMarketingEditPage : public BaseUpdateChangeState<WxBroadcastEntity>,
   void showCount();
   void showSending();
 
-  int action_;
+  PageMode action_;
   WxBroadcastEntity broadcast_;
   QPointer<WxKfMarketingProvider> provider_;  // disposed with the page's notifiers
   QLabel* countLabel_ = nullptr;

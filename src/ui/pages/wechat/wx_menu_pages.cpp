@@ -374,7 +374,7 @@ void WxCustomMenuEditPage::initState() {
     col->addWidget(fields_.last());
   }
   col->addStretch(1);
-  save_ = wxmScaffold(this, action == 0 ? QStringLiteral("添加自定义菜单") : QStringLiteral("编辑自定义菜单"), body);
+  save_ = wxmScaffold(this, action == PageMode::kAdd ? QStringLiteral("添加自定义菜单") : QStringLiteral("编辑自定义菜单"), body);
   save_->setOnPressed([this] { whileOpen(this, saveOrUpdate()); });
   setKind(0);
 }
@@ -431,7 +431,7 @@ QCoro::Task<> WxCustomMenuEditPage::saveOrUpdate() {
     button.type = QStringLiteral("view");
     button.url = url;
   }
-  auto tip = pageTip(this, action == 0 ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
+  auto tip = pageTip(this, action == PageMode::kAdd ? QStringLiteral("添加成功") : QStringLiteral("修改成功"));
   const bool open = co_await tip;
   if (open) NavigatorUtils::goBackWithParams(this, QVariant::fromValue(button));
 }

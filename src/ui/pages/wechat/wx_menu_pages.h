@@ -78,7 +78,7 @@ class WxCustomMenuEditPage : public BasePage {
   explicit WxCustomMenuEditPage(SettingCustomWxMenuRoute route, QWidget* parent = nullptr);
 
   WxMenuMenuButton button;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   // 0 a web link, 1 a mini-program page.
   int kind = 0;
 

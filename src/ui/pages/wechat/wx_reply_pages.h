@@ -74,7 +74,7 @@ class WxAutoReplyEditPage : public BaseUpdateChangeState<WxReplyEntity> {
  protected:
   BasePresenter* createPresenter() override { return new BasePagePresenter(); }
   WxReplyEntity getItem() override { return reply_; }
-  int getPageMode() override { return action_; }
+  PageMode getPageMode() override { return action_; }
   void onSaveOrUpdate() override { whileOpen(this, saveOrUpdate()); }
   QString deleteUrl() const override { return endpoints::account::kWxDeletereply.url(); }
   QString recordKind() const override { return QStringLiteral("自动回复"); }
@@ -86,7 +86,7 @@ class WxAutoReplyEditPage : public BaseUpdateChangeState<WxReplyEntity> {
   void redraw();
   QCoro::Task<> remove(qint64 id);
 
-  int action_;
+  PageMode action_;
   WxReplyEntity reply_;
   QVBoxLayout* rows_ = nullptr;
   MyAppBar* bar_ = nullptr;

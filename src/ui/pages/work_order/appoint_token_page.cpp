@@ -234,7 +234,7 @@ void AppointTokenPage::run(const WorkTokenEntity& row, qint64 action) {
       pushRoute(this, BvWorkOrderEditRoute{.token = row}, {}, reloadAfter);
       break;
     case kApptChange:
-      pushRoute(this, BvWorkOrderEditRoute{.action = 1, .token = row}, {}, reloadAfter);
+      pushRoute(this, BvWorkOrderEditRoute{.action = PageMode::kEditing, .token = row}, {}, reloadAfter);
       break;
     case kApptDelete:
       whileOpen(this, deleteBooking(row));

@@ -37,7 +37,7 @@ constexpr qint64 kBvEditQueueBit = 0x100000;
 }  // namespace
 
 BvWorkOrderEditPage::BvWorkOrderEditPage(BvWorkOrderEditRoute route, QWidget* parent)
-    : BasePage(parent), item_(std::move(route.token)), action_(route.action), isAdd_(route.action == 0) {}
+    : BasePage(parent), item_(std::move(route.token)), action_(route.action), isAdd_(route.action == PageMode::kAdd) {}
 
 BvWorkOrderEditPage::~BvWorkOrderEditPage() = default;
 
@@ -58,7 +58,7 @@ void BvWorkOrderEditPage::initState() {
   BasePage::initState();
   room_ = new TextEditController(QStringLiteral("room"), QStringLiteral("预定房间"), {.maxLength = 30}, this);
   rows_ = item_.details;
-  if (action_ == 1) {
+  if (action_ == PageMode::kEditing) {
     const Json record = appoint_token::recordOf(item_.data);
     if (record.contains("remark") && record["remark"].is_string()) remark_ = toQString(record["remark"].get<std::string>());
     cdate_ = item_.cdate.value_or(0);
@@ -70,7 +70,7 @@ void BvWorkOrderEditPage::initState() {
           room_->setText(r.name.value_or(QString()));
           break;
         }
-  } else if (action_ == 2) {
+  } else if (action_ == PageMode::kViewing) {
     cdate_ = item_.cdate.value_or(0);
   }
   auto* lay = new QVBoxLayout(this);
@@ -95,7 +95,7 @@ void BvWorkOrderEditPage::dispose() {
 }
 
 void BvWorkOrderEditPage::build() {
-  const bool viewing = action_ == 2;
+  const bool viewing = action_ == PageMode::kViewing;
   if (body_) {
     layout()->removeWidget(body_);
     body_->deleteLater();
@@ -143,7 +143,7 @@ void BvWorkOrderEditPage::build() {
   scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidget(form);
   MyAppBar::Options bo;
-  bo.title = action_ == 0 ? QStringLiteral("添加预派信息") : QStringLiteral("服务列表");
+  bo.title = action_ == PageMode::kAdd ? QStringLiteral("添加预派信息") : QStringLiteral("服务列表");
   BaseScaffold::Options so;
   so.appBar = new MyAppBar(std::move(bo));
   body_ = new BaseScaffold(scroll, so);
@@ -174,7 +174,7 @@ void BvWorkOrderEditPage::redraw() {
     auto* line = new ClickItem(lineText(rows_.at(i)), QString(), [this, i] {
       openRow(i);
     });
-    if (action_ == 2 && line->chevron()) line->chevron()->setVisible(false);
+    if (action_ == PageMode::kViewing && line->chevron()) line->chevron()->setVisible(false);
     lines_->addWidget(line);
   }
   if (timeRow_) timeRow_->setContent(timeText());
@@ -182,8 +182,8 @@ void BvWorkOrderEditPage::redraw() {
 }
 
 void BvWorkOrderEditPage::edit() {
-  if (action_ != 2) return;
-  action_ = 1;
+  if (action_ != PageMode::kViewing) return;
+  action_ = PageMode::kEditing;
   build();
 }
 
@@ -213,7 +213,7 @@ void BvWorkOrderEditPage::openRow(int index) {
 }
 
 void BvWorkOrderEditPage::onTapRemark() {
-  if (action_ == 2) return;
+  if (action_ == PageMode::kViewing) return;
   NavigatorUtils::goInputTextPage(this, QStringLiteral("备注"), QStringLiteral("请填写备注…"), remark_,
                                   [this](const QVariant& r) {
                                     remark_ = r.toString();
@@ -248,7 +248,7 @@ void BvWorkOrderEditPage::onCreateOrder() { whileOpen(this, createOrder()); }
 
 QCoro::Task<> BvWorkOrderEditPage::saveOrUpdate() {
   auto* presenter = presenterAs<BasePagePresenter>();
-  if (busy_ || !presenter || action_ == 2) co_return;
+  if (busy_ || !presenter || action_ == PageMode::kViewing) co_return;
   QPointer<BvWorkOrderEditPage> self(this);
   const Json r = record();
   Json form = Json::object();
@@ -272,7 +272,7 @@ QCoro::Task<> BvWorkOrderEditPage::saveOrUpdate() {
 
 QCoro::Task<> BvWorkOrderEditPage::createOrder() {
   auto* presenter = presenterAs<BasePagePresenter>();
-  if (busy_ || !presenter || action_ == 2) co_return;
+  if (busy_ || !presenter || action_ == PageMode::kViewing) co_return;
   QPointer<BvWorkOrderEditPage> self(this);
   const qint64 tokenId = item_.id.value_or(0);
   if (rows_.isEmpty()) {

@@ -28,7 +28,7 @@ class BvWorkOrderEditPage : public BasePage {
   explicit BvWorkOrderEditPage(BvWorkOrderEditRoute route, QWidget* parent = nullptr);
   ~BvWorkOrderEditPage() override;
 
-  int action() const { return action_; }
+  PageMode action() const { return action_; }
   const QList<AppointProEntity>& rows() const { return rows_; }
   const QString& remark() const { return remark_; }
   QString timeText() const;
@@ -59,7 +59,7 @@ class BvWorkOrderEditPage : public BasePage {
   void finishOpened();
 
   WorkTokenEntity item_;
-  int action_ = 0;
+  PageMode action_ = PageMode::kAdd;
   bool isAdd_ = false;
   QList<AppointProEntity> rows_;
   QString remark_;

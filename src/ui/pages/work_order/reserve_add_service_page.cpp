@@ -62,8 +62,8 @@ void ReserveAddServicePage1::initState() {
   bedRow_ = addClick(QStringLiteral("床位"), [this] { onTapSelectBed(); });
   bedRow_->setVisible(beds);
   std::function<void()> onDeleteTap;
-  if (action_ != 0) onDeleteTap = [this] { onDelete(); };
-  endForm(action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDeleteTap),
+  if (action_ != PageMode::kAdd) onDeleteTap = [this] { onDelete(); };
+  endForm(action_ == PageMode::kAdd ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDeleteTap),
           {.saveLabel = QStringLiteral("保存")});
   refresh();
 }

@@ -35,7 +35,7 @@ class ReserveAddServicePage1 : public LinePage {
  private:
   void refresh();
 
-  int action_;
+  PageMode action_;
   WorkOrderDetailEntity copy_;
   std::optional<AssignType> assignType_;
   qint64 tokenId_ = 0;

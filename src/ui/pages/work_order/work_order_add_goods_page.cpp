@@ -39,7 +39,7 @@ void WorkOrderAddGoodsPage::initState() {
   LinePage::initState();
   count_ = field(QStringLiteral("count"), QStringLiteral("商品数量"), {.keyboardType = KeyboardType::number, .maxLength = 5});
   const SupplyGoodEntity* first = GlobalInfo::goods.isEmpty() ? nullptr : &GlobalInfo::goods.first();
-  if (action_ == 0) {
+  if (action_ == PageMode::kAdd) {
     copy_.serviceCount = 1.0;
     copy_.goodId = first ? first->id.value_or(0) : 0;
     copy_.gname = first ? first->name : std::nullopt;
@@ -66,7 +66,7 @@ void WorkOrderAddGoodsPage::initState() {
   salerRow_ = addClick(QStringLiteral("销售人员"), [this] { onTapSelectServiceEmployee(); });
 
   std::function<void()> onDelete;
-  if (action_ == 1) {
+  if (action_ == PageMode::kEditing) {
     onDelete = [this] {
       Utils::showConfirmDialog(this, QStringLiteral("Tallora通用版"),
                                QStringLiteral("确定要删除商品") + copy_.gname.value_or(QString()), [this] {
@@ -74,7 +74,7 @@ void WorkOrderAddGoodsPage::initState() {
                                });
     };
   }
-  endForm(action_ == 0 ? QStringLiteral("添加商品") : QStringLiteral("编辑商品"), std::move(onDelete), {.scrolls = false});
+  endForm(action_ == PageMode::kAdd ? QStringLiteral("添加商品") : QStringLiteral("编辑商品"), std::move(onDelete), {.scrolls = false});
   refresh();
 }
 

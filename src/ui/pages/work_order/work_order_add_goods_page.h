@@ -37,7 +37,7 @@ class WorkOrderAddGoodsPage : public LinePage {
  private:
   void refresh();
 
-  qint64 action_;
+  PageMode action_;
   qint64 gradeId_;
   WorkOrderDetailEntity copy_;
   std::optional<SupplyGoodEntity> good_;

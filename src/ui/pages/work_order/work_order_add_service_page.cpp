@@ -105,8 +105,8 @@ void WorkOrderAddServicePage::initState() {
   durationField_ = new TextFieldItem(duration_, {});
   fl->addWidget(durationField_);
   std::function<void()> onDelete;
-  if (p_.action != 0) onDelete = [this] { this->onDelete(); };
-  endForm(p_.action == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete));
+  if (p_.action != PageMode::kAdd) onDelete = [this] { this->onDelete(); };
+  endForm(p_.action == PageMode::kAdd ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"), std::move(onDelete));
   prefilling_ = false;
   refresh();
 }
@@ -124,7 +124,7 @@ void WorkOrderAddServicePage::initBaseServicesAndEmployees() {
   }
   const bool withStatus = option(ZELKIOption::ENABLE_EMPLOYEE_IN_QUEUE) || p_.fromReserve;
   std::optional<qint64> keep;
-  if (p_.action == 1 && copy_.employee) keep = copy_.employee->id;
+  if (p_.action == PageMode::kEditing && copy_.employee) keep = copy_.employee->id;
   employees_ = DialogSelectUtils::findQueueEmployees(withStatus, keep);
   for (ObjectItemEntity& entry : employees_) {
     auto e = payloadAs<EmployeeItemEntity>(entry.entity);
@@ -151,7 +151,7 @@ void WorkOrderAddServicePage::prefill() {
   auto storeDuration = [](const ServiceItemEntity& s, double count) {
     return static_cast<qint64>(std::trunc(double(s.duration.value_or(0)) * count));
   };
-  if (p_.action == 0) {
+  if (p_.action == PageMode::kAdd) {
     if (p_.isAdd) {
       copy_.assignType = AssignType::ADD;
     } else {
@@ -500,8 +500,9 @@ void WorkOrderAddServicePage::save() {
   }
   WorkOrderDetailEntity out = copy_;
   if (p_.isAdd) {
-    const auto sid = service_ ? service_->id : std::nullopt;
-    const auto copySid = copy_.service ? copy_.service->id : std::nullopt;
+    std::optional<qint64> sid, copySid;
+    if (service_) sid = service_->id;
+    if (copy_.service) copySid = copy_.service->id;
     out.detailId = sid == copySid ? copy_.id : std::optional<qint64>(0);
     out.id = 0;
   }

@@ -51,7 +51,7 @@ void WorkOrderBvMutiAddServicePage::initState() {
   fl->addWidget(countField_);
   employeeRow_ = addClick(QStringLiteral("服务人员"), [this] { onMutiTapSelectServiceEmployee(); });
   assignRow_ = addClick(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
-  endForm(action_ == 0 ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"));
+  endForm(action_ == PageMode::kAdd ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"));
   refresh();
 }
 

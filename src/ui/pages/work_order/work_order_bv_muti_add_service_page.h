@@ -51,7 +51,7 @@ class WorkOrderBvMutiAddServicePage : public LinePage {
   void clearEmployees();
   void refresh();
 
-  int action_ = 0;
+  PageMode action_ = PageMode::kAdd;
   QList<ObjectItemEntity> services_;
   QList<ObjectItemEntity> employees_;
   qint64 sexId_ = 0;

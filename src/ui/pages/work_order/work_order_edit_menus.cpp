@@ -194,7 +194,7 @@ void WorkOrderEditPage::updateAdd(const WorkOrderDetailEntity& row) {
   if (at < 0) return;
   const WorkOrderDetailEntity added = rows().at(at);
   pushRouteResult(
-      this, WorkOrderAddServiceRoute{.action = 1, .changeAdd = true, .row = copyOf(added)},
+      this, WorkOrderAddServiceRoute{.action = PageMode::kEditing, .changeAdd = true, .row = copyOf(added)},
       [this, added, at](const QVariant& r) {
         // The added-time row itself (by id once saved, else by its place); the others stay.
         int now = findRow(rows(), added, -1);

@@ -97,7 +97,7 @@ void WorkOrderEditPage::initState() {
   tokenEnabled_ = optionOn(ZELKIOption::ENABLE_TOKEN);
   BaseUpdateChangeState<WorkOrderEntity>::initState();
   if (!item.orderDetail) item.orderDetail = QList<WorkOrderDetailEntity>();
-  openedAsNew_ = params_.action == 0;
+  openedAsNew_ = params_.action == PageMode::kAdd;
   listen<WorkOrderEvent>([this](const WorkOrderEvent& e) {
     onWorkOrderEvent(e.orderId, e.type, e.type == 1 ? e.extra2 : 0);
   });
@@ -469,10 +469,10 @@ void WorkOrderEditPage::update(const WorkOrderDetailEntity& shown, int mergedInd
     }
   };
   if (goods)
-    pushRouteResult(this, WorkOrderAddGoodsRoute{.action = 1, .row = opened}, onResult);
+    pushRouteResult(this, WorkOrderAddGoodsRoute{.action = PageMode::kEditing, .row = opened}, onResult);
   else
     pushRouteResult(this,
-                    WorkOrderAddServiceRoute{.action = 1,
+                    WorkOrderAddServiceRoute{.action = PageMode::kEditing,
                                              .fromReserve = params_.fromReserve,
                                              .create = openedAsNew_,
                                              .onceCardReservation = fromOnceCardReservation(),

@@ -44,7 +44,7 @@ class WorkOrderEditPage : public BaseUpdateChangeState<WorkOrderEntity> {
   ~WorkOrderEditPage() override;
 
   const WorkOrderEntity& order() const { return item; }
-  int mode() const { return pageMode; }
+  PageMode mode() const { return pageMode; }
   bool openedAsNew() const { return openedAsNew_; }
   bool allSettled() const { return allSettled_; }
   bool fromOnceCardReservation() const { return onceCardOrder_ && !reservationData_.isEmpty(); }
@@ -82,7 +82,7 @@ class WorkOrderEditPage : public BaseUpdateChangeState<WorkOrderEntity> {
  protected:
   BasePresenter* createPresenter() override { return new WorkOrderEditPresenter(); }
   WorkOrderEntity getItem() override { return start_; }
-  int getPageMode() override { return params_.action; }
+  PageMode getPageMode() override { return params_.action; }
   void onSaveOrUpdate() override;
   QString deleteUrl() const override { return endpoints::kOrderDelete.url(); }
   QString recordKind() const override { return QStringLiteral("工单"); }

@@ -41,7 +41,7 @@ struct BvUpdateServiceRoute {
 struct WorkOrderEditRoute {
   static constexpr const char* path = "/WorkWorkEdit";
   using Page = WorkOrderEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   qint64 customerId = 0;
   bool isBvBatch = false;
   bool fromReserve = false;
@@ -61,7 +61,7 @@ struct WorkOrderEditRoute {
 struct BvWorkOrderEditRoute {
   static constexpr const char* path = "/BvWorkWorkEdit";
   using Page = BvWorkOrderEditPage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   WorkTokenEntity token{};
   static QList<RouteField<BvWorkOrderEditRoute>> keys() { return {routeKey("action", &BvWorkOrderEditRoute::action)}; }
   static RouteObject<BvWorkOrderEditRoute> object() { return routeObject(&BvWorkOrderEditRoute::token); }
@@ -71,7 +71,7 @@ struct BvWorkOrderEditRoute {
 struct ReserveAddServiceRoute {
   static constexpr const char* path = "/ReserveAddService";
   using Page = ReserveAddServicePage1;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   WorkOrderDetailEntity row{};
   static QList<RouteField<ReserveAddServiceRoute>> keys() { return {routeKey("action", &ReserveAddServiceRoute::action)}; }
   static RouteObject<ReserveAddServiceRoute> object() { return routeObject(&ReserveAddServiceRoute::row); }
@@ -82,7 +82,7 @@ struct ReserveAddServiceRoute {
 struct WorkOrderAddServiceRoute {
   static constexpr const char* path = "/WorkOrderAddService";
   using Page = WorkOrderAddServicePage;
-  qint64 action = 0;
+  PageMode action = PageMode::kAdd;
   qint64 roomId = 0;
   qint64 employeeId = 0;
   bool fromReserve = false;
@@ -133,7 +133,7 @@ struct WorkOrderAddBvServiceRoute {
 struct WorkOrderAddBvMutiServiceRoute {
   static constexpr const char* path = "/WorkOrderAddBvMutiService";
   using Page = WorkOrderBvMutiAddServicePage;
-  int action = 0;
+  PageMode action = PageMode::kAdd;
   std::optional<QList<AppointProEntity>> rows{};
   static QList<RouteField<WorkOrderAddBvMutiServiceRoute>> keys() {
     return {routeKey("action", &WorkOrderAddBvMutiServiceRoute::action)};
@@ -147,7 +147,7 @@ struct WorkOrderAddBvMutiServiceRoute {
 struct WorkOrderAddGoodsRoute {
   static constexpr const char* path = "/WorkOrderAddGoods";
   using Page = WorkOrderAddGoodsPage;
-  qint64 action = 0;
+  PageMode action = PageMode::kAdd;
   qint64 gradeId = 0;
   WorkOrderDetailEntity row{};
   static QList<RouteField<WorkOrderAddGoodsRoute>> keys() {

@@ -202,8 +202,8 @@ void colourEmployee(EmployeeItemEntity& e, const ColorTable& colors) {
 void colourRoom(RoomEntity& tile, const QList<WorkOrderEntity>& orders, const ColorTable& colors) {
   const qint64 roomId = tile.id.value_or(0);
   const bool hasBeds = tile.bedList.has_value();
-  const std::optional<qint64> bedId =
-      hasBeds && !tile.bedList->isEmpty() ? tile.bedList->first().id : std::optional<qint64>();
+  std::optional<qint64> bedId;
+  if (hasBeds && !tile.bedList->isEmpty()) bedId = tile.bedList->first().id;
   const WorkOrderDetailEntity* roomLine = nullptr;
   const WorkOrderDetailEntity* bedLine = nullptr;
   bool reserved = false;

@@ -94,12 +94,12 @@ class WorkQueueListPage : public BaseMainPageState<T> {
     if constexpr (std::is_same_v<T, EmployeeItemEntity>) {
       if (Presenter* p = presenter()) p->onEmployeeQueueTapMenu(this, record, index);
     } else if constexpr (std::is_same_v<T, WorkOrderEntity>) {
-      this->onTapEditWithAction(record, index, 2);
+      this->onTapEditWithAction(record, index, PageMode::kViewing);
     } else if constexpr (std::is_same_v<T, ReservationEntity>) {
       QPointer<BaseMainPageState<T>> self(this);
       if (Presenter* p = presenter())
         p->onTapReservation(this, record, [self, record, index] {
-          if (self) self->onTapEditWithAction(record, index, 2);
+          if (self) self->onTapEditWithAction(record, index, PageMode::kViewing);
         });
     } else if constexpr (std::is_same_v<T, RoomEntity>) {
       work_queue::onTapRoomBed(work_queue::roomActions(this, presenter()), record);

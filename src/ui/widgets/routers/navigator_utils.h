@@ -16,9 +16,9 @@
 namespace tallora {
 
 struct PushOptions {
-  QVariant arguments;  // the record handed to the page's factory
+  QVariant arguments{};  // the record handed to the page's factory
   bool whole = false;  // a full page also on a large window
-  std::optional<double> widthSize;  // the box is the window's width divided by it; 0: unbounded
+  std::optional<double> widthSize{};  // the box is the window's width divided by it; 0: unbounded
 };
 
 // The box a page opened as a dialog sits in: the page inside the scaffold, centred.

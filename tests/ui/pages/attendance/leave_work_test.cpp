@@ -38,7 +38,7 @@ class LeaveWorkTest : public AttendanceFixture {
     server.on("api/attendance/getopt.do",
               Reply::json(okAnswer(json(R"({"leaveReason":{"事假":"请假","因公外出":"公出","年假":"休假","调休":"换班"}})"))));
   }
-  EmployeeAttendanceEditPage* openLeave(int action, const LeaveEntity& l = {}) {
+  EmployeeAttendanceEditPage* openLeave(PageMode action, const LeaveEntity& l = {}) {
     pushRoute(w->rootPage, LeaveManageEditRoute{.action = action, .leave = l});
     auto* p = opened<EmployeeAttendanceEditPage>();
     EXPECT_TRUE(waitFor([p] { return p && !p->choices.isEmpty(); }));
@@ -97,7 +97,7 @@ TEST_F(LeaveWorkTest, AStoredLeaveOpensInItsUnitAndKeepsItsLength) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.minutes);
-    auto* p = openLeave(2, leave(start, start + c.minutes * 60000));
+    auto* p = openLeave(PageMode::kViewing, leave(start, start + c.minutes * 60000));
     ASSERT_TRUE(p);
     EXPECT_EQ(p->unitLabel, u(c.unit));
     EXPECT_EQ(p->lengthField()->getText(), c.length);
@@ -111,7 +111,7 @@ TEST_F(LeaveWorkTest, AStoredLeaveOpensInItsUnitAndKeepsItsLength) {
 
   // Part days saved again unchanged keep the record's end.
   server.on("api/leave/update.do", Reply::json(okAnswer()));
-  auto* p = openLeave(1, leave(start, start + 2160 * 60000));
+  auto* p = openLeave(PageMode::kEditing, leave(start, start + 2160 * 60000));
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "修改成功");
   EXPECT_EQ(pageForm(posted("api/leave/update.do").value(0)),
@@ -126,7 +126,7 @@ TEST_F(LeaveWorkTest, AStoredLeaveOpensInItsUnitAndKeepsItsLength) {
 
 TEST_F(LeaveWorkTest, ANewLeaveIsCheckedThenSentByDays) {
   server.on("api/leave/create.do", Reply::json(okAnswer()));
-  auto* p = openLeave(0);
+  auto* p = openLeave(PageMode::kAdd);
   ASSERT_TRUE(p);
   // The store's types of a known kind only.
   QStringList names;
@@ -166,7 +166,7 @@ TEST_F(LeaveWorkTest, ANewLeaveIsCheckedThenSentByDays) {
                   {"remark", ""}}));
 
   // By the minute after a change of unit, which starts the length again at 0.
-  p = openLeave(0);
+  p = openLeave(PageMode::kAdd);
   p->employeeId = 4;
   p->setStart(localTime(2024, 3, 1, 9, 0));
   p->setUnit(EmployeeAttendanceEditPage::kByMinute);
@@ -184,7 +184,7 @@ TEST_F(LeaveWorkTest, ANewLeaveIsCheckedThenSentByDays) {
 TEST_F(LeaveWorkTest, DeletingALeaveSaysWhatWasDeleted) {
   server.on("api/leave/delete.do", Reply::json(okAnswer()));
   const qint64 start = at(2024, 3, 5, 9, 0);
-  auto* p = openLeave(2, leave(start, start + 3600000));
+  auto* p = openLeave(PageMode::kViewing, leave(start, start + 3600000));
   QPointer<BaseHotKeyPage> held(p);
   p->onTapMenu();
   chooseFromMenu(u("删除"));
@@ -217,7 +217,7 @@ TEST_F(LeaveWorkTest, OvertimeListsTodayOfPresentEmployeesAndChecksItsTimes) {
   o.startDate = at(2024, 3, 5, 18, 0);
   o.endDate = at(2024, 3, 5, 20, 30);
   o.remark = u("盘点");
-  pushRoute(w->rootPage, AddWorkTimeEditRoute{.action = 1, .work = o});
+  pushRoute(w->rootPage, AddWorkTimeEditRoute{.action = PageMode::kEditing, .work = o});
   auto* p = opened<AddworkEditPage>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->pageTitle(), "修改加班编辑");

@@ -54,7 +54,7 @@ class ShiftPagesTest : public AttendanceFixture {
   // A row opens the list's editor in `rowMode` and "添加" opens `Adder` adding; whatever either
   // gives back (the record, a deletion), the list asks for page 1 again.
   template <class Editor, class Adder, class Route>
-  void opensItsEditorsAndReadsItselfAgain(const Route& route, const QString& url, const char* rows, int rowMode) {
+  void opensItsEditorsAndReadsItselfAgain(const Route& route, const QString& url, const char* rows, PageMode rowMode) {
     SCOPED_TRACE(url.toStdString());
     server.on(url, Reply::json(rowsAnswer(json(rows))));
     auto* list = open(route);
@@ -72,7 +72,7 @@ class ShiftPagesTest : public AttendanceFixture {
     list->onTapAdd();
     auto* adder = opened<Adder>();
     ASSERT_TRUE(adder);
-    EXPECT_EQ(adder->pageMode, BaseUpdateChangeDateState::kAdd);
+    EXPECT_EQ(adder->pageMode, PageMode::kAdd);
     NavigatorUtils::goBackWithParams(adder, QVariant::fromValue(OperationType::DELETE));
     EXPECT_TRUE(waitFor([&] { return server.requestsTo(url).size() == asked + 1; }));
   }
@@ -120,7 +120,7 @@ TEST_F(ShiftPagesTest, SegmentsTravelAsSecondsAndReadInTwoForms) {
   EXPECT_EQ(pageForm(posted("api/shift/create.do").value(0)), (Form{{"name", u("夜班")}, {"arrive", "79200"}, {"leave", "108000"}}));
 
   // Opened again: the editor's own texts.
-  pushRoute(w->rootPage, AddTimeSettingEditRoute{.action = 2, .shift = segment(6, "夜班", 79200, 108000)});
+  pushRoute(w->rootPage, AddTimeSettingEditRoute{.action = PageMode::kViewing, .shift = segment(6, "夜班", 79200, 108000)});
   p = opened<AddTimeEditPage>();
   EXPECT_EQ(p->startText, "22时00分");
   EXPECT_EQ(p->endText, "次日6时00分");
@@ -141,7 +141,7 @@ TEST_F(ShiftPagesTest, ListsReplaceTheSessionCachesWhole) {
 }
 
 TEST_F(ShiftPagesTest, EachListOpensItsEditorsAndReadsItselfAgainWhateverTheyGiveBack) {
-  constexpr int kViewing = BaseUpdateChangeDateState::kViewing;
+  constexpr PageMode kViewing = PageMode::kViewing;
   opensItsEditorsAndReadsItselfAgain<AddTimeEditPage, AddTimeEditPage>(
       TimeSettingRoute{}, "api/shift/querylist.do", R"([{"id":4,"name":"早班"}])", kViewing);
   opensItsEditorsAndReadsItselfAgain<WorkQueueEditPage, WorkQueueEditPage>(
@@ -149,7 +149,7 @@ TEST_F(ShiftPagesTest, EachListOpensItsEditorsAndReadsItselfAgainWhateverTheyGiv
   // An employee's assignment opens editing; "添加" is the overtime editor.
   opensItsEditorsAndReadsItselfAgain<EmployeeQueueEditPage, AddworkEditPage>(
       EmpQueueSettingRoute{}, "api/employee/querylist.do", R"([{"id":4,"name":"刘芳"}])",
-      BaseUpdateChangeDateState::kEditing);
+      PageMode::kEditing);
   opensItsEditorsAndReadsItselfAgain<AddworkEditPage, AddworkEditPage>(
       AddWorkTimeRoute{}, "api/addWork/querylist.do", R"([{"id":4,"employeeId":4,"employeeName":"刘芳"}])",
       kViewing);
@@ -187,7 +187,7 @@ TEST_F(ShiftPagesTest, ARotationSendsItsDaysByPlace) {
   server.on("api/circle/update.do", Reply::json(okAnswer()));
   const CircleEntity stored = CircleEntity::fromJson(json(
       R"({"id":2,"name":"轮休","data":[{"idx":3,"shiftList":[{"id":5,"name":"白班","arriveTime":32400,"leaveTime":64800}]},{"idx":7}]})"));
-  pushRoute(w->rootPage, WorkQueueEditRoute{.action = 1, .circle = stored});
+  pushRoute(w->rootPage, WorkQueueEditRoute{.action = PageMode::kEditing, .circle = stored});
   p = opened<WorkQueueEditPage>();
   p->nameField()->setText(QString());
   p->keyCtrlS2SaveData();
@@ -238,7 +238,7 @@ TEST_F(ShiftPagesTest, AnAssignmentNeedsAStartAndARotation) {
   EXPECT_EQ(cellUnder(attendance_cells::employeeRotations(), e, u("班次")), "未设置");
 
   server.on("api/circle/assign.do", Reply::json(okAnswer()));
-  pushRoute(w->rootPage, EmpQueueEditRoute{.action = 1, .employee = staffMember(4, "刘芳")});
+  pushRoute(w->rootPage, EmpQueueEditRoute{.action = PageMode::kEditing, .employee = staffMember(4, "刘芳")});
   auto* p = opened<EmployeeQueueEditPage>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->pageTitle(), "刘芳班次设置编辑");
@@ -318,7 +318,7 @@ TEST_F(ShiftPagesTest, ChangedDaysGoOutOncePerEmployeeInTheOrderChanged) {
   EXPECT_TRUE(posts[1].field("schedule").contains(u(R"("shiftList":[{"name":"夜班","arriveTime":79200,"leaveTime":108000}])")));
   ASSERT_TRUE(waitFor([&] { return p->changed.size() == 1; }));
   EXPECT_EQ(p->changed[0].employeeId, 4);
-  EXPECT_EQ(toast(), "");
+  expectNoToast();
 
   server.on("api/schedule/adjust.do", Reply::json(okAnswer()));
   runDetached(p->save(), "test");

@@ -47,7 +47,7 @@ class NoPresenter : public BasePresenter {};
 // A small edit page: one text field "name", compared keys and rights as the test sets them.
 class NotePage : public BaseUpdateChangeState<Note> {
  public:
-  NotePage(Note n, int mode, AuthMap auths = {}, QStringList keys = {QStringLiteral("name")})
+  NotePage(Note n, PageMode mode, AuthMap auths = {}, QStringList keys = {QStringLiteral("name")})
       : note_(std::move(n)), mode_(mode), auths_(std::move(auths)), keys_(std::move(keys)) {
     auto* lay = new QVBoxLayout(this);
     edit = new QLineEdit(this);
@@ -56,14 +56,14 @@ class NotePage : public BaseUpdateChangeState<Note> {
   QLineEdit* edit;
   TextEditController* name = nullptr;
   int saves = 0;
-  QList<int> modesSeen;
+  QList<PageMode> modesSeen;
 
   using BaseUpdateChangeDateState::getActionName;
 
  protected:
   BasePresenter* createPresenter() override { return new NoPresenter(); }
   Note getItem() override { return note_; }
-  int getPageMode() override { return mode_; }
+  PageMode getPageMode() override { return mode_; }
   QStringList getCompareKeys() const override { return keys_; }
   AuthMap getAllAuth() const override { return auths_; }
   void onSaveOrUpdate() override { ++saves; }
@@ -79,7 +79,7 @@ class NotePage : public BaseUpdateChangeState<Note> {
 
  private:
   Note note_;
-  int mode_;
+  PageMode mode_;
   AuthMap auths_;
   QStringList keys_;
 };
@@ -103,7 +103,7 @@ TEST_F(EditPageTest, ActionLabelFollowsModeRightsAndRole) {
   using A = BaseUpdateChangeDateState::AuthMap;
   struct Case {
     const char* what;
-    int mode;
+    PageMode mode;
     A auths;
     QList<AllAuth> held;
     std::optional<RoleEnum> role;
@@ -111,16 +111,16 @@ TEST_F(EditPageTest, ActionLabelFollowsModeRightsAndRole) {
     QString label;
   };
   const Case cases[] = {
-      {"no rights map", 2, {}, {}, RoleEnum::CASHIER, true, "菜单"},
-      {"{1:R} held", 2, {{1, AllAuth::ds}}, {AllAuth::ds}, RoleEnum::CASHIER, true, "菜单"},
-      {"{1:R} not held", 2, {{1, AllAuth::ds}}, {}, RoleEnum::CASHIER, true, "编辑"},
-      {"{0:R} held", 2, {{0, AllAuth::us}}, {AllAuth::us}, RoleEnum::CASHIER, true, "编辑"},
-      {"{0:R} not held", 2, {{0, AllAuth::us}}, {}, RoleEnum::CASHIER, true, ""},
-      {"{0:U,1:D} only D", 2, {{0, AllAuth::us}, {1, AllAuth::ds}}, {AllAuth::ds}, RoleEnum::CASHIER, true, "删除"},
-      {"add", 0, {}, {}, RoleEnum::CASHIER, true, "保存(Ctrl+S)"},
-      {"editing, hotkey_save off", 1, {}, {}, RoleEnum::CASHIER, false, "保存"},
-      {"accountant viewing", 2, {}, {}, RoleEnum::ACCOUNTING, true, ""},
-      {"employee adding", 0, {}, {}, RoleEnum::EMPLOYEE, true, ""},
+      {"no rights map", PageMode::kViewing, {}, {}, RoleEnum::CASHIER, true, "菜单"},
+      {"{1:R} held", PageMode::kViewing, {{1, AllAuth::ds}}, {AllAuth::ds}, RoleEnum::CASHIER, true, "菜单"},
+      {"{1:R} not held", PageMode::kViewing, {{1, AllAuth::ds}}, {}, RoleEnum::CASHIER, true, "编辑"},
+      {"{0:R} held", PageMode::kViewing, {{0, AllAuth::us}}, {AllAuth::us}, RoleEnum::CASHIER, true, "编辑"},
+      {"{0:R} not held", PageMode::kViewing, {{0, AllAuth::us}}, {}, RoleEnum::CASHIER, true, ""},
+      {"{0:U,1:D} only D", PageMode::kViewing, {{0, AllAuth::us}, {1, AllAuth::ds}}, {AllAuth::ds}, RoleEnum::CASHIER, true, "删除"},
+      {"add", PageMode::kAdd, {}, {}, RoleEnum::CASHIER, true, "保存(Ctrl+S)"},
+      {"editing, hotkey_save off", PageMode::kEditing, {}, {}, RoleEnum::CASHIER, false, "保存"},
+      {"accountant viewing", PageMode::kViewing, {}, {}, RoleEnum::ACCOUNTING, true, ""},
+      {"employee adding", PageMode::kAdd, {}, {}, RoleEnum::EMPLOYEE, true, ""},
   };
   for (const Case& c : cases) {
     GlobalInfo::myAuths.clear();
@@ -136,18 +136,18 @@ TEST_F(EditPageTest, ActionLabelFollowsModeRightsAndRole) {
 }
 
 TEST_F(EditPageTest, AnEmptyLabelsActionSaysNoRightAndTheKeysDoNothing) {
-  NotePage* p = push(new NotePage(note(7, "甲"), 2, {{0, AllAuth::us}, {1, AllAuth::ds}}));
+  NotePage* p = push(new NotePage(note(7, "甲"), PageMode::kViewing, {{0, AllAuth::us}, {1, AllAuth::ds}}));
   p->onTapMenu();
   EXPECT_EQ(takeToast(*w), "无此权限");
   p->edit->setFocus();
   pressKey(Qt::Key_E, Qt::ControlModifier);
   pressKey(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(p->pageMode, 2);
+  EXPECT_EQ(p->pageMode, PageMode::kViewing);
   EXPECT_EQ(w->dialogCount(), 0);
 }
 
 TEST_F(EditPageTest, BothRightsOpenTheMenuWhoseEditRowEdits) {
-  NotePage* p = push(new NotePage(note(7, "甲"), 2));
+  NotePage* p = push(new NotePage(note(7, "甲"), PageMode::kViewing));
   p->onTapMenu();
   auto* menu = topContent<ListSelectDialog>(*w);
   ASSERT_NE(menu, nullptr);
@@ -156,60 +156,60 @@ TEST_F(EditPageTest, BothRightsOpenTheMenuWhoseEditRowEdits) {
   EXPECT_EQ(menu->rowWidget(1)->shownText(), "删除");
   menu->activate(0);
   EXPECT_EQ(w->dialogCount(), 0);
-  EXPECT_EQ(p->pageMode, 1);
+  EXPECT_EQ(p->pageMode, PageMode::kEditing);
   EXPECT_EQ(p->getActionName(), "保存(Ctrl+S)");
 }
 
 TEST_F(EditPageTest, CtrlEEditsOnlyTheTopPage) {
-  NotePage* below = push(new NotePage(note(1, "下"), 2));
-  NotePage* top = push(new NotePage(note(2, "上"), 2));
+  NotePage* below = push(new NotePage(note(1, "下"), PageMode::kViewing));
+  NotePage* top = push(new NotePage(note(2, "上"), PageMode::kViewing));
   top->edit->setFocus();
   pressKey(Qt::Key_E, Qt::ControlModifier);
-  EXPECT_EQ(top->pageMode, 1);
-  EXPECT_EQ(below->pageMode, 2);
-  EXPECT_EQ(top->modesSeen, QList<int>{1});
+  EXPECT_EQ(top->pageMode, PageMode::kEditing);
+  EXPECT_EQ(below->pageMode, PageMode::kViewing);
+  EXPECT_EQ(top->modesSeen, QList<PageMode>{PageMode::kEditing});
 }
 
 TEST_F(EditPageTest, HotkeyEditOffRegistersNoCtrlE) {
   w->prefs.putBool("hotkey_edit", false);
-  NotePage* p = push(new NotePage(note(2, "上"), 2));
+  NotePage* p = push(new NotePage(note(2, "上"), PageMode::kViewing));
   ASSERT_EQ(p->hotKeys.size(), 1);
   EXPECT_EQ(p->hotKeys[0].key, Qt::Key_Z);
   p->edit->setFocus();
   pressKey(Qt::Key_E, Qt::ControlModifier);
-  EXPECT_EQ(p->pageMode, 2);
+  EXPECT_EQ(p->pageMode, PageMode::kViewing);
 }
 
 TEST_F(EditPageTest, WhileEditingCtrlZStillUndoesTyping) {
-  NotePage* p = push(new NotePage(note(2, ""), 1));
+  NotePage* p = push(new NotePage(note(2, ""), PageMode::kEditing));
   p->edit->setFocus();
   QTest::keyClicks(p->edit, "abc");
   ASSERT_EQ(p->edit->text(), "abc");
   QTest::keyClick(p->edit, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(p->edit->text(), "");
   EXPECT_EQ(w->dialogCount(), 0);
-  EXPECT_EQ(p->pageMode, 1);
+  EXPECT_EQ(p->pageMode, PageMode::kEditing);
 }
 
 TEST_F(EditPageTest, SaveKeySavesOnlyOutsideViewing) {
-  NotePage* viewing = push(new NotePage(note(2, "甲"), 2));
+  NotePage* viewing = push(new NotePage(note(2, "甲"), PageMode::kViewing));
   viewing->keyCtrlS2SaveData();
   EXPECT_EQ(viewing->saves, 0);
-  NotePage* adding = push(new NotePage(note(std::nullopt, ""), 0));
+  NotePage* adding = push(new NotePage(note(std::nullopt, ""), PageMode::kAdd));
   adding->keyCtrlS2SaveData();
   EXPECT_EQ(adding->saves, 1);
 }
 
 TEST_F(EditPageTest, BackWhileEditingReturnsToViewingKeepingTheTextThenCloses) {
-  NotePage* p = push(new NotePage(note(2, "甲"), 2));
+  NotePage* p = push(new NotePage(note(2, "甲"), PageMode::kViewing));
   p->edit->setFocus();
   pressKey(Qt::Key_E, Qt::ControlModifier);
-  ASSERT_EQ(p->pageMode, 1);
+  ASSERT_EQ(p->pageMode, PageMode::kEditing);
   p->name->setText(QStringLiteral("乙"));
   pressKey(Qt::Key_Escape);
   // The change is asked about first; declined, the page goes back to viewing.
   EXPECT_EQ(confirm(false), "检测到存在设置项被修改，是否需要保存？");
-  EXPECT_TRUE(waitFor([&] { return p->pageMode == 2; }));
+  EXPECT_TRUE(waitFor([&] { return p->pageMode == PageMode::kViewing; }));
   EXPECT_TRUE(w->nav->contains(p));
   EXPECT_EQ(p->name->getText(), "乙");
   EXPECT_EQ(p->saves, 0);
@@ -223,20 +223,20 @@ TEST_F(EditPageTest, BackWhileEditingReturnsToViewingKeepingTheTextThenCloses) {
 TEST_F(EditPageTest, LeavingAChangedFormAsksWhetherToSave) {
   struct Case {
     const char* what;
-    int mode;  // 0 adding, 1 editing
+    PageMode mode;
     bool change;
     std::optional<bool> answer;  // none: no question
     int saves;
     bool stays;
-    int modeAfter;
+    PageMode modeAfter;
   };
   const Case cases[] = {
-      {"adding, untouched", 0, false, std::nullopt, 0, false, 0},
-      {"adding, changed, declined", 0, true, false, 0, false, 0},
-      {"adding, changed, saved", 0, true, true, 1, true, 0},
-      {"editing, untouched", 1, false, std::nullopt, 0, true, 2},
-      {"editing, changed, declined", 1, true, false, 0, true, 2},
-      {"editing, changed, saved", 1, true, true, 1, true, 1},
+      {"adding, untouched", PageMode::kAdd, false, std::nullopt, 0, false, PageMode::kAdd},
+      {"adding, changed, declined", PageMode::kAdd, true, false, 0, false, PageMode::kAdd},
+      {"adding, changed, saved", PageMode::kAdd, true, true, 1, true, PageMode::kAdd},
+      {"editing, untouched", PageMode::kEditing, false, std::nullopt, 0, true, PageMode::kViewing},
+      {"editing, changed, declined", PageMode::kEditing, true, false, 0, true, PageMode::kViewing},
+      {"editing, changed, saved", PageMode::kEditing, true, true, 1, true, PageMode::kEditing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -248,7 +248,7 @@ TEST_F(EditPageTest, LeavingAChangedFormAsksWhetherToSave) {
     if (c.answer)
       EXPECT_EQ(confirm(*c.answer), "检测到存在设置项被修改，是否需要保存？");
     else
-      EXPECT_FALSE(question());
+      expectNoQuestion();
     drainEvents();
     EXPECT_EQ(p && alive ? p->saves : 0, c.saves);
     if (c.stays) {
@@ -263,7 +263,7 @@ TEST_F(EditPageTest, LeavingAChangedFormAsksWhetherToSave) {
 }
 
 TEST_F(EditPageTest, ChangeTestComparesTheFirstCopyWithTheCurrentValues) {
-  NotePage* p = push(new NotePage(note(2, "甲"), 1, {}, {QStringLiteral("name"), QStringLiteral("remark")}));
+  NotePage* p = push(new NotePage(note(2, "甲"), PageMode::kEditing, {}, {QStringLiteral("name"), QStringLiteral("remark")}));
   EXPECT_EQ(p->firstCompareData, Json({{"name", "甲"}, {"remark", ""}}));
   // A key the entity lacks compares "" as unchanged; a key compareData lacks is skipped.
   p->compareData = Json({{"remark", ""}});
@@ -275,7 +275,7 @@ TEST_F(EditPageTest, ChangeTestComparesTheFirstCopyWithTheCurrentValues) {
 }
 
 TEST_F(EditPageTest, ControllersAreKeptByKeyAndOverlayTheEntity) {
-  NotePage* p = push(new NotePage(note(2, "甲"), 1));
+  NotePage* p = push(new NotePage(note(2, "甲"), PageMode::kEditing));
   auto* later = new TextEditController(QStringLiteral("name"), QStringLiteral("名称"), {}, p);
   auto* remark = new TextEditController(QStringLiteral("remark"), QStringLiteral("备注"), {}, p);
   p->initControllerMap({p->name, remark, later});
@@ -316,7 +316,7 @@ class EditPageDeleteTest : public EditPageTest {
 TEST_F(EditPageDeleteTest, ConfirmedDeleteSendsZeroIdAndTheSessionStoreThenClosesWithDelete) {
   server.on("api/note/delete.do", Reply::json(R"({"code":200,"result":"ok"})"));
   std::optional<QVariant> result;
-  NotePage* p = push(new NotePage(note(std::nullopt, "甲"), 2), [&](const QVariant& r) { result = r; });
+  NotePage* p = push(new NotePage(note(std::nullopt, "甲"), PageMode::kViewing), [&](const QVariant& r) { result = r; });
   QString asked;
   bool titled = true;
   ASSERT_TRUE(deleteAndConfirm(p, &asked, &titled));
@@ -336,7 +336,7 @@ TEST_F(EditPageDeleteTest, ConfirmedDeleteSendsZeroIdAndTheSessionStoreThenClose
 
 TEST_F(EditPageDeleteTest, ARefusedDeleteKeepsThePageInViewingMode) {
   server.on("api/note/delete.do", Reply::json(R"({"code":500,"result":"记录不存在"})"));
-  NotePage* p = push(new NotePage(note(9, "甲"), 2));
+  NotePage* p = push(new NotePage(note(9, "甲"), PageMode::kViewing));
   QString asked;
   bool titled = true;
   ASSERT_TRUE(deleteAndConfirm(p, &asked, &titled));
@@ -345,5 +345,5 @@ TEST_F(EditPageDeleteTest, ARefusedDeleteKeepsThePageInViewingMode) {
   ASSERT_TRUE(waitFor([&] { return topContent<ToastDialog>(*w) != nullptr; }));
   EXPECT_EQ(takeToast(*w), "记录不存在");
   EXPECT_TRUE(w->nav->contains(p));
-  EXPECT_EQ(p->pageMode, 2);
+  EXPECT_EQ(p->pageMode, PageMode::kViewing);
 }

@@ -65,7 +65,7 @@ class GoodsPagesTest : public CatalogueFixture {
     GlobalInfo::payments = {pay};
     MoneyRequest::forgetPending();
   }
-  GoodsEditPage* openEditor(int action, SupplyGoodEntity g = {}) {
+  GoodsEditPage* openEditor(PageMode action, SupplyGoodEntity g = {}) {
     return push(new GoodsEditPage(GoodsEditRoute{.action = action, .goods = std::move(g)}));
   }
   // Every price of the editor through its price page.
@@ -102,7 +102,7 @@ class GoodsPagesTest : public CatalogueFixture {
 
 TEST_F(GoodsPagesTest, ANewItemPostsItsRecordAndThePricesOfEveryCardTypeButOnceCards) {
   server.on("api/good/create.do", Reply::json(kCreated));
-  auto* p = openEditor(0);
+  auto* p = openEditor(PageMode::kAdd);
   const QPointer<BaseHotKeyPage> alive(p);
   EXPECT_EQ(p->title(), "添加商品");
   p->textField(QStringLiteral("name"))->setText(QStringLiteral("按摩油"));
@@ -137,7 +137,7 @@ TEST_F(GoodsPagesTest, TheSaveChecksRefuseBeforeAnythingIsSent) {
       {"精油", 1, "100.01", "百分比提成不能大于100"},
   };
   for (const Case& c : cases) {
-    auto* p = openEditor(0);
+    auto* p = openEditor(PageMode::kAdd);
     p->textField(QStringLiteral("name"))->setText(QString::fromUtf8(c.name));
     p->chooseCommType(c.commType);
     p->textField(QStringLiteral("commission"))->setText(QString::fromUtf8(c.commission));
@@ -162,7 +162,7 @@ TEST_F(GoodsPagesTest, ZeroPricesAskFirstNamingAtMostThreeCardTypes) {
   };
   server.on("api/good/create.do", Reply::json(kCreated));
   for (const Case& c : cases) {
-    auto* p = openEditor(0);
+    auto* p = openEditor(PageMode::kAdd);
     const QPointer<BaseHotKeyPage> alive(p);
     p->textField(QStringLiteral("name"))->setText(QStringLiteral("按摩油"));
     for (auto& [id, price] : p->prices) {
@@ -189,7 +189,7 @@ TEST_F(GoodsPagesTest, ZeroPricesAskFirstNamingAtMostThreeCardTypes) {
 TEST_F(GoodsPagesTest, EditingPostsTheFlatFieldsAndReplacesTheCachedItem) {
   server.on("api/good/update.do", Reply::json(kUpdated));
   GlobalInfo::goodPrices = {priceOf(1, 2, 9800, 9), priceOf(2, 2, 8800, 8)};
-  auto* p = openEditor(1, GlobalInfo::allGoods[1]);
+  auto* p = openEditor(PageMode::kEditing, GlobalInfo::allGoods[1]);
   const QPointer<BaseHotKeyPage> alive(p);
   EXPECT_EQ(p->title(), "编辑商品");
   EXPECT_EQ(p->textField(QStringLiteral("commission"))->getText(), "10");
@@ -240,7 +240,7 @@ TEST_F(GoodsPagesTest, ThePricePagesHandBackTheirMapsAndViewOnly) {
   args.prices = GoodsPriceMap{{1, Money::fromFen(3050)}, {99, Money::fromFen(100)}, {2, Money()}};
   args.points = GoodsPointsMap{{1, 3}, {2, 0}};
   // Viewing: no "设置", no save, fields read-only.
-  auto* view = push(new GoodsGradePriceEditPage(GoodsGradePriceEditRoute{.action = 2, .args = args}));
+  auto* view = push(new GoodsGradePriceEditPage(GoodsGradePriceEditRoute{.action = PageMode::kViewing, .args = args}));
   EXPECT_EQ(view->title(), "商品价格");
   EXPECT_EQ(view->saveButton(), nullptr);
   ASSERT_EQ(view->fields().size(), 2);  // card type 99 is gone
@@ -250,7 +250,7 @@ TEST_F(GoodsPagesTest, ThePricePagesHandBackTheirMapsAndViewOnly) {
   drainEvents();
 
   QVariant back;
-  auto* points = push(new GoodsGradePriceEditPage(GoodsGradePriceEditRoute{.action = 1, .type = 1, .args = args}), [&](const QVariant& r) { back = r; });
+  auto* points = push(new GoodsGradePriceEditPage(GoodsGradePriceEditRoute{.action = PageMode::kEditing, .type = 1, .args = args}), [&](const QVariant& r) { back = r; });
   EXPECT_EQ(points->title(), "商品积分设置");
   points->field(QStringLiteral("grade_2"))->setText(QString());
   points->field(QStringLiteral("grade_1"))->setText(QStringLiteral("7"));

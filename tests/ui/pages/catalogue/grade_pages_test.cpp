@@ -27,7 +27,7 @@ constexpr const char* kOptionSaved = R"({"code":200,"result":"保存成功"})";
 
 class GradePagesTest : public CatalogueFixture {
  protected:
-  CustomerGradeEditPage* openEditor(int action, CustomerGradeEntity g = {}) {
+  CustomerGradeEditPage* openEditor(PageMode action, CustomerGradeEntity g = {}) {
     auto* p = push(new CustomerGradeEditPage(CustomerTypeEditRoute{.action = action, .grade = std::move(g)}));
     EXPECT_TRUE(waitFor([p] { return p->prices.size() == 6; }));
     return p;
@@ -57,7 +57,7 @@ TEST_F(GradePagesTest, ANewCardTypeSavesItsDefaultsAndJoinsTheOrderAsTheListShow
     server.clearRequests();
     GlobalInfo::grades = before;
     setOption("order_grade_arr", stored);
-    auto* p = openEditor(0);
+    auto* p = openEditor(PageMode::kAdd);
     const QPointer<BaseHotKeyPage> alive(p);
     EXPECT_EQ(p->title(), "添加会员卡类型");
     p->textField(QStringLiteral("name"))->setText(QStringLiteral("银卡"));
@@ -98,7 +98,7 @@ TEST_F(GradePagesTest, TheSaveChecksRefuseByKindAndPostNothing) {
       {CardType::EQUITY_CARD, "0", "0", "购买金额不能为0！"},
   };
   for (const Case& c : cases) {
-    auto* p = openEditor(0);
+    auto* p = openEditor(PageMode::kAdd);
     p->textField(QStringLiteral("name"))->setText(QStringLiteral("新卡"));
     p->chooseKind(c.kind);
     p->textField(QStringLiteral("money"))->setText(QString::fromUtf8(c.money));
@@ -108,7 +108,7 @@ TEST_F(GradePagesTest, TheSaveChecksRefuseByKindAndPostNothing) {
     NavigatorUtils::goBack(p);
     drainEvents();
   }
-  auto* p = openEditor(0);
+  auto* p = openEditor(PageMode::kAdd);
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "会员卡的名称不能为空！");
   EXPECT_EQ(server.count(), 0);
@@ -120,7 +120,7 @@ TEST_F(GradePagesTest, AOnceCardSendsItsServicesInCentsAndTenthsAndEveryServices
   // one would say so over the tip.
   server.on("api/store/setoption.do", Reply::json(kOptionSaved));
   server.on("api/grade/queryallpriceswithsname.do", Reply::json(rowsAnswer(Json::array())));
-  auto* p = openEditor(0);
+  auto* p = openEditor(PageMode::kAdd);
   p->textField(QStringLiteral("name"))->setText(QStringLiteral("推拿卡"));
   p->chooseKind(CardType::ONCE_CARD);
   EXPECT_TRUE(p->rowShown(QStringLiteral("onceCards")));
@@ -162,7 +162,7 @@ TEST_F(GradePagesTest, AOnceCardSendsItsServicesInCentsAndTenthsAndEveryServices
 }
 
 TEST_F(GradePagesTest, ATimeCardIsNeverPermanent) {
-  auto* p = openEditor(0);
+  auto* p = openEditor(PageMode::kAdd);
   p->chooseKind(CardType::TIME_CARD);
   EXPECT_EQ(p->termType, CustomerTerm::MONTH);
   EXPECT_EQ(p->term, 6);
@@ -211,7 +211,7 @@ TEST_F(GradePagesTest, AGradeFromTheChainOffersNoDeleteAndCtrlZRefusesIt) {
   CustomerGradeEntity gold = GlobalInfo::grades[2];
   gold.sourceType = 0;
   gold.rechargeable = 1;
-  auto* p = openEditor(2, gold);
+  auto* p = openEditor(PageMode::kViewing, gold);
   QStringList offered;
   for (const ObjectItemEntity& r : p->menuRows()) offered << r.getItem();
   EXPECT_EQ(offered, (QStringList{"编辑", "设置不支持的支付方式"}));
@@ -307,7 +307,7 @@ TEST_F(GradePagesTest, TheCardTypeListShowsTheStoredOrderAndFollowsWhatItsPagesH
 
 TEST_F(GradePagesTest, TheTimeCardsServicesAreTickedByTheirIdTextsAndComeBackAsTexts) {
   // 中式推拿 is chosen; 99 names a service no longer offered.
-  auto* page = openFor(CustomerTimeCardServiceListRoute{.action = 1, .chosenIds = {"2", "99"}});
+  auto* page = openFor(CustomerTimeCardServiceListRoute{.action = PageMode::kEditing, .chosenIds = {"2", "99"}});
   ASSERT_TRUE(page);
   auto* bar = page->findChild<MyAppBar*>();
   ASSERT_TRUE(bar);
@@ -332,7 +332,7 @@ TEST_F(GradePagesTest, TheTimeCardsServicesAreTickedByTheirIdTextsAndComeBackAsT
 
   // Viewing: the ticks only.
   result = QVariant();
-  auto* viewed = openFor(CustomerTimeCardServiceListRoute{.action = 2, .chosenIds = {"3"}});
+  auto* viewed = openFor(CustomerTimeCardServiceListRoute{.action = PageMode::kViewing, .chosenIds = {"3"}});
   ASSERT_TRUE(viewed);
   auto* viewedBar = viewed->findChild<MyAppBar*>();
   EXPECT_EQ(viewedBar->titleText()->text(), "服务");
@@ -380,16 +380,16 @@ TEST_F(GradePagesTest, AOnceCardCountKeepsOneDecimalAsTypedAndSavesWhatItShows) 
 TEST_F(GradePagesTest, ANameAnotherCardTypeHasIsRefusedAndAnEditKeepsItsOwn) {
   server.on("api/grade/update.do", Reply::json(R"({"code":200,"result":"修改成功","object":{"id":3}})"));
   struct Case {
-    int action;
+    PageMode action;
     qint64 id;  // of the card type edited, 0 for a new one
     const char* name;
     const char* message;
   };
   const QList<Case> cases = {
-      {0, 0, "金卡", "名称已存在"},
-      {0, 0, " 月卡 ", "名称已存在"},
-      {1, 3, "八折卡", "名称已存在"},
-      {1, 3, "金卡", "更新成功"},
+      {PageMode::kAdd, 0, "金卡", "名称已存在"},
+      {PageMode::kAdd, 0, " 月卡 ", "名称已存在"},
+      {PageMode::kEditing, 3, "八折卡", "名称已存在"},
+      {PageMode::kEditing, 3, "金卡", "更新成功"},
   };
   for (const Case& c : cases) {
     CustomerGradeEntity g = c.id ? GlobalInfo::grades[c.id - 1] : CustomerGradeEntity{};

@@ -105,7 +105,7 @@ TEST_F(PaymentPagesTest, TheEditorRefusesAMissingOrTakenNameARateOutsideOneToAHu
       {"美团团购", "100", "100", "修改成功"},  // its own name stays its own
   };
   for (const Case& c : cases) {
-    auto* p = push(new PaymentEditPage(PaymentTypeEditRoute{.action = 1, .payment = GlobalInfo::payments[0]}));
+    auto* p = push(new PaymentEditPage(PaymentTypeEditRoute{.action = PageMode::kEditing, .payment = GlobalInfo::payments[0]}));
     p->textField(QStringLiteral("name"))->setText(QString::fromUtf8(c.name));
     p->textField(QStringLiteral("ratio"))->setText(QString::fromUtf8(c.ratio));
     p->textField(QStringLiteral("fee"))->setText(QString::fromUtf8(c.fee));
@@ -121,7 +121,7 @@ TEST_F(PaymentPagesTest, TheEditorRefusesAMissingOrTakenNameARateOutsideOneToAHu
 
 TEST_F(PaymentPagesTest, FixedPricesAreEditedOnCopiesAndReachTheEditorOnlyOnSave) {
   server.on("api/paytype/update.do", Reply::json(R"({"code":200,"result":"修改成功","object":{"id":1}})"));
-  auto* p = push(new PaymentEditPage(PaymentTypeEditRoute{.action = 1, .payment = GlobalInfo::payments[0]}));
+  auto* p = push(new PaymentEditPage(PaymentTypeEditRoute{.action = PageMode::kEditing, .payment = GlobalInfo::payments[0]}));
   p->_showPriceSetting();
   auto* list = opened<PaymentPriceMainPage>();
   ASSERT_TRUE(list);
@@ -178,7 +178,7 @@ TEST_F(PaymentPagesTest, EntriesWithoutAServiceOrOfARemovedOneAreNotSent) {
   const PaymentEntity stored = payType(
       1, "美团团购",
       R"([{"serviceId":1,"price":5850,"serviceName":"足疗"},{"serviceId":99,"price":100,"serviceName":"已下架"}])");
-  auto* p = push(new PaymentEditPage(PaymentTypeEditRoute{.action = 1, .payment = stored}));
+  auto* p = push(new PaymentEditPage(PaymentTypeEditRoute{.action = PageMode::kEditing, .payment = stored}));
   ASSERT_EQ(p->prices.size(), 1);  // the removed service's price is dropped at once
   ServicePriceEntity none;
   none.price = Money::fromFen(100);

@@ -52,7 +52,7 @@ class PriceTablesTest : public CatalogueFixture {
 TEST_F(PriceTablesTest, TheServiceTableEditsOneCardTypeAtATimeAndHandsBackEveryRow) {
   const QList<PriceEditAllEntity> rows{priceRow(2, "普通会员卡", 10800, 10, 5400, 5),
                                        priceRow(3, "金卡", 9850, 9, 4925, 4)};
-  auto* table = openFor(PriceMainEditRoute{.action = 1, .alongHalf = true, .rows = rows});
+  auto* table = openFor(PriceMainEditRoute{.action = PageMode::kEditing, .alongHalf = true, .rows = rows});
   ASSERT_TRUE(table);
   ASSERT_TRUE(waitFor([&] { return table->provider.size() == 2; }));
   EXPECT_EQ(table->getTitle(), "服务价格和积分");
@@ -94,7 +94,7 @@ TEST_F(PriceTablesTest, TheServiceTableEditsOneCardTypeAtATimeAndHandsBackEveryR
 
 TEST_F(PriceTablesTest, ViewingTheServiceTableOpensNoEditorAndSavesNothing) {
   const QList<PriceEditAllEntity> rows{priceRow(2, "普通会员卡", 10800, 10, 5400, 5)};
-  auto* table = openFor(PriceMainEditRoute{.action = 2, .rows = rows});
+  auto* table = openFor(PriceMainEditRoute{.action = PageMode::kViewing, .rows = rows});
   ASSERT_TRUE(table);
   ASSERT_TRUE(waitFor([&] { return table->provider.size() == 1; }));
   EXPECT_EQ(gridTitles(table), (QStringList{"卡类型", "单次价格", "单次积分"}));
@@ -106,7 +106,7 @@ TEST_F(PriceTablesTest, ViewingTheServiceTableOpensNoEditorAndSavesNothing) {
   EXPECT_FALSE(result.isValid());
 
   // One card type's editor, viewed: no half values, nothing to change or save.
-  auto* one = openFor(PriceEditRoute{.action = 2, .row = rows[0]});
+  auto* one = openFor(PriceEditRoute{.action = PageMode::kViewing, .row = rows[0]});
   ASSERT_TRUE(one);
   EXPECT_EQ(one->findChildren<TextFieldItem*>().size(), 2);
   EXPECT_FALSE(one->saveButton());
@@ -121,7 +121,7 @@ TEST_F(PriceTablesTest, TheGoodsPriceListHasEveryCardTypeButOnceCardsAndHandsBac
   GoodsPriceArguments args;
   args.prices = QList<QPair<qint64, Money>>{{2, Money::fromFen(5800)}, {9, Money::fromFen(1000)}};
   args.points = QList<QPair<qint64, qint64>>{{2, 30}};
-  args.action = 1;
+  args.action = PageMode::kEditing;
   args.id = 7;
   auto* list = openFor(GoodsPriceMainRoute{.args = args});
   ASSERT_TRUE(list);
@@ -170,7 +170,7 @@ TEST_F(PriceTablesTest, TheGoodsPriceListHasEveryCardTypeButOnceCardsAndHandsBac
 
 TEST_F(PriceTablesTest, AViewedGoodsPriceListOpensNoRowAndOffersNoSave) {
   GoodsPriceArguments args;
-  args.action = 2;
+  args.action = PageMode::kViewing;
   auto* list = openFor(GoodsPriceMainRoute{.args = args});
   ASSERT_TRUE(list);
   ASSERT_TRUE(waitFor([&] { return list->provider.size() == 6; }));
@@ -204,7 +204,7 @@ TEST_F(PriceTablesTest, ACardTypesServicePricesStartFromTheWalkInsAndTheDiscount
   };
   for (const Case& c : cases) {
     GlobalInfo::servicePrices = c.stored;
-    auto* page = openFor(CustomerServiceEditRoute{.action = 1, .args = args});
+    auto* page = openFor(CustomerServiceEditRoute{.action = PageMode::kEditing, .args = args});
     ASSERT_TRUE(page) << c.what;
     ASSERT_TRUE(waitFor([page] { return !page->referencePrices.isEmpty(); })) << c.what;
     QList<qint64> ids;
@@ -222,14 +222,14 @@ TEST_F(PriceTablesTest, ACardTypesServicePricesStartFromTheWalkInsAndTheDiscount
 
   // A viewed card type's prices, or points: no starting prices.
   struct Other {
-    int action;
+    PageMode action;
     int type;
   };
-  for (const Other& o : {Other{2, 1}, Other{1, 2}}) {
+  for (const Other& o : {Other{PageMode::kViewing, 1}, Other{PageMode::kEditing, 2}}) {
     auto* page = openFor(CustomerServiceEditRoute{.action = o.action, .args = everyServiceAt(o.type, Money())});
-    ASSERT_TRUE(page) << o.action;
+    ASSERT_TRUE(page) << o.type;
     drainEvents();
-    EXPECT_TRUE(page->referencePrices.isEmpty()) << o.action;
+    EXPECT_TRUE(page->referencePrices.isEmpty()) << o.type;
     const QPointer<BaseHotKeyPage> alive(page);
     NavigatorUtils::goBack(page);
     ASSERT_TRUE(closes(alive));

@@ -24,7 +24,7 @@ const QByteArray kHalfSaved =
 
 class ServiceEditTest : public CatalogueFixture {
  protected:
-  ServiceEditPage* open(int action, const ServiceItemEntity& s = {}) {
+  ServiceEditPage* open(PageMode action, const ServiceItemEntity& s = {}) {
     auto* p = push(new ServiceEditPage(ServiceEditRoute{.action = action, .service = s}));
     EXPECT_TRUE(waitFor([p] { return !p->prices.isEmpty(); }));
     return p;
@@ -58,7 +58,7 @@ TEST_F(ServiceEditTest, AnEmptyRequiredFieldStopsTheSaveWithItsLabelAndPostsNoth
                                                         {"deduct", "请输入推荐提成"},
                                                         {"duration", "请输入服务时长"}};
   for (const auto& [key, message] : cases) {
-    auto* p = open(0);
+    auto* p = open(PageMode::kAdd);
     p->textField(QStringLiteral("name"))->setText(QStringLiteral("刮痧"));
     p->textField(QString::fromUtf8(key))->clear();
     p->keyCtrlS2SaveData();
@@ -87,7 +87,7 @@ TEST_F(ServiceEditTest, LeavingAChangedNewServiceAsksWhetherToSave) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto* p = open(0);
+    auto* p = open(PageMode::kAdd);
     drainEvents();
     if (c.change) c.change(p);
     QPointer<BaseHotKeyPage> alive(p);
@@ -95,7 +95,7 @@ TEST_F(ServiceEditTest, LeavingAChangedNewServiceAsksWhetherToSave) {
     if (c.change)
       EXPECT_EQ(confirm(false), QStringLiteral("检测到存在设置项被修改，是否需要保存？"));
     else
-      EXPECT_FALSE(question());
+      expectNoQuestion();
     ASSERT_TRUE(closes(alive));
   }
   EXPECT_EQ(server.requestsTo("api/service/create.do").size(), 0);
@@ -104,7 +104,7 @@ TEST_F(ServiceEditTest, LeavingAChangedNewServiceAsksWhetherToSave) {
 TEST_F(ServiceEditTest, ANewServicePostsEveryCardTypesPriceThenClearsItsHalfServiceAndJoinsBothCaches) {
   server.on("api/service/create.do", Reply::json(kServiceCreated));
   server.on("api/service/halfprice.do", Reply::json(kHalfSaved));
-  auto* p = open(0);
+  auto* p = open(PageMode::kAdd);
   const QPointer<BaseHotKeyPage> alive(p);
   EXPECT_EQ(p->title(), "添加服务");
   EXPECT_EQ(p->priceEntry(ServicePriceKind::price)->content(), "点击设置");
@@ -154,7 +154,7 @@ TEST_F(ServiceEditTest, AnEditPostsFlatFieldsAndTheHalfPricesDerivedFromTheWhole
   server.on("api/service/update.do", Reply::json(R"({"code":200,"result":"ok","object":{"id":1,"name":"足疗"}})"));
   server.on("api/service/halfprice.do",
             Reply::json(R"({"code":200,"result":"ok","object":{"id":1,"name":"足疗","remark":"新"}})"));
-  auto* p = open(1, GlobalInfo::services[0]);
+  auto* p = open(PageMode::kEditing, GlobalInfo::services[0]);
   const QPointer<BaseHotKeyPage> alive(p);
   EXPECT_EQ(p->title(), "编辑服务");
   // 普通会员卡 108 and 10 points without a stored half: 54 and 5.
@@ -190,7 +190,7 @@ TEST_F(ServiceEditTest, AnEditPostsFlatFieldsAndTheHalfPricesDerivedFromTheWhole
 TEST_F(ServiceEditTest, AChangedPriceOfAnEditReloadsThePriceTableOnce) {
   server.on("api/service/update.do", Reply::json(R"({"code":200,"result":"ok","object":{"id":1,"name":"足疗"}})"));
   server.on("api/service/halfprice.do", Reply::json(R"({"code":200,"result":"ok","object":{"id":1,"name":"足疗"}})"));
-  auto* p = open(1, GlobalInfo::services[0]);
+  auto* p = open(PageMode::kEditing, GlobalInfo::services[0]);
   setPrices(p, ServicePriceKind::points, {{QStringLiteral("grade_2"), QStringLiteral("20")}});
   EXPECT_EQ(p->prices[1].points, 20);
   p->keyCtrlS2SaveData();
@@ -207,7 +207,7 @@ TEST_F(ServiceEditTest, ACreateWhoseHalfServiceIsRefusedIsNeverSentAgainButRetri
   server.onNext("api/service/halfprice.do", Reply::json(R"({"code":500,"result":"半次设置失败"})"));
   server.on("api/service/halfprice.do", Reply::json(kHalfSaved));
   server.on("api/service/update.do", Reply::json(R"({"code":200,"result":"ok","object":{"id":31,"name":"刮痧"}})"));
-  auto* p = open(0);
+  auto* p = open(PageMode::kAdd);
   const QPointer<BaseHotKeyPage> alive(p);
   p->textField(QStringLiteral("name"))->setText(QStringLiteral("刮痧"));
   p->keyCtrlS2SaveData();
@@ -266,7 +266,7 @@ TEST_F(ServiceEditTest, TheRowsOfTheEditorLeaveOutOnceAndTimeCardsAndHalveWhatHa
 TEST_F(ServiceEditTest, PricePagesHandBackOnlyOnSaveAndOnlyTheirFields) {
   QList<PriceEditAllEntity> rows = service_prices::rowsOf(service_prices::storedPrices(1), QString());
   // Viewing: the values without a save, the title without "设置".
-  auto* viewing = push(new CustomerGradePriceEditPage(CustomerGradePriceEditRoute{.action = 2, .type = 2, .rows = rows}));
+  auto* viewing = push(new CustomerGradePriceEditPage(CustomerGradePriceEditRoute{.action = PageMode::kViewing, .type = 2, .rows = rows}));
   EXPECT_EQ(viewing->title(), "半次价格");
   EXPECT_FALSE(viewing->saveButton());
   EXPECT_EQ(viewing->field(QStringLiteral("grade_2"))->getText(), "54");
@@ -276,7 +276,7 @@ TEST_F(ServiceEditTest, PricePagesHandBackOnlyOnSaveAndOnlyTheirFields) {
 
   // A discount card has points but no price; a cleared field saves 0.
   QVariant result;
-  auto* points = push(new CustomerGradePriceEditPage(CustomerGradePriceEditRoute{.action = 1, .type = 1, .rows = rows}), [&](const QVariant& r) { result = r; });
+  auto* points = push(new CustomerGradePriceEditPage(CustomerGradePriceEditRoute{.action = PageMode::kEditing, .type = 1, .rows = rows}), [&](const QVariant& r) { result = r; });
   EXPECT_TRUE(points->field(QStringLiteral("grade_4")));
   points->field(QStringLiteral("grade_1"))->clear();
   points->saveButton()->click();
@@ -289,7 +289,7 @@ TEST_F(ServiceEditTest, PricePagesHandBackOnlyOnSaveAndOnlyTheirFields) {
 
   // One card type's page keeps the half values it does not show.
   result = QVariant();
-  auto* one = push(new ServicePriceEditPage(PriceEditRoute{.action = 1, .row = rows[1]}), [&](const QVariant& r) { result = r; });
+  auto* one = push(new ServicePriceEditPage(PriceEditRoute{.action = PageMode::kEditing, .row = rows[1]}), [&](const QVariant& r) { result = r; });
   EXPECT_EQ(one->field(QStringLiteral("price"))->getText(), "108.0");
   one->field(QStringLiteral("price"))->setText(QStringLiteral("99.5"));
   one->keyCtrlS2SaveData();
@@ -301,7 +301,7 @@ TEST_F(ServiceEditTest, PricePagesHandBackOnlyOnSaveAndOnlyTheirFields) {
 }
 
 TEST_F(ServiceEditTest, LeavingAPricePageWithoutSavingKeepsTheEditorsValues) {
-  auto* p = open(1, GlobalInfo::services[0]);
+  auto* p = open(PageMode::kEditing, GlobalInfo::services[0]);
   p->priceEntry(ServicePriceKind::price)->tap();
   auto* prices = opened<CustomerGradePriceEditPage>();
   ASSERT_TRUE(prices);
@@ -313,7 +313,7 @@ TEST_F(ServiceEditTest, LeavingAPricePageWithoutSavingKeepsTheEditorsValues) {
 }
 
 TEST_F(ServiceEditTest, ViewingDisablesTheFormButOpensThePricesForViewing) {
-  auto* p = open(2, GlobalInfo::services[0]);
+  auto* p = open(PageMode::kViewing, GlobalInfo::services[0]);
   EXPECT_EQ(p->title(), "查看服务");
   EXPECT_FALSE(p->textField(QStringLiteral("name"))->enabled());
   EXPECT_FALSE(p->halfAllowedBox()->isEnabled());
@@ -327,11 +327,11 @@ TEST_F(ServiceEditTest, ViewingDisablesTheFormButOpensThePricesForViewing) {
 
 TEST_F(ServiceEditTest, ANameTheCatalogueHasIsRefusedAndAnEditKeepsItsOwn) {
   struct Case {
-    int action;
+    PageMode action;
     qint64 id;  // of the service edited, 0 for a new one
     const char* name;
   };
-  const QList<Case> cases = {{0, 0, "足疗"}, {0, 0, "精油SPA "}, {1, 3, "中式推拿"}};
+  const QList<Case> cases = {{PageMode::kAdd, 0, "足疗"}, {PageMode::kAdd, 0, "精油SPA "}, {PageMode::kEditing, 3, "中式推拿"}};
   for (const Case& c : cases) {
     auto* p = open(c.action, c.id ? GlobalInfo::services[c.id - 1] : ServiceItemEntity{});
     p->textField(QStringLiteral("name"))->setText(QString::fromUtf8(c.name));
@@ -346,7 +346,7 @@ TEST_F(ServiceEditTest, ANameTheCatalogueHasIsRefusedAndAnEditKeepsItsOwn) {
             Reply::json(R"({"code":200,"result":"修改成功","object":{"id":3,"name":"泰式按摩"}})"));
   server.on("api/service/halfprice.do",
             Reply::json(R"({"code":200,"result":"修改成功","object":{"id":3,"name":"泰式按摩"}})"));
-  auto* p = open(1, GlobalInfo::services[2]);
+  auto* p = open(PageMode::kEditing, GlobalInfo::services[2]);
   p->textField(QStringLiteral("hours"))->setText(QStringLiteral("1.5"));
   p->keyCtrlS2SaveData();
   ASSERT_TRUE(server.waitForRequests(1));

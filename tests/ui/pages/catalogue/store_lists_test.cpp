@@ -116,13 +116,13 @@ TEST_F(StoreListsTest, ARoomIsSavedWithItsNewBedsAndTheEmptyNamesAreRefused) {
   EXPECT_EQ(GlobalInfo::rooms[0].bedList.value_or(QList<WorkBedEntity>()).value(0).item, QStringLiteral("床位：8号床"));
 
   // Reopened, the room has its code.
-  pushRoute(w->rootPage, RoomEditRoute{.action = 2, .room = GlobalInfo::rooms[0]});
+  pushRoute(w->rootPage, RoomEditRoute{.action = PageMode::kViewing, .room = GlobalInfo::rooms[0]});
   room = opened<RoomEditPage>();
   ASSERT_TRUE(room);
   EXPECT_TRUE(room->findChild<QWidget*>(QStringLiteral("qr")));
 
   // A bed not stored yet cannot be deleted.
-  pushRoute(w->rootPage, BedEditRoute{.action = 2, .bed = WorkBedEntity()});
+  pushRoute(w->rootPage, BedEditRoute{.action = PageMode::kViewing, .bed = WorkBedEntity()});
   bed = opened<BedEditPage>();
   ASSERT_TRUE(bed);
   bed->onTapDeleteWithCallback(0);
@@ -292,7 +292,7 @@ TEST_F(StoreListsTest, TheItemListOpensItsEditorViewingARowAndAddingFromItsBarBu
   const struct {
     const char* what;
     std::function<void()> act;
-    int mode;
+    PageMode mode;
   } cases[] = {{"row", [list] { list->onTapMenu(*list->rowAt(0), 0); }, AddMinusItemsEditPage::kViewing},
                {"add", [list] { list->onTapAdd(); }, AddMinusItemsEditPage::kAdd}};
   for (const auto& c : cases) {
@@ -348,7 +348,7 @@ TEST_F(StoreListsTest, AnItemIsAddedSignedByItsKindAndAnEditKeepsItsKind) {
   const AddMinusItemEntity late = AddMinusItemEntity::fromJson(json(
       R"({"id":2,"name":"迟到扣款","value":-35.5,"type":"SINGLE_STUFF_CURRENT_MONTH","employeeId":4,)"
       R"("employee":{"id":4,"name":"刘芳"},"cdate":1797302400000})"));
-  pushRoute(w->rootPage, AddMinusItemEditRoute{.action = 1, .item = late});
+  pushRoute(w->rootPage, AddMinusItemEditRoute{.action = PageMode::kEditing, .item = late});
   p = opened<AddMinusItemsEditPage>();
   ASSERT_TRUE(p);
   EXPECT_EQ(enumTitle(p->kind), "个别员工单月减项");

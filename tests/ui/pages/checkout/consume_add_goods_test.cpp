@@ -23,7 +23,7 @@ class GoodsLineTest : public ::testing::Test {
 
 TEST_F(GoodsLineTest, NewLineStartsWithTheFirstGoodsOnce) {
   GoodsLineForm f;
-  f.open(0, {});
+  f.open(PageMode::kAdd, {});
   EXPECT_EQ(f.goodId, 31);
   EXPECT_EQ(f.goodText, "矿泉水(24)");
   EXPECT_EQ(f.countText, "1");
@@ -36,7 +36,7 @@ TEST_F(GoodsLineTest, NewLineStartsWithTheFirstGoodsOnce) {
 
   GlobalInfo::goods.clear();
   GoodsLineForm empty;
-  empty.open(0, {});
+  empty.open(PageMode::kAdd, {});
   EXPECT_EQ(empty.goodText, "点击选择");
   EXPECT_EQ(std::get<QString>(empty.save()), "请选择商品");
 }
@@ -56,7 +56,7 @@ TEST_F(GoodsLineTest, SaveChecksCountAndStock) {
   };
   for (const Case& c : cases) {
     GoodsLineForm f;
-    f.open(1, test::rec<SupplyDetailEntity>(R"({"id":4,"goodId":31,"goodCount":2,"employeeId":0})"));
+    f.open(PageMode::kEditing, test::rec<SupplyDetailEntity>(R"({"id":4,"goodId":31,"goodCount":2,"employeeId":0})"));
     f.goodId = c.good;
     f.countText = c.count;
     const auto r = f.save();
@@ -70,7 +70,7 @@ TEST_F(GoodsLineTest, SaveChecksCountAndStock) {
 TEST_F(GoodsLineTest, EditingKeepsTheCallersLineUntilSaved) {
   const SupplyDetailEntity line = test::rec<SupplyDetailEntity>(R"({"id":4,"goodId":32,"goodCount":2})");
   GoodsLineForm f;
-  f.open(1, line);
+  f.open(PageMode::kEditing, line);
   EXPECT_EQ(f.goodText, "薰衣草精油(2)");
   EXPECT_EQ(f.countText, "2");
   f.countText = "1";

@@ -50,7 +50,7 @@ TEST_F(ConsumeCheckoutTest, AStoredBillPaidWithPointsIsSavedAsAPointsExchange) {
     ConsumeEntity bill;
     if (c.stored) bill.id = 9;
     ConsumeEditState s;
-    s.open({.action = c.stored ? 1 : 0, .type = 1}, bill, {});
+    s.open({.action = c.stored ? PageMode::kEditing : PageMode::kAdd, .type = 1}, bill, {});
     s.bill.pointPaymentValue = c.pointsPaid;
     EXPECT_EQ(ConsumeCheckout(s).modeFor(c.asked), c.saved) << c.stored << " " << c.pointsPaid;
   }

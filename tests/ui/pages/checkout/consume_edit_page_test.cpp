@@ -129,7 +129,7 @@ TEST_F(ConsumeEditPageTest, StoredBillActionFollowsTheRight) {
       SCOPED_TRACE(QTest::keyToAscii(key));
       QTest::keyClick(p, key, Qt::ControlModifier);
       drainEvents();
-      EXPECT_EQ(p->pageMode, 2);
+      EXPECT_EQ(p->pageMode, PageMode::kViewing);
       EXPECT_EQ(w->dialogCount(), dialogs);
       EXPECT_FALSE(asked("api/consume/delete.do"));
     }
@@ -145,7 +145,7 @@ TEST_F(ConsumeEditPageTest, StoredBillActionFollowsTheRight) {
   // With it the same key edits.
   QTest::keyClick(page, Qt::Key_E, Qt::ControlModifier);
   drainEvents();
-  EXPECT_NE(page->pageMode, 2);
+  EXPECT_NE(page->pageMode, PageMode::kViewing);
   ConsumeEditPage* hidden = open(QStringLiteral("/ConsumeEdit?action=2&hideDelete=true"), QVariant::fromValue(bill));
   ASSERT_TRUE(hidden);
   EXPECT_EQ(hidden->getActionName(), "编辑");
@@ -446,7 +446,7 @@ TEST_F(CheckoutSaveTest, AWorkOrderSettledAtCheckoutLeavesTheOpenOrdersAndIsNotO
   server.on(QStringLiteral("api/order/querylist.do"), Reply::json(R"({"code":9004,"result":"没有数据"})"));
   server.on(QStringLiteral("api/consume/create.do"), Reply::json(kSaved));
   GlobalInfo::orders = {WorkOrderEntity::fromJson(workOrder(std::nullopt))};
-  pushRoute(w->rootPage, WorkOrderEditRoute{.action = 2, .order = WorkOrderEntity::fromJson(workOrder(std::nullopt))});
+  pushRoute(w->rootPage, WorkOrderEditRoute{.action = PageMode::kViewing, .order = WorkOrderEntity::fromJson(workOrder(std::nullopt))});
   QPointer<WorkOrderEditPage> order;
   QPointer<QWidget> orderEntry;  // the page, or the box it shows in
   ASSERT_TRUE(waitFor([&] {
@@ -553,7 +553,7 @@ TEST_F(ConsumeEditPageTest, AQuickRecordIsCorrectedOnlyWithTheRightAndSendsBothA
 
   server.on(QStringLiteral("api/consume/updatev2.do"),
             Reply::json(R"({"code":200,"result":"ok","object":{"id":40,"realPay":95}})"));
-  page->setPageMode(1);
+  page->setPageMode(PageMode::kEditing);
   page->edit().majorText = QStringLiteral("95");
   runDetached(page->save(), "test save");
   ConfirmDialog* ask = nullptr;

@@ -52,7 +52,7 @@ TEST_F(ConsumeStateTest, OpeningDecidesTypeAndTheFirstStep) {
       {"a bill naming a member", {.type = 0}, R"({"customerId":5})", 1, ConsumeFirstStep::None},
       {"plain work order", {.orderId = 4}, "{}", 0, ConsumeFirstStep::None},
       {"member work order", {.type = 1, .orderId = 4}, "{}", 1, ConsumeFirstStep::PickMember},
-      {"stored bill", {.action = 2}, R"({"id":8})", 0, ConsumeFirstStep::None},
+      {"stored bill", {.action = PageMode::kViewing}, R"({"id":8})", 0, ConsumeFirstStep::None},
   };
   for (const Case& c : cases) {
     ConsumeEditState s;
@@ -65,7 +65,7 @@ TEST_F(ConsumeStateTest, OpeningDecidesTypeAndTheFirstStep) {
 
 TEST_F(ConsumeStateTest, StoredBillCountsItsPaymentsPointsAndOnceCardUse) {
   ConsumeEditState s;
-  s.open({.action = 1}, rec<ConsumeEntity>(R"({"id":8,"customerId":5,"cdate":1710302400000,
+  s.open({.action = PageMode::kEditing}, rec<ConsumeEntity>(R"({"id":8,"customerId":5,"cdate":1710302400000,
       "majorPaymentValue":50,"secondaryPaymentValue":10,"pointPaymentValue":30,
       "consumeDetail":[{"id":1,"serviceId":7,"serviceCount":1,"shouldPay":100,"realPay":60,
         "onceCardInfos":"[{\"serviceId\":7,\"num\":10}]"}],
@@ -346,8 +346,8 @@ TEST_F(ConsumeStateTest, Titles) {
       {{}, 0, "结账"},
       {{}, 1, "会员结账"},
       {{.boss = true}, 1, "老板结账"},
-      {{.action = 2}, 1, "查看消费记录详情"},
-      {{.action = 1, .orderId = 3}, 0, "编辑工单结账"},
+      {{.action = PageMode::kViewing}, 1, "查看消费记录详情"},
+      {{.action = PageMode::kEditing, .orderId = 3}, 0, "编辑工单结账"},
       {{.reservationId = 2}, 1, "预约结账"},
   };
   for (const Case& c : cases) {

@@ -123,7 +123,7 @@ TEST_F(OnceCardStateTest, AStoredBillGivesItsCountsBackAndKeepsItsPrices) {
       "consumeDetail":[{"id":1,"serviceId":7,"sname":"足疗","serviceCount":1,"employeeId":3,"shouldPay":88,
         "realPay":88,"onceCardInfos":"[{\"serviceId\":7,\"num\":10,\"vTime\":0,\"newPrice\":3000}]"}]})");
   ConsumeOnceCardState s;
-  s.open({.action = 1}, stored, true);
+  s.open({.action = PageMode::kEditing}, stored, true);
   ASSERT_FALSE(s.isAdd);
   s.setCustomerInfo(holder(kOnce, {item(5, 0, 3000)}));  // 5 left after the bill took 10
   EXPECT_EQ(s.findOnceCardCount(7, 10).value(7), 15);     // its own 10 count again

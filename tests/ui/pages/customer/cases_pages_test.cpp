@@ -45,8 +45,8 @@ class CasesPagesTest : public PageTest {
     return page;
   }
   RecordedRequest lastList() { return server.requestsTo(kCases).last(); }
-  CasesEditPage* openEditor(int action, const QVariant& arg) {
-    return open<CasesEditPage>(QStringLiteral("/CasesEdit?action=") + QString::number(action), arg);
+  CasesEditPage* openEditor(PageMode action, const QVariant& arg) {
+    return open<CasesEditPage>(QStringLiteral("/CasesEdit?action=") + QString::number(static_cast<int>(action)), arg);
   }
   static void type(CasesEditPage* page, const char* key, const char* text) {
     for (TextEditController* c : page->findChildren<TextEditController*>())
@@ -248,7 +248,7 @@ TEST_F(CasesPagesTest, AViewedRecordIsEditedAndSentWithItsId) {
   CasesEntity record = CasesEntity::fromJson(json(
       R"({"id":7,"serial":"001","name":"张三","phone":"","sex":true,"cdate":1700000000000,"creator":"王老板","modifier":"王老板","mdate":1700000000000})"));
   std::optional<QVariant> result;
-  auto* page = push(new CasesEditPage({.action = 2, .record = record}), [&](const QVariant& r) { result = r; });
+  auto* page = push(new CasesEditPage({.action = PageMode::kViewing, .record = record}), [&](const QVariant& r) { result = r; });
   EXPECT_EQ(page->pageTitle(), "查看病历");
   EXPECT_TRUE(page->rowKeys().contains("cdate"));
   EXPECT_TRUE(page->rowKeys().contains("mdate"));
@@ -264,7 +264,7 @@ TEST_F(CasesPagesTest, AViewedRecordIsEditedAndSentWithItsId) {
   EXPECT_EQ(w->nav->depth(), depth);
   page->keyCtrlS2SaveData();  // viewing: nothing
   drainEvents();
-  EXPECT_FALSE(question());
+  expectNoQuestion();
 
   page->onTapMenu();
   EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除"}));

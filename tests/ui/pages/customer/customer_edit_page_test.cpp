@@ -56,7 +56,7 @@ class CustomerEditTest : public PageTest {
     Router::shared().clear();
   }
 
-  CustomerEditPage* open(int action, std::optional<CustomerEntity> member = {}, bool oldNew = false) {
+  CustomerEditPage* open(PageMode action, std::optional<CustomerEntity> member = {}, bool oldNew = false) {
     auto* page = new CustomerEditPage(CustomerEditRoute{action, oldNew, std::move(member)});
     w->nav->pushPage(page, [this](const QVariant& v) { result = v; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
@@ -90,7 +90,7 @@ TEST_F(CustomerEditTest, SaveChecksComeInTheirOrderAndSendNothing) {
   };
   for (const Case& c : cases) {
     GlobalInfo::grades = c.grades ? QList<CustomerGradeEntity>{grade(kStored)} : QList<CustomerGradeEntity>{};
-    auto* page = open(0);
+    auto* page = open(PageMode::kAdd);
     type(page, "name", c.name);
     type(page, "tel", c.tel);
     type(page, "passwd", c.pw);
@@ -106,7 +106,7 @@ TEST_F(CustomerEditTest, AddingAsksAboutAKnownPhoneAndSendsThePasswordDigestOnly
   server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[{"id":9}]})"));
   server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":11,"name":"张三","serial":"",
       "grade":{"id":1,"name":"储值卡","cardType":"NORMAL","rechargeable":1}})"))));
-  auto* page = open(0);
+  auto* page = open(PageMode::kAdd);
   EXPECT_EQ(page->titleText(), u("新增会员"));
   EXPECT_EQ(page->row(u("会员卡类型"))->content(), u("储值卡"));
   EXPECT_TRUE(page->field(u("passwd"))->obscureText());
@@ -145,7 +145,7 @@ TEST_F(CustomerEditTest, AddingAsksAboutAKnownPhoneAndSendsThePasswordDigestOnly
 
 TEST_F(CustomerEditTest, DecliningTheKnownPhoneQuestionCreatesNothing) {
   server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[{"id":9}]})"));
-  auto* page = open(0);
+  auto* page = open(PageMode::kAdd);
   type(page, "name", "张三");
   type(page, "tel", "13900139001");
   page->onSaveOrUpdate();
@@ -159,7 +159,7 @@ TEST_F(CustomerEditTest, APointsCardWithAFeeIsPaidWithTheCreateAndLeadsToRecharg
   server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[]})"));
   server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":12,"name":"李四",
       "grade":{"id":6,"name":"积分卡","cardType":"POINTS","fee":50}})"))));
-  auto* page = open(0);
+  auto* page = open(PageMode::kAdd);
   page->setGrade(grade(kPoints));
   EXPECT_EQ(page->field(u("fee"))->getText(), u("50.0"));
   EXPECT_EQ(page->field(u("fee"))->title(), u("会费"));
@@ -188,7 +188,7 @@ TEST_F(CustomerEditTest, ATimeCardMemberIsOfferedTheMemberCheckout) {
   server.on("api/customer/querylist.do", Reply::json(R"({"code":200,"result":"ok","items":[]})"));
   server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":14,"name":"周七",
       "grade":{"id":7,"name":"时效卡","cardType":"TIME_CARD"}})"))));
-  auto* page = open(0);
+  auto* page = open(PageMode::kAdd);
   page->setGrade(grade(timeCard));
   type(page, "name", "周七");
   type(page, "tel", "13900139007");
@@ -200,7 +200,7 @@ TEST_F(CustomerEditTest, ATimeCardMemberIsOfferedTheMemberCheckout) {
 
 TEST_F(CustomerEditTest, EditingSendsTheProfileFieldsOnlyAndReturnsTheChangedMember) {
   server.on("api/customer/update.do", Reply::json(okAnswer()));
-  auto* page = open(2, member());
+  auto* page = open(PageMode::kViewing, member());
   EXPECT_EQ(page->titleText(), u("查看会员"));
   page->onSaveOrUpdate();  // viewing: nothing
   drainEvents();
@@ -237,7 +237,7 @@ TEST_F(CustomerEditTest, ANewCardKeepingTheNumberRetiresTheOldCardAndClosesThree
   w->nav->pushPage(below1);
   w->nav->pushPage(below2);
   const int depth = w->nav->depth();
-  auto* page = open(0, member(), true);
+  auto* page = open(PageMode::kAdd, member(), true);
   EXPECT_EQ(page->titleText(), u("原资料办新卡"));
   // The stored digest is no password to show or type again.
   EXPECT_EQ(page->field(u("passwd"))->getText(), QString());
@@ -262,7 +262,7 @@ TEST_F(CustomerEditTest, ANewCardKeepingTheNumberRetiresTheOldCardAndClosesThree
 
 TEST_F(CustomerEditTest, ANewCardWithTypedPasswordsSendsTheirDigest) {
   server.on("api/customer/create.do", Reply::json(okAnswer(test::json(R"({"id":14,"serial":"9001"})"))));
-  auto* page = open(0, member(), true);
+  auto* page = open(PageMode::kAdd, member(), true);
   type(page, "serial", "9001");
   type(page, "passwd", "654321");
   type(page, "againpasswd", "654321");
@@ -278,7 +278,7 @@ TEST_F(CustomerEditTest, ANewCardWithTypedPasswordsSendsTheirDigest) {
 TEST_F(CustomerEditTest, DeletingSendsTheSessionStoreAndLeavesWithDelete) {
   server.on("api/customer/delete.do", Reply::json(okAnswer()));
   w->prefs.putInt("storeid", 9);
-  auto* page = open(2, member());
+  auto* page = open(PageMode::kViewing, member());
   page->setFocus();
   pressKey(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(confirm(), u("确定要删除会员“吴婷”吗？"));
@@ -292,7 +292,7 @@ TEST_F(CustomerEditTest, DeletingSendsTheSessionStoreAndLeavesWithDelete) {
 }
 
 TEST_F(CustomerEditTest, TheTwoLineRowsDrawTheirValueUnderTheirTitle) {
-  auto* page = open(2, member());
+  auto* page = open(PageMode::kViewing, member());
   drainEvents();
   int checked = 0;
   for (ClickMultipleItem* row : page->findChildren<ClickMultipleItem*>()) {
@@ -316,7 +316,7 @@ TEST_F(CustomerEditTest, TheTwoLineRowsDrawTheirValueUnderTheirTitle) {
 
 TEST_F(CustomerEditTest, WithoutTheRightsThePhoneIsHiddenAndNothingIsDeleted) {
   signIn(RoleEnum::CASHIER, 1, {});
-  auto* page = open(2, member());
+  auto* page = open(PageMode::kViewing, member());
   EXPECT_FALSE(page->rowLabels().contains(u("联系方式")));
   EXPECT_FALSE(page->menuHasDeleteAuth());
   pressKey(Qt::Key_Z, Qt::ControlModifier);

@@ -110,7 +110,7 @@ TEST_F(CashierRecordPagesTest, ARowOpensTheBillOrRechargeBehindItAndAResultReloa
                 Reply::json(okAnswer(Json{{"id", 1}, {"temperory", 1}, {"pointGrade", "ONCE_CARD"}})));
   page->onTapEdit(*page->rowAt(1), 1);
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
-  EXPECT_EQ(pages.routes().last(), routeText(TempConsumeEditRoute{.action = 2}));
+  EXPECT_EQ(pages.routes().last(), routeText(TempConsumeEditRoute{.action = PageMode::kViewing}));
   EXPECT_EQ(server.requestsTo("api/consume/query.do").first().field("id"), "1");
   const qsizetype loads = server.requestsTo(kDeskLogs).size();
   pages.answer(true);
@@ -120,7 +120,7 @@ TEST_F(CashierRecordPagesTest, ARowOpensTheBillOrRechargeBehindItAndAResultReloa
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 2; }));
   {
     const auto edit = routeFrom<CustomerRechargeEditRoute>(pages.opened.last().values);
-    EXPECT_EQ(edit.action, 2);
+    EXPECT_EQ(edit.action, PageMode::kViewing);
     EXPECT_EQ(edit.renew, 1);
   }
 
@@ -128,7 +128,7 @@ TEST_F(CashierRecordPagesTest, ARowOpensTheBillOrRechargeBehindItAndAResultReloa
   server.onNext("api/consume/query.do", Reply::json(failAnswer(500, "账单不存在")));
   page->onTapEdit(*page->rowAt(3), 3);
   ASSERT_TRUE(waitFor([&] { return server.requestsTo("api/consume/query.do").size() == 2; }));
-  EXPECT_EQ(toast(), "");
+  expectNoToast();
   EXPECT_EQ(pages.opened.size(), 2);
 }
 

@@ -286,5 +286,5 @@ TEST_F(ConsumeBillsTest, QuickCheckoutsAreSearchedWithTheirMarkAndOfferNoticesOn
   EXPECT_EQ(menuRows(), (QStringList{"查看详情", "修改为完整账单", "打印票据"}));
   chooseFromMenu("修改为完整账单");
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
-  EXPECT_EQ(pages.routes(), QStringList{routeText(ConsumeEditRoute{.action = 1, .hideDelete = true})});
+  EXPECT_EQ(pages.routes(), QStringList{routeText(ConsumeEditRoute{.action = PageMode::kEditing, .hideDelete = true})});
 }

@@ -214,7 +214,7 @@ TEST_F(CustomerLogPagesTest, PrintAllPrintsTheConsumptionsOneAfterTheOtherSkippi
     ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); })) << asked;
   }
   ASSERT_TRUE(waitFor([&] { return spooler.jobs.size() == 2; }));
-  EXPECT_EQ(toast(), "");  // the bill not found is skipped silently
+  expectNoToast();  // the bill not found is skipped silently
   EXPECT_EQ(server.requestsTo("api/consume/query.do").at(1).field("id"), "2");
   time.advance(2000);
   drainEvents();
@@ -241,13 +241,15 @@ TEST_F(CustomerLogPagesTest, TheDetailLabelsTheMoneyByActionAndOpensTheRecordBeh
       if (auto* row = page->findChild<ClickItem*>(QStringLiteral("fee%1").arg(fee))) shown << row->title();
     EXPECT_EQ(shown, c.labels) << c.action;
     EXPECT_EQ(page->findChild<ClickItem*>("console")->content(), "未知") << c.action;
-    if (QString(c.action) == "CHANGE") EXPECT_EQ(page->findChild<ClickItem*>("fee0")->content(), "12.5元");
+    if (QString(c.action) == "CHANGE") {
+      EXPECT_EQ(page->findChild<ClickItem*>("fee0")->content(), "12.5元");
+    }
     EXPECT_EQ(page->getActionName(), c.behind ? "查看记录" : "") << c.action;
     if (QString(c.action) == "RENEW") {
       page->onTapMenu();
       ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
       const auto edit = routeFrom<CustomerRechargeEditRoute>(pages.opened.first().values);
-      EXPECT_EQ(edit.action, 2);
+      EXPECT_EQ(edit.action, PageMode::kViewing);
       EXPECT_EQ(edit.renew, 1);
     }
   }

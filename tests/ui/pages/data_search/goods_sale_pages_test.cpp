@@ -89,7 +89,7 @@ class GoodsSalePagesTest : public PageTest {
     GlobalInfo::goods = {goods(1, 1, 10), goods(2, 0, 2)};
     priceGoods(5, 1, 2000);
     priceGoods(5, 2, 1000);
-    auto* page = open<SupplyConsumeEditPage>(EditSupplyConsumeRoute{.action = 1, .sale = sale});
+    auto* page = open<SupplyConsumeEditPage>(EditSupplyConsumeRoute{.action = PageMode::kEditing, .sale = sale});
     EXPECT_TRUE(page);
     return page;
   }
@@ -314,7 +314,9 @@ TEST_F(GoodsSalePagesTest, TheMembersQrCodeShowsOnceTheirRecordCameAndTheyHaveNo
     if (!c.member) sale.customerId = 0;
     auto* page = editSale(sale);
     ASSERT_TRUE(page);
-    if (c.member) ASSERT_TRUE(waitFor([&] { return page->customer.has_value(); }));
+    if (c.member) {
+      ASSERT_TRUE(waitFor([&] { return page->customer.has_value(); }));
+    }
     const MemberLine& line = page->memberLine();
     ASSERT_TRUE(line.row && line.qr);
     EXPECT_EQ(line.row->content(), page->form.memberText(page->customer ? &*page->customer : nullptr));

@@ -105,7 +105,7 @@ TEST_F(LedgerSearchesTest, TheTotalIsIncomeLessExpenseAndAnItemsTotalOpensItsEnt
   entries->onTapEdit(*entries->rowAt(0), 0);
   ASSERT_TRUE(waitFor([&] { return entry.opened.size() == 1; }));
   const BalanceEntryRoute edit = routeFrom<BalanceEntryRoute>(entry.opened[0].values);
-  EXPECT_EQ(edit.action, 2);
+  EXPECT_EQ(edit.action, PageMode::kViewing);
   EXPECT_TRUE(edit.isFromRecord);
   entry.answer(QVariant::fromValue(*entries->rowAt(0)));
   ASSERT_TRUE(waitFor([&] { return server.requestsTo(kLedgerEntries).size() == 2; }));
@@ -218,7 +218,7 @@ TEST_F(LedgerSearchesTest, TheLogEntryPageChecksInOrderAndAnAnswerWithoutItemRet
   her.item = QStringLiteral("01 刘芳");
   stored.employee = her;
   std::optional<AddMinusItemEntity> returned;
-  pushRouteResult(w->rootPage, AddMinusEditRoute{.action = 1, .item = stored}, [&](const QVariant& r) {
+  pushRouteResult(w->rootPage, AddMinusEditRoute{.action = PageMode::kEditing, .item = stored}, [&](const QVariant& r) {
     if (r.metaType() == QMetaType::fromType<AddMinusItemEntity>()) returned = r.value<AddMinusItemEntity>();
   });
   auto* p = opened<AddMinusItemsEditPage>();

@@ -209,7 +209,7 @@ TEST_F(RechargeCommissionPagesTest, TheRechargesCommissionsOpenTheirEditorAndADe
   ASSERT_EQ(editor.opened.size(), 1);
   {
     const auto edit = routeFrom<AddRechargeReferRoute>(editor.opened[0].values);
-    EXPECT_EQ(edit.action, 1);
+    EXPECT_EQ(edit.action, PageMode::kEditing);
     EXPECT_EQ(edit.index, 1);
     EXPECT_EQ(edit.secureId, 61);
   }
@@ -222,7 +222,7 @@ TEST_F(RechargeCommissionPagesTest, TheRechargesCommissionsOpenTheirEditorAndADe
 
 TEST_F(RechargeCommissionPagesTest, DeletingACommissionAsksAndReturnsTheDelete) {
   server.on("api/commission/delete.do", Reply::json(okAnswer()));
-  auto* page = push(new AddRechargeReferPage({.action = 1, .index = 1, .secureId = 61, .commission = referRecords(kReferTwo).at(1), .list = referRecords(kReferTwo)}),
+  auto* page = push(new AddRechargeReferPage({.action = PageMode::kEditing, .index = 1, .secureId = 61, .commission = referRecords(kReferTwo).at(1), .list = referRecords(kReferTwo)}),
                     [this](const QVariant& r) { result = r; });
   EXPECT_EQ(page->pageTitle(), "编辑充值提成");
   page->remove();

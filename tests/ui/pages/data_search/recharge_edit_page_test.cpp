@@ -29,7 +29,7 @@ const char* kEditRenewal = R"({"id":63,"action":"RENEW","fee1":300,"paymentId":-
 
 class RechargeEditPageTest : public PageTest {
  protected:
-  CustomerRechargeEditPage* openRecord(const char* record, int action, int renew = 0, int model = 1) {
+  CustomerRechargeEditPage* openRecord(const char* record, PageMode action, int renew = 0, int model = 1) {
     return push(new CustomerRechargeEditPage({.action = action, .model = model, .renew = renew, .record = editedRechargeLog(record)}),
                 [this](const QVariant& r) { result = r; });
   }
@@ -54,7 +54,7 @@ TEST_F(RechargeEditPageTest, ACorrectionPostsWhatTheMembersCardAllows) {
     result = {};
     server.on(c.url, Reply::json(okAnswer()));
     server.on("api/query/query.do", Reply::json(okAnswer(json(R"({"id":61,"action":"RECHARGE","fee1":90})"))));
-    auto* page = openRecord(c.record, 1);
+    auto* page = openRecord(c.record, PageMode::kEditing);
     page->onSaveOrUpdate();
     EXPECT_EQ(toast(), "更新成功");
     ASSERT_TRUE(waitFor([&] { return result.isValid(); })) << c.url;
@@ -78,7 +78,7 @@ TEST_F(RechargeEditPageTest, ACorrectionPostsWhatTheMembersCardAllows) {
 TEST_F(RechargeEditPageTest, OnePressPostsOnceAndAFailedReReadEndsWithThePagesRecord) {
   server.on("api/cashier/update.do", Reply::json(okAnswer()).delayed(300));
   server.on("api/query/query.do", Reply::json(failAnswer(5000, "服务器错误")));
-  auto* page = openRecord(kEditPlain, 1);
+  auto* page = openRecord(kEditPlain, PageMode::kEditing);
   page->onSaveOrUpdate();
   page->keyCtrlS2SaveData();
   saveButton(page)->click();
@@ -92,7 +92,7 @@ TEST_F(RechargeEditPageTest, OnePressPostsOnceAndAFailedReReadEndsWithThePagesRe
 
 TEST_F(RechargeEditPageTest, AFailedCorrectionKeepsThePageAndMayBeSentAgain) {
   server.on("api/cashier/update.do", Reply::json(failAnswer(4000, "会员余额不足，无法更改该充值记录")));
-  auto* page = openRecord(kEditPlain, 1);
+  auto* page = openRecord(kEditPlain, PageMode::kEditing);
   page->onSaveOrUpdate();
   EXPECT_EQ(toast(), "会员余额不足，无法更改该充值记录");
   EXPECT_TRUE(waitFor([&] { return saveButton(page)->isEnabled(); }));
@@ -103,7 +103,7 @@ TEST_F(RechargeEditPageTest, AFailedCorrectionKeepsThePageAndMayBeSentAgain) {
 }
 
 TEST_F(RechargeEditPageTest, TheAmountsAreTypedInFullAndAWrongOneIsRefused) {
-  auto* page = openRecord(kEditPlain, 1);
+  auto* page = openRecord(kEditPlain, PageMode::kEditing);
   // The amount box takes digits and one point as typed: a lone point is what passes it.
   page->editAmount();
   EXPECT_TRUE(input("."));
@@ -124,11 +124,11 @@ TEST_F(RechargeEditPageTest, TheAmountsAreTypedInFullAndAWrongOneIsRefused) {
 }
 
 TEST_F(RechargeEditPageTest, AOnceCardsFiguresAndARenewalsGiftAndDebtStayPut) {
-  auto* once = openRecord(kEditOnce, 1);
+  auto* once = openRecord(kEditOnce, PageMode::kEditing);
   EXPECT_TRUE(row(once, "amount@off"));
   EXPECT_TRUE(row(once, "payment@on"));
   EXPECT_EQ(row(once, "remark@on")->content(), "【次卡充值】");
-  auto* renewal = openRecord(kEditRenewal, 1, 1);
+  auto* renewal = openRecord(kEditRenewal, PageMode::kEditing, 1);
   EXPECT_EQ(renewal->pageTitle(), "编辑会员续费记录");
   EXPECT_FALSE(row(renewal, "bonus@on"));
   EXPECT_FALSE(row(renewal, "debt@on"));
@@ -137,12 +137,12 @@ TEST_F(RechargeEditPageTest, AOnceCardsFiguresAndARenewalsGiftAndDebtStayPut) {
 }
 
 TEST_F(RechargeEditPageTest, ADeleteNeedsAReasonAndARenewalIsNeverDeleted) {
-  auto* renewal = openRecord(kEditRenewal, 1);
+  auto* renewal = openRecord(kEditRenewal, PageMode::kEditing);
   renewal->onTapDeleteWithCallback(63);
   EXPECT_EQ(toast(), "续费记录不能删除");
 
   server.on("api/cashier/delete.do", Reply::json(okAnswer()));
-  auto* page = openRecord(kEditPlain, 1);
+  auto* page = openRecord(kEditPlain, PageMode::kEditing);
   EXPECT_EQ(page->actionButton()->text(), "删除");
   page->onTapMenu();
   EXPECT_TRUE(input(""));
@@ -161,7 +161,7 @@ TEST_F(RechargeEditPageTest, ADeleteNeedsAReasonAndARenewalIsNeverDeleted) {
 }
 
 TEST_F(RechargeEditPageTest, ViewingFromElsewhereOffersTheMenuAndEditingGoesBackToViewing) {
-  auto* page = openRecord(kEditPlain, 2, 0, 0);
+  auto* page = openRecord(kEditPlain, PageMode::kViewing, 0, 0);
   EXPECT_EQ(page->pageTitle(), "充值详情");
   EXPECT_EQ(page->actionButton()->text(), "菜单");
   page->keyCtrlS2SaveData();  // viewing: nothing to save
@@ -174,7 +174,7 @@ TEST_F(RechargeEditPageTest, ViewingFromElsewhereOffersTheMenuAndEditingGoesBack
   EXPECT_TRUE(w->nav->contains(page));
   EXPECT_TRUE(server.requests().isEmpty());
   // From the list, viewing offers nothing.
-  auto* listed = openRecord(kEditPlain, 2);
+  auto* listed = openRecord(kEditPlain, PageMode::kViewing);
   EXPECT_FALSE(listed->actionButton()->isVisible());
 }
 
@@ -193,7 +193,8 @@ TEST_F(RechargeEditPageTest, ARenewalRowOpensItsRecordAndItsCommissions) {
   chooseFromMenu("查看员工提成");
   ASSERT_TRUE(waitFor([&] { return opened.opened.size() == 2; }));
   const auto edit = routeFrom<CustomerRechargeEditRoute>(opened.opened[0].values);
-  EXPECT_EQ(QList<int>({edit.model, edit.renew, edit.action}), QList<int>({1, 1, 2}));
+  EXPECT_EQ(QList<int>({edit.model, edit.renew}), QList<int>({1, 1}));
+  EXPECT_EQ(edit.action, PageMode::kViewing);
   EXPECT_EQ(routeFrom<RechargeReferRoute>(opened.opened[1].values).secureId, "63");
 }
 

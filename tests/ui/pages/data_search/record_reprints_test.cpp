@@ -133,7 +133,9 @@ TEST_F(RecordReprints, MemberBillPrintsWhatWasPaidLessWhatIsOwed) {
       EXPECT_EQ(map["remainSum"], 300.0) << c.grade;
     }
     bill.pointPaymentValue = 30;
-    if (c.debt) EXPECT_EQ(ConsumeRecordPageState::printData(bill, &onceText).first, QStringLiteral("points"));
+    if (c.debt) {
+      EXPECT_EQ(ConsumeRecordPageState::printData(bill, &onceText).first, QStringLiteral("points"));
+    }
   }
 }
 

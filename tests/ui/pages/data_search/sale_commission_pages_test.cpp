@@ -247,7 +247,7 @@ TEST_F(SaleCommissionPagesTest, SettlingAsksTheTotalOfOnePricePerLineAndReloadsE
   ASSERT_TRUE(waitFor([&] { return server.requestsTo(kJump).last().field("page") == "-1"; }));
 
   page->onTapEdit(*page->rowAt(2), 2);
-  EXPECT_TRUE(menuRows().isEmpty());
+  expectNoMenu();
 }
 
 TEST_F(SaleCommissionPagesTest, ASettlePriceChangesOnlyThroughTheServer) {

@@ -65,7 +65,7 @@ TEST_F(TemplatePagesTest, ViewingHidesSaveAndDisabledRowsDoNothing) {
   ServiceItemEntity s;
   s.id = 9;
   s.name = QStringLiteral("足疗");
-  auto* p = openEdit({.action = 2, .service = s});
+  auto* p = openEdit({.action = PageMode::kViewing, .service = s});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->titleText(), QStringLiteral("足疗"));
   EXPECT_EQ(p->serviceId(), 9);

@@ -176,7 +176,7 @@ TEST_F(EmployeePagesTest, ChangingALineOpensReadOnlyUntilEditAndSavesTheWholeOrd
   GlobalInfo::store_services = {s};
   const Json o = orderJson(1, Json::array({line(11, 4, 1000)}));
   server.on("api/order/update.do", Reply::json(okAnswer(o)));
-  auto* page = open<EmpOrderEditPage>(EmpOrderEditRoute{.id = 11, .action = 2, .order = WorkOrderEntity::fromJson(o)});
+  auto* page = open<EmpOrderEditPage>(EmpOrderEditRoute{.id = 11, .action = PageMode::kViewing, .order = WorkOrderEntity::fromJson(o)});
   ASSERT_TRUE(page);
   EXPECT_EQ(page->title(), "服务详情");
   EXPECT_EQ(page->getActionName(), "编辑");

@@ -141,5 +141,5 @@ TEST_F(BossOptionsTest, WithoutADeleteEndpointTheActionOnlyEdits) {
   EXPECT_EQ(p->getActionName(), "编辑");
   EXPECT_TRUE(p->hotKeys.size() == 1 && p->hotKeys[0].key == Qt::Key_E);
   p->onTapMenu();
-  EXPECT_EQ(p->pageMode, 1);
+  EXPECT_EQ(p->pageMode, PageMode::kEditing);
 }

@@ -97,7 +97,7 @@ TEST_F(OfferPagesTest, AddingAWeeklyOfferPostsItsRecordAndEnablesItBesideTheEnab
 
 TEST_F(OfferPagesTest, ARefusedSaveKeepsTheEditorAndTheCache) {
   server.on("api/offer/update.do", Reply::json(R"({"code":500,"result":"保存失败"})"));
-  auto* p = push(new OfferActivityEditPage({.action = 1, .ids = QStringLiteral("12"), .offer = GlobalInfo::discounts[1]}));
+  auto* p = push(new OfferActivityEditPage({.action = PageMode::kEditing, .ids = QStringLiteral("12"), .offer = GlobalInfo::discounts[1]}));
   p->nameField()->setText(QStringLiteral("改名"));
   p->onTapMenu();
   ASSERT_TRUE(server.waitForRequests(1));
@@ -144,7 +144,7 @@ TEST_F(OfferPagesTest, EnablingFromTheEditorMenuChangesTheListRowWithoutAReload)
 TEST_F(OfferPagesTest, DeletingSendsTheSessionStoreAndDropsTheOfferFromTheCache) {
   server.on("api/offer/delete.do", Reply::json(R"({"code":200,"result":"删除成功"})"));
   std::optional<QVariant> result;
-  auto* p = push(new OfferActivityEditPage({.action = 2, .offer = GlobalInfo::discounts[0]}), [&](const QVariant& r) { result = r; });
+  auto* p = push(new OfferActivityEditPage({.action = PageMode::kViewing, .offer = GlobalInfo::discounts[0]}), [&](const QVariant& r) { result = r; });
   p->onTapMenu();
   chooseFromMenu(QStringLiteral("删除"));
   EXPECT_EQ(confirm(), "确定要删除优惠活动“午市特惠”吗？");
@@ -159,7 +159,7 @@ TEST_F(OfferPagesTest, DeletingSendsTheSessionStoreAndDropsTheOfferFromTheCache)
 TEST_F(OfferPagesTest, WithoutTheRightTheEditorAndTheListSayNoRight) {
   GlobalInfo::role = RoleEnum::CASHIER;
   GlobalInfo::myAuths.clear();
-  auto* p = push(new OfferActivityEditPage({.action = 2, .offer = GlobalInfo::discounts[0]}));
+  auto* p = push(new OfferActivityEditPage({.action = PageMode::kViewing, .offer = GlobalInfo::discounts[0]}));
   p->onTapMenu();
   EXPECT_EQ(toast(), "无此权限");
   EXPECT_EQ(server.count(), 0);
@@ -240,7 +240,7 @@ TEST_F(OfferPagesTest, ABatchMakesOneRulePerServiceAndGradeServiceFirst) {
 }
 
 TEST_F(OfferPagesTest, ARuleEditReachesTheOfferAtOnceButAnAddedRuleOnlyBySave) {
-  auto* editor = push(new OfferActivityEditPage({.action = 1, .offer = GlobalInfo::discounts[0]}));
+  auto* editor = push(new OfferActivityEditPage({.action = PageMode::kEditing, .offer = GlobalInfo::discounts[0]}));
   ASSERT_EQ(editor->rules.size(), 1);
   editor->_addRule();
   auto* list = opened<OfferActivityRulesMainPage>();
@@ -260,16 +260,16 @@ TEST_F(OfferPagesTest, ARuleEditReachesTheOfferAtOnceButAnAddedRuleOnlyBySave) {
 
 TEST_F(OfferPagesTest, CtrlEOnAnOfferOpenedFromTheListEditsItAndBackReturnsToViewing) {
   pushRouteResult(w->rootPage,
-                  OfferActivityEditRoute{.action = 2, .ids = QStringLiteral("12"), .offer = GlobalInfo::discounts[1]},
+                  OfferActivityEditRoute{.action = PageMode::kViewing, .ids = QStringLiteral("12"), .offer = GlobalInfo::discounts[1]},
                   [](const QVariant&) {});
   auto* editor = opened<OfferActivityEditPage>();
   ASSERT_TRUE(editor);
   editor->setFocus();
   pressKey(Qt::Key_E, Qt::ControlModifier);
-  ASSERT_TRUE(waitFor([&] { return editor->pageMode == 1; }));
+  ASSERT_TRUE(waitFor([&] { return editor->pageMode == PageMode::kEditing; }));
   EXPECT_EQ(editor->title(), "编辑优惠规则");
   EXPECT_TRUE(editor->row(QStringLiteral("startTime"))->isEnabled());
   pressKey(Qt::Key_Escape);
-  EXPECT_EQ(editor->pageMode, 2);
+  EXPECT_EQ(editor->pageMode, PageMode::kViewing);
   EXPECT_FALSE(editor->row(QStringLiteral("startTime"))->isEnabled());
 }

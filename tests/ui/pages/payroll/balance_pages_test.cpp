@@ -77,7 +77,7 @@ TEST_F(BalancePagesTest, ANewItemIsSentAsTypedOnceItsNameIsNewAndJoinsTheCache) 
 
 TEST_F(BalancePagesTest, AnEditSendsRemarkNameAndIdAndReplacesTheCachedItem) {
   server.on("api/balanceitem/update.do", Reply::json(okAnswer(Json{{"id", 3}, {"item", "电费"}})));
-  auto* p = open<BalanceEditPage>(BalanceEditRoute{.action = 2, .item = GlobalInfo::balances[1]});
+  auto* p = open<BalanceEditPage>(BalanceEditRoute{.action = PageMode::kViewing, .item = GlobalInfo::balances[1]});
   EXPECT_EQ(p->pageTitle(), "查看");
   p->keyCtrlS2SaveData();  // viewing: nothing to save
   p->onTapMenu();
@@ -97,7 +97,7 @@ TEST_F(BalancePagesTest, AnEditSendsRemarkNameAndIdAndReplacesTheCachedItem) {
 
 TEST_F(BalancePagesTest, ADeleteSendsTheSessionsStoreAndDropsTheItemOnceAccepted) {
   server.onNext("api/balanceitem/delete.do", Reply::json(failAnswer(4000, QStringLiteral("收支项已被使用"))));
-  auto* p = open<BalanceEditPage>(BalanceEditRoute{.action = 2, .item = GlobalInfo::balances[1]});
+  auto* p = open<BalanceEditPage>(BalanceEditRoute{.action = PageMode::kViewing, .item = GlobalInfo::balances[1]});
   p->onTapMenu();
   chooseFromMenu(QStringLiteral("删除"));
   EXPECT_EQ(confirm(), "确定要删除收支项“水电费”吗？");
@@ -178,7 +178,7 @@ TEST_F(BalancePagesTest, TheEntryFormChecksInOrderAndSendsTheAmountAsTyped) {
 
 TEST_F(BalancePagesTest, AViewedEntryFormPicksNoItemAndDeletesNothing) {
   BalanceItemEntity shown = GlobalInfo::balances[1];
-  auto* p = open<BalanceEntryEditPage>(BalanceItemAddRoute{.action = 2, .item = shown});
+  auto* p = open<BalanceEntryEditPage>(BalanceItemAddRoute{.action = PageMode::kViewing, .item = shown});
   EXPECT_EQ(p->pageTitle(), "水电费");
   PageRecorder picker({"BalanceMainPage"});
   p->chooseItem();
@@ -295,7 +295,7 @@ TEST_F(BalancePagesTest, ABookedEntryIsOnlyEditedWithoutTheDeleteRightAndSendsIt
       "paymentId":-1,"balanceItem":{"id":3,"name":"水电费","type":"EXPENSE"},"operator":{"id":3,"name":"张收银"}})"));
   server.on("api/balance/update.do", Reply::json(okAnswer()));
   std::optional<BalanceEntity> returned;
-  pushRouteResult(w->rootPage, BalanceEntryRoute{.action = 2, .isFromRecord = true, .entry = booked}, [&](const QVariant& r) {
+  pushRouteResult(w->rootPage, BalanceEntryRoute{.action = PageMode::kViewing, .isFromRecord = true, .entry = booked}, [&](const QVariant& r) {
     if (r.metaType() == QMetaType::fromType<BalanceEntity>()) returned = r.value<BalanceEntity>();
   });
   auto* p = opened<BalanceEntryEditPage>();

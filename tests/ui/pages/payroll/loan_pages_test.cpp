@@ -98,7 +98,7 @@ TEST_F(LoanPagesTest, AFormWithoutEmployeesOrPaymentsAsksForThemFirst) {
 TEST_F(LoanPagesTest, AStoredAdvanceIsOnlyDeletedAndOnlyWithTheRight) {
   const LoanEntity stored = LoanEntity::fromJson(json(R"({"id":7,"employee":{"id":4,"item":"01 刘芳"},"month":202406,"money":12.5})"));
   server.on("api/loan/delete.do", Reply::json(okAnswer()));
-  auto* p = open<LoanEditPage>(LoanEditRoute{.action = 2, .loan = stored});
+  auto* p = open<LoanEditPage>(LoanEditRoute{.action = PageMode::kViewing, .loan = stored});
   EXPECT_EQ(p->pageTitle(), "查看工资预提");
   EXPECT_EQ(p->moneyField()->getText(), "12.5");
   EXPECT_EQ(p->actionButton()->text(), "删除");

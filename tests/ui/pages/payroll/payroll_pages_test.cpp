@@ -82,7 +82,7 @@ class PayrollPagesTest : public PageTest {
     me.cash = yuan(300);
     GlobalInfo::employee = me;
   }
-  PayRollRecordEditPage* openEditor(int action, const PayRollRecordEditData& d) {
+  PayRollRecordEditPage* openEditor(PageMode action, const PayRollRecordEditData& d) {
     return open<PayRollRecordEditPage>(PayrollRecordEditRoute{.action = action, .data = d});
   }
   QList<RecordedRequest> sends() const { return server.requestsTo(QStringLiteral("api/employeePayRoll/send.do")); }
@@ -244,7 +244,7 @@ TEST_F(PayrollPagesTest, ACashPaymentAtTheFrontDeskMustBeInTheTill) {
     } else {
       signInFrontDesk(c.role);
     }
-    auto* editor = openEditor(0, payData(5, 1000));
+    auto* editor = openEditor(PageMode::kAdd, payData(5, 1000));
     ASSERT_TRUE(editor) << c.what;
     editor->setPayment(c.paymentId);
     editor->amountField()->setText(QString::number(c.amount));
@@ -266,7 +266,7 @@ TEST_F(PayrollPagesTest, ACashPaymentAtTheFrontDeskMustBeInTheTill) {
 TEST_F(PayrollPagesTest, AnAdditionWhoseAnswerWasLostIsAskedForBeforeItGoesAgain) {
   // The connection drops after the request went out.
   server.onNext(QStringLiteral("api/employeePayRoll/send.do"), Reply::close());
-  auto* editor = openEditor(0, payData(5, 1000));
+  auto* editor = openEditor(PageMode::kAdd, payData(5, 1000));
   ASSERT_TRUE(editor);
   editor->setPayment(7);
   editor->amountField()->setText(QStringLiteral("50"));
@@ -293,7 +293,7 @@ TEST_F(PayrollPagesTest, PayingEveryStorePaysTheRowsWithSomethingLeftOneAfterAno
   auto* under = open<PayRollRecordPage>(PayrollRecordRoute{});
   ASSERT_TRUE(under);
   const QPointer<BaseHotKeyPage> underAlive(under);
-  auto* editor = openEditor(0, payData(9, 350, branches));
+  auto* editor = openEditor(PageMode::kAdd, payData(9, 350, branches));
   ASSERT_TRUE(editor);
   EXPECT_FALSE(editor->amountField()->enabled());
   editor->setPayment(7);
@@ -317,7 +317,7 @@ TEST_F(PayrollPagesTest, AFailedStorePaymentKeepsTheEditorAndTheNextSavePaysOnly
   server.on("api/employeePayRoll/send.do", Reply::json(okAnswer(Json{{"id", 11}})));
   server.onNext(QStringLiteral("api/employeePayRoll/send.do"), Reply::json(okAnswer(Json{{"id", 11}})));
   server.onNext(QStringLiteral("api/employeePayRoll/send.do"), Reply::json(failAnswer(500, QStringLiteral("二店未开通"))));
-  auto* editor = openEditor(0, payData(9, 450, branches));
+  auto* editor = openEditor(PageMode::kAdd, payData(9, 450, branches));
   ASSERT_TRUE(editor);
   editor->setPayment(7);
   editor->keyCtrlS2SaveData();
@@ -328,7 +328,7 @@ TEST_F(PayrollPagesTest, AFailedStorePaymentKeepsTheEditorAndTheNextSavePaysOnly
   EXPECT_EQ(events[0].money, yuan(200));
   EXPECT_EQ(events[1].employeeId, 4);
   EXPECT_FALSE(events[1].paidAll.has_value());
-  EXPECT_EQ(toast(), "");
+  expectNoToast();
   EXPECT_TRUE(editor->mounted() && !editor->disposed());
   ASSERT_EQ(sends().size(), 3);
   const QPointer<BaseHotKeyPage> alive(editor);
@@ -344,7 +344,7 @@ TEST_F(PayrollPagesTest, PayingEveryStoreInCashHoldsTheTillAgainstTheAmountShown
   signInFrontDesk(RoleEnum::CASHIER);  // 300 in the till
   server.on("api/employeePayRoll/send.do", Reply::json(okAnswer(Json{{"id", 11}})));
   // The rows owe 250 between them; the field shows the combined row's 350.
-  auto* editor = openEditor(0, payData(9, 350, {auditRow(9, 9, 2, 200), auditRow(4, 9, 4, 50)}));
+  auto* editor = openEditor(PageMode::kAdd, payData(9, 350, {auditRow(9, 9, 2, 200), auditRow(4, 9, 4, 50)}));
   ASSERT_TRUE(editor);
   EXPECT_EQ(editor->amountField()->getText(), "350");
   editor->setPayment(-1);
@@ -377,7 +377,7 @@ TEST_F(PayrollPagesTest, AStoredPaymentShowsItsAmountAndIsDeletedWithTheTillByAn
     else signInFrontDesk(c.role);
     PayRollRecordEditData d = payData(5, 0);
     d.record = payment(21, 5, c.fen, c.paymentId);
-    auto* editor = openEditor(2, d);
+    auto* editor = openEditor(PageMode::kViewing, d);
     ASSERT_TRUE(editor) << c.what;
     EXPECT_EQ(editor->amountField()->getText(), c.shown) << c.what;
     const QPointer<BaseHotKeyPage> alive(editor);

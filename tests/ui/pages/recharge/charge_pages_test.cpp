@@ -78,7 +78,9 @@ class ChargePageTest : public PageTest {
   // The member loaded and applied.
   CustomerChargeAddPage* openLoaded(const QString& route) {
     CustomerChargeAddPage* page = open(route);
-    if (page) EXPECT_TRUE(waitFor([page] { return page->form().customer.has_value(); }));
+    if (page) {
+      EXPECT_TRUE(waitFor([page] { return page->form().customer.has_value(); }));
+    }
     return page;
   }
   RecordingUiHooks hooks;  // records the way home

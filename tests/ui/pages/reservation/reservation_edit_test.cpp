@@ -77,8 +77,8 @@ class ReservationServiceRowTest : public PageTest {
     signIn(RoleEnum::CASHIER);
     GlobalInfo::store_services = {service(1, "足疗"), service(2, "推拿"), service(3, "修脚")};
   }
-  ReservationAddServicePage* open(qint64 action, qint64 count, ReservationDataEntity e = {}) {
-    auto* page = new ReservationAddServicePage({.action = int(action), .count = count, .entry = std::move(e)});
+  ReservationAddServicePage* open(PageMode action, qint64 count, ReservationDataEntity e = {}) {
+    auto* page = new ReservationAddServicePage({.action = action, .count = count, .entry = std::move(e)});
     w->nav->pushPage(page, [this](const QVariant& r) { result = r; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
     return page;
@@ -87,7 +87,7 @@ class ReservationServiceRowTest : public PageTest {
 };
 
 TEST_F(ReservationServiceRowTest, TheGuestsAreTheCountAndANonPositiveCountIsRefused) {
-  auto* page = open(0, 3);
+  auto* page = open(PageMode::kAdd, 3);
   EXPECT_EQ(page->row(u("服务项目"))->content(), u("足疗"));
   EXPECT_EQ(page->count()->getText(), "1.0");
   page->onTapCustomer();
@@ -113,7 +113,7 @@ TEST_F(ReservationServiceRowTest, TheGuestsAreTheCountAndANonPositiveCountIsRefu
 
 TEST_F(ReservationServiceRowTest, WithoutServicesNothingIsOfferedAndSavingAsksForOne) {
   GlobalInfo::store_services.clear();
-  auto* page = open(0, 1);
+  auto* page = open(PageMode::kAdd, 1);
   EXPECT_EQ(page->row(u("服务项目"))->content(), u("点击选择"));
   page->onTapService();
   drainEvents();
@@ -125,7 +125,7 @@ TEST_F(ReservationServiceRowTest, WithoutServicesNothingIsOfferedAndSavingAsksFo
 
 TEST_F(ReservationServiceRowTest, SeveralTickedServicesGiveOneEntryEachWithTheSameEmployeeAndGuest) {
   SpUtil::set(PrefKey<qint64>{QStringLiteral("menu_function_add_item_method"), 0}, 1);
-  auto* page = open(0, 2);
+  auto* page = open(PageMode::kAdd, 2);
   ASSERT_TRUE(page->multiSelect());
   EXPECT_EQ(page->row(u("服务项目"))->content(), u("请选择"));
   page->save();
@@ -157,7 +157,7 @@ TEST_F(ReservationServiceRowTest, SeveralTickedServicesGiveOneEntryEachWithTheSa
     EXPECT_EQ(r.customerIndex, 1);
   }
   // Editing keeps the single mode even with the preference on.
-  auto* edit = open(1, 2, ReservationDataEntity{});
+  auto* edit = open(PageMode::kEditing, 2, ReservationDataEntity{});
   EXPECT_FALSE(edit->multiSelect());
 }
 
@@ -194,7 +194,7 @@ class ReservationEditTest : public PageTest {
       return stand;
     });
   }
-  ReservationEditPage* open(int action, std::optional<ReservationEntity> r = std::nullopt) {
+  ReservationEditPage* open(PageMode action, std::optional<ReservationEntity> r = std::nullopt) {
     auto* page = new ReservationEditPage({.action = action, .reservation = std::move(r)});
     w->nav->pushPage(page, [this](const QVariant& v) { result = v; });
     EXPECT_TRUE(waitFor([page] { return page->mounted(); }));
@@ -226,7 +226,7 @@ class ReservationEditTest : public PageTest {
 TEST_F(ReservationEditTest, ANumberOfTwoMembersLeavesNoMemberAndSavingAsksToPickOne) {
   const Json two = Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(1, "张三", "13800000001"), member(2, "张四", "13800000012")})}};
   server.on("api/customer/querylist.do", Reply::json(answerText(two)));
-  auto* page = open(0);
+  auto* page = open(PageMode::kAdd);
   EXPECT_EQ(page->titleText(), u("新建预约"));
   EXPECT_EQ(page->dateText(), u("今天"));
   EXPECT_EQ(page->timeText(), u("点击选择"));
@@ -266,7 +266,7 @@ TEST_F(ReservationEditTest, ACreateClashIsForcedOnceConfirmedAndASecondSaveMeanw
             Reply::json(answerText(Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(31, "李女士", "13900000001")})}})));
   server.onNext("api/reservation/createbyjson.do", Reply::json(R"({"code":31102,"result":"小王该时段已有预约"})"));
   server.on("api/reservation/createbyjson.do", Reply::json(R"({"code":200,"result":"","object":{"id":90}})"));
-  auto* page = open(0);
+  auto* page = open(PageMode::kAdd);
   typeNumber(QStringLiteral("13900000001"));
   ASSERT_TRUE(waitFor([&] { return page->provider()->customer().has_value(); }));
   addService(page, 1);
@@ -309,7 +309,7 @@ TEST_F(ReservationEditTest, ThePreFilledTimeIsValidUntilItsMinuteHasPassed) {
                 Json{{"code", 200}, {"result", ""}, {"items", Json::array({member(31, "李女士", "13900000001")})}})));
   server.on("api/reservation/createbyjson.do", Reply::json(R"({"code":200,"result":"","object":{"id":90}})"));
   clock.set(localTime(2024, 5, 1, 14, 0, 20));  // inside the first slot: the time stays now
-  auto* page = open(0);
+  auto* page = open(PageMode::kAdd);
   typeNumber(QStringLiteral("13900000001"));
   ASSERT_TRUE(waitFor([&] { return page->provider()->customer().has_value(); }));
   addService(page, 1);
@@ -344,7 +344,7 @@ TEST_F(ReservationEditTest, TheChecksStopTheSaveWithTheirMessages) {
       e.sname = u("足疗");
       shown.data = {e};
     }
-    auto* page = open(1, shown);
+    auto* page = open(PageMode::kEditing, shown);
     page->controller(QStringLiteral("customerCount"))->setText(QString::fromUtf8(c.people));
     page->saveOrUpdate(false);
     EXPECT_EQ(toast(), u(c.message)) << c.people;
@@ -355,7 +355,7 @@ TEST_F(ReservationEditTest, TheChecksStopTheSaveWithTheirMessages) {
 
   // A cancelled one may be looked at, not edited.
   r.state = ReservState::CANCELED;
-  auto* page = open(2, r);
+  auto* page = open(PageMode::kViewing, r);
   EXPECT_EQ(page->titleText(), u("查看预约"));
   pressKey(Qt::Key_E, Qt::ControlModifier);
   EXPECT_EQ(toast(), u("当前预约状态为：客户取消，暂不可编辑"));
@@ -364,7 +364,7 @@ TEST_F(ReservationEditTest, TheChecksStopTheSaveWithTheirMessages) {
 
 TEST_F(ReservationEditTest, NoFreeSlotLeavesNoTimeToPick) {
   server.on("api/mph/querysuggesttime.do", Reply::json(R"({"code":200,"result":"","object":[]})"));
-  auto* page = open(0);
+  auto* page = open(PageMode::kAdd);
   ASSERT_TRUE(prompt());
   closeDialogOf(prompt());
   drainEvents();

@@ -184,7 +184,7 @@ TEST_F(AccountSecurityTest, MyInformationAsksForAPasswordThatWasNotRemembered) {
   p->field("nickname")->setText(QStringLiteral("王老板"));
   p->saveButton()->click();
   EXPECT_EQ(toast(), "更新成功");
-  EXPECT_FALSE(inputDialog());
+  expectNoInputDialog();
   ASSERT_EQ(server.requestsTo("api/auth/update.do").size(), 2);
   EXPECT_EQ(server.last().field("password"), StringEx::md5String(QStringLiteral("12 34!")));
 }

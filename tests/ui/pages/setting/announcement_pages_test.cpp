@@ -54,14 +54,14 @@ TEST_F(AnnouncementPagesTest, OnlyAManagerOrTheBossWithTheRightGetsTheActions) {
     signInWith(c.role, c.right);
     auto* list = openList();
     EXPECT_EQ(list->getMenuTitle(), u(c.menu));
-    auto* view = open(AnnouncementEditRoute{.action = 2, .announcement = *list->rowAt(0)});
+    auto* view = open(AnnouncementEditRoute{.action = PageMode::kViewing, .announcement = *list->rowAt(0)});
     EXPECT_EQ(view->getActionName(), u(c.menu));
     EXPECT_EQ(view->titleRow()->subTitle(), u("卫生检查"));
     // Ctrl+E edits only for those who may.
     focusOn(view->titleRow());
     pressKey(Qt::Key_E, Qt::ControlModifier);
     drainEvents();
-    EXPECT_EQ(view->pageMode, c.menu[0] ? int(BaseUpdateChangeDateState::kEditing) : int(BaseUpdateChangeDateState::kViewing));
+    EXPECT_EQ(view->pageMode, c.menu[0] ? PageMode::kEditing : PageMode::kViewing);
   }
 }
 

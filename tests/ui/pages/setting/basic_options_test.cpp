@@ -118,11 +118,15 @@ TEST_F(BasicOptionsTest, EachRowSendsOrStoresItsOwnValue) {
     server.clearRequests();
     auto* page = open<SettingBasicEditPage>();
     tapRow(row(page, u(c.row)));
-    if (c.choice) ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u(c.choice))) << c.row;
+    if (c.choice) {
+      ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u(c.choice))) << c.row;
+    }
     EXPECT_TRUE(changed(page)) << c.row;
     save(page);
     const int requests = (c.storeOption ? 1 : 0) + (c.bossOption ? 1 : 0);
-    if (requests) ASSERT_TRUE(server.waitForRequests(requests)) << c.row;
+    if (requests) {
+      ASSERT_TRUE(server.waitForRequests(requests)) << c.row;
+    }
     EXPECT_EQ(tips(), QStringList{u("保存成功")}) << c.row;
     EXPECT_EQ(sent(u("api/store/setoptions.do")), c.storeOption ? QStringList{u(c.storeOption)} : QStringList{})
         << c.row;

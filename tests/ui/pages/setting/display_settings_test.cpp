@@ -237,7 +237,9 @@ TEST_F(DisplaySettingsTest, LeavingAChangedEditorAsksAndNoStoresNothing) {
     focusOn(row(page, u("会员生日")));
     pressKey(Qt::Key_Escape);
     EXPECT_EQ(confirm(yes), u("检测到存在设置项被修改，是否需要保存？"));
-    if (yes) EXPECT_EQ(toast(), u("保存成功"));
+    if (yes) {
+      EXPECT_EQ(toast(), u("保存成功"));
+    }
     EXPECT_TRUE(closes(held));
     EXPECT_EQ(dumpJson(SpUtil::get(Prefs::pcAddCustomerDisplay)), yes ? R"({"A1":true})" : "{}");
   }
@@ -256,7 +258,9 @@ TEST_F(DisplaySettingsTest, ThePhoneButtonsKeepTheirStoredOrderAndMoveWithinThei
   EXPECT_FALSE(names.contains(u("NOPE")));
   EXPECT_FALSE(names.contains(u("A24")));
   // Hidden by default: "会员高级查询" (A20).
-  if (names.contains(u("A20"))) EXPECT_EQ(valueOf(page, u("会员高级查询")), u("已隐藏"));
+  if (names.contains(u("A20"))) {
+    EXPECT_EQ(valueOf(page, u("会员高级查询")), u("已隐藏"));
+  }
   EXPECT_EQ(valueOf(page, u("会员管理")), u("已显示"));
 
   const struct {

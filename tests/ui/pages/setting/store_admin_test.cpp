@@ -210,7 +210,7 @@ TEST_F(StoreAdminTest, LeavingAChangedNewStoreAsksWhetherToSave) {
     if (typed)
       EXPECT_EQ(confirm(false), u("检测到存在设置项被修改，是否需要保存？"));
     else
-      EXPECT_FALSE(question());
+      expectNoQuestion();
     ASSERT_TRUE(closes(alive));
   }
   EXPECT_TRUE(server.requestsTo("api/store/create.do").isEmpty());
@@ -259,7 +259,7 @@ TEST_F(StoreAdminTest, OnlyTheBossDeletesAStoreAndHisPasswordNeverLeavesTheCompu
 
   // A manager may open and edit the store, not delete it.
   GlobalInfo::role = RoleEnum::MANAGER;
-  auto* p = open(BranchManageEditRoute{.action = 2, .store = s});
+  auto* p = open(BranchManageEditRoute{.action = PageMode::kViewing, .store = s});
   ASSERT_TRUE(p);
   runDetached(p->deleteStore(2), "test");
   EXPECT_EQ(toast(), "您没有权限删除店面");

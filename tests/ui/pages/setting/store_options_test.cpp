@@ -42,15 +42,21 @@ class StoreOptionsTest : public OptionPageTest {
   // Saves and waits for `requests` requests and the tip; the tip's text.
   QString saveAndTip(SettingBaseMixin* page, int requests) {
     save(page);
-    if (requests > 0) EXPECT_TRUE(server.waitForRequests(requests));
+    if (requests > 0) {
+      EXPECT_TRUE(server.waitForRequests(requests));
+    }
     return toast();
   }
   void apply(SettingBaseMixin* page, const Step& s) {
     QWidget* r = row(page, u(s.row));
     ASSERT_TRUE(r) << s.row;
     tapRow(r);
-    if (s.choice) ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u(s.choice))) << s.choice;
-    if (s.typed) ASSERT_TRUE(input(u(s.typed))) << s.typed;
+    if (s.choice) {
+      ASSERT_NO_FATAL_FAILURE(chooseFromMenu(u(s.choice))) << s.choice;
+    }
+    if (s.typed) {
+      ASSERT_TRUE(input(u(s.typed))) << s.typed;
+    }
   }
   // Types the parts of the hour-and-minute entry on top and confirms it.
   bool enterTime(const char* hour, const char* minute) {

@@ -157,7 +157,7 @@ TEST_F(BossAccountsTest, AnAccountantIsDeletedFromTheViewsMenuWithTheSessionsSto
   server.on("api/employee/delete.do", Reply::json(R"({"code":200,"result":"删除成功"})"));
   GlobalInfo::store = store(3, "Tallora二店");
   auto* p = open(AccountantManageEditRoute{
-      .action = 2, .accountant = EmployeeItemEntity::fromJson(json(R"({"id":11,"name":"周会计"})"))});
+      .action = PageMode::kViewing, .accountant = EmployeeItemEntity::fromJson(json(R"({"id":11,"name":"周会计"})"))});
   ASSERT_TRUE(p);
   p->onTapMenu();
   EXPECT_EQ(menuRows(), (QStringList{"编辑", "删除"}));
@@ -182,7 +182,7 @@ TEST_F(BossAccountsTest, AShopLeaderKeepsOneStoreAtLeastAndHisServicesTravelBack
   EXPECT_EQ(gridCell(list, 0, "可管理的店"), "");
   EXPECT_EQ(list->rowAt(0)->bossBindingShops(), "可管理店面：Tallora演示店");
 
-  auto* p = open(ShopLeaderManageEditRoute{.action = 2, .leader = leader(nullptr)});
+  auto* p = open(ShopLeaderManageEditRoute{.action = PageMode::kViewing, .leader = leader(nullptr)});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->pageTitle(), "店长信息");
   EXPECT_EQ(p->actionButton()->text(), "编辑");
@@ -207,7 +207,7 @@ TEST_F(BossAccountsTest, AShopLeaderKeepsOneStoreAtLeastAndHisServicesTravelBack
             (Form{{"name", "李店长"}, {"bindServiceIds", "[1,4]"}, {"bindStores", "[2,3]"}, {"id", "2"}, {"sn", ""}}));
 
   // Stores the session does not have: none is checked, the guard never stops, none is sent.
-  p = open(ShopLeaderManageEditRoute{.action = 1, .leader = leader("[9]")});
+  p = open(ShopLeaderManageEditRoute{.action = PageMode::kEditing, .leader = leader("[9]")});
   ASSERT_TRUE(p);
   EXPECT_FALSE(boxChecked(p, 2));
   EXPECT_FALSE(boxChecked(p, 3));

@@ -150,7 +150,7 @@ TEST_F(EmployeePagesTest, LeavingAChangedNewEmployeeAsksWhetherToSave) {
   ASSERT_TRUE(p);
   QPointer<BaseHotKeyPage> alive(p);
   pressKey(Qt::Key_Escape);
-  EXPECT_FALSE(question());
+  expectNoQuestion();
   ASSERT_TRUE(closes(alive));
 
   p = openPage();
@@ -177,14 +177,14 @@ TEST_F(EmployeePagesTest, ARoleChangeAsksAboutSigningInAgainAndAnUnchangedSaveSe
   for (bool yes : {true, false}) {
     SCOPED_TRACE(yes);
     GlobalInfo::employees[1] = chen;
-    auto* p = open(EmployeeEditRoute{.action = 1, .employee = GlobalInfo::employees[1]});
+    auto* p = open(EmployeeEditRoute{.action = PageMode::kEditing, .employee = GlobalInfo::employees[1]});
     ASSERT_TRUE(p);
     server.clearRequests();
     p->keyCtrlS2SaveData();  // nothing changed: closed without a request
     ASSERT_TRUE(closed<EmployeeEditPage>());
     EXPECT_EQ(server.requestsTo("api/employee/update.do").size(), 0);
 
-    p = open(EmployeeEditRoute{.action = 1, .employee = GlobalInfo::employees[1]});
+    p = open(EmployeeEditRoute{.action = PageMode::kEditing, .employee = GlobalInfo::employees[1]});
     ASSERT_TRUE(p);
     p->role = RoleEnum::CASHIER;
     p->keyCtrlS2SaveData();
@@ -275,7 +275,7 @@ TEST_F(EmployeePagesTest, TheBoundServicesKeepTheFocusAndAskBeforeAChangeIsLeft)
   // Unchanged: Escape closes at once.
   QPointer<BaseHotKeyPage> alive(p);
   pressKey(Qt::Key_Escape);
-  EXPECT_FALSE(question());
+  expectNoQuestion();
   ASSERT_TRUE(closes(alive));
 
   p = openPage();

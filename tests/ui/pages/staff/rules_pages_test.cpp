@@ -75,7 +75,7 @@ TEST_F(RulesPagesTest, TheAllHourPageNamesTheFirstEmptyFieldAndWritesAllSixOnSav
 
 TEST_F(RulesPagesTest, AViewedPageOnlyShowsUntilCtrlEAndBackKeepsTheRules) {
   rules->allPriceRatioDeduct = 12.5;
-  auto* p = openRules(AddRatioDeductPriceRoute{.action = 2});
+  auto* p = openRules(AddRatioDeductPriceRoute{.action = PageMode::kViewing});
   ASSERT_TRUE(p);
   EXPECT_EQ(titleOf(p), "服务钟数详情");
   EXPECT_FALSE(saveButton(p)->isVisible());
@@ -289,7 +289,7 @@ TEST_F(RulesPagesTest, AServiceLadderCountsOtherServicesInHundredths) {
   EXPECT_EQ(group->at(0).count, 57);
 
   // Opened again to view: the saved ladder, the count as typed, the list open behind its tile.
-  auto* again = openRules(LadderDeductPerserviceRoute{.per = QStringLiteral("1"), .action = 2});
+  auto* again = openRules(LadderDeductPerserviceRoute{.per = QStringLiteral("1"), .action = PageMode::kViewing});
   ASSERT_TRUE(again);
   EXPECT_EQ(titleOf(again), "阶梯管理详情");
   EXPECT_EQ(again->baseText, "15.0");
@@ -318,7 +318,7 @@ TEST_F(RulesPagesTest, TheAppointmentLadderIsTheRulesFromTheStartAndItsSwitchOnS
 
   // A stored ladder without its mode reads as "every count at the highest step".
   rules->allServiceLadderDeductEx.aggressive.reset();
-  p = openRules(AllServiceLadderDeductEditRoute{.action = 1});
+  p = openRules(AllServiceLadderDeductEditRoute{.action = PageMode::kEditing});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->mode, LadderMode::highestReached);
   p->enabledLadder = true;

@@ -28,7 +28,7 @@ class ServiceCommissionTest : public StaffPagesTest {
   bool closedWithoutResult = false;
 
   // The service list of the rules, over the root page.
-  ServicePage* list(const DeductRules& rules, int type, int action) {
+  ServicePage* list(const DeductRules& rules, int type, PageMode action) {
     pushRouteResult(w->rootPage, ServiceDetailRoute{.action = action, .type = type, .rules = rules},
                     [this](const QVariant& r) { result = r; });
     return opened<ServicePage>();
@@ -48,7 +48,7 @@ DeductRules rulesOf(const char* text) { return std::make_shared<DeductEntity>(De
 TEST_F(ServiceCommissionTest, AViewedFixedSchemeShowsEveryServiceAndOpensItsPageReadOnly) {
   const DeductRules rules = rulesOf(R"({"type":"FIXED_DEDUCT_PER_SERVICE","perServiceFixedDeduct":{"1":40,"2":40},
                                        "perServiceFixedDeductEx":{"1":50,"2":50}})");
-  ServicePage* p = list(rules, 0, 2);
+  ServicePage* p = list(rules, 0, PageMode::kViewing);
   ASSERT_TRUE(p);
   QStringList titles;
   for (const ColumnEntity& c : p->columns) titles << c.name;
@@ -77,7 +77,7 @@ TEST_F(ServiceCommissionTest, AViewedFixedSchemeShowsEveryServiceAndOpensItsPage
 
 TEST_F(ServiceCommissionTest, TheFixedListAsksForTheServicesWithoutACommission) {
   const DeductRules rules = rulesOf(R"({"type":"FIXED_DEDUCT_PER_SERVICE"})");
-  ServicePage* p = list(rules, 0, 0);
+  ServicePage* p = list(rules, 0, PageMode::kAdd);
   ASSERT_TRUE(p);
   p->keyCtrlS2SaveData();
   EXPECT_EQ(toast(), "请先设置提成");
@@ -110,7 +110,7 @@ TEST_F(ServiceCommissionTest, TheFixedListAsksForTheServicesWithoutACommission) 
 
 TEST_F(ServiceCommissionTest, AListWhoseServicesAllHaveACommissionClosesAtOnce) {
   const DeductRules rules = rulesOf(R"({"perServiceFixedDeduct":{"1":40,"2":40,"99":1}})");
-  ServicePage* p = list(rules, 0, 1);
+  ServicePage* p = list(rules, 0, PageMode::kEditing);
   ASSERT_TRUE(p);
   p->save();
   ASSERT_TRUE(closed<ServicePage>());
@@ -119,7 +119,7 @@ TEST_F(ServiceCommissionTest, AListWhoseServicesAllHaveACommissionClosesAtOnce) 
 
 TEST_F(ServiceCommissionTest, ARatioTypedForOneServiceReachesTheCellsAndTheTitlesRules) {
   const DeductRules rules = rulesOf(R"({"type":"RATIO_DEDUCT_PER_SERVICE"})");
-  ServicePage* p = list(rules, 4, 0);
+  ServicePage* p = list(rules, 4, PageMode::kAdd);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->columns.value(2).name, "点钟比例");
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 2; }));
@@ -144,7 +144,7 @@ TEST_F(ServiceCommissionTest, ARatioTypedForOneServiceReachesTheCellsAndTheTitle
 
 TEST_F(ServiceCommissionTest, AnAmountOrPercentageServiceTakesOneWayForAllSix) {
   const DeductRules rules = rulesOf(R"({"type":"RATIO_PAIR_DEDUCT_FOR_PRICE"})");
-  ServicePage* p = list(rules, 6, 0);
+  ServicePage* p = list(rules, 6, PageMode::kAdd);
   ASSERT_TRUE(p);
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 2; }));
   p->onTapMenu(*p->rowAt(1), 1);
@@ -186,7 +186,7 @@ TEST_F(ServiceCommissionTest, TheWayOfAServiceComesFromItsQueueClockPair) {
                                        "perServiceRatioPairDeductEx":{"2":{"ratio":true,"value":3}}})");
   for (const auto& [id, way] : {std::pair{"1", 1}, std::pair{"2", 0}}) {
     rules->editServiceId = QString::fromLatin1(id);
-    pushRoute(w->rootPage, RatioPairDectForPriceRoute{.action = 1, .rules = rules},
+    pushRoute(w->rootPage, RatioPairDectForPriceRoute{.action = PageMode::kEditing, .rules = rules},
               PushOptions{.arguments = {}, .whole = false, .widthSize = {}});
     auto* pair = opened<RatioPairDeductEditPage>();
     ASSERT_TRUE(pair);
@@ -198,7 +198,7 @@ TEST_F(ServiceCommissionTest, TheWayOfAServiceComesFromItsQueueClockPair) {
 
 TEST_F(ServiceCommissionTest, ALadderServiceOpensItsLadderAndTheListReturnsAtOnce) {
   const DeductRules rules = rulesOf(R"({"type":"LADDER_DEDUCT_PER_SERVICE"})");
-  ServicePage* p = list(rules, 2, 1);
+  ServicePage* p = list(rules, 2, PageMode::kEditing);
   ASSERT_TRUE(p);
   EXPECT_EQ(p->columns.value(1).name, "阶梯方案");
   ASSERT_TRUE(waitFor([p] { return p->provider.size() == 2; }));
@@ -220,7 +220,7 @@ TEST_F(ServiceCommissionTest, TheNarrowRowsPutTheServicesCountedTogetherInTheirL
   GlobalInfo::services = GlobalInfo::store_services;
   const DeductRules rules = rulesOf(R"({"perServiceLadderDeductServiceGroup2":{"1":[{"serviceId":2,"count":100}],
                                        "3":[{"serviceId":3,"count":100},{"serviceId":2,"count":50}]}})");
-  ServicePage p(ServiceDetailRoute{.action = 2, .type = 2, .rules = rules});
+  ServicePage p(ServiceDetailRoute{.action = PageMode::kViewing, .type = 2, .rules = rules});
   QStringList names;
   for (const ServiceItemEntity& s : p.getItems()) names << s.item.value_or(QString());
   EXPECT_EQ(names, (QStringList{"足疗，推拿", "拔罐，推拿"}));
@@ -241,7 +241,7 @@ TEST_F(ServiceCommissionTest, EveryFieldShowsItsUnitAndAShareAboveAllOfThePriceI
   };
   for (const Case& c : cases) {
     const DeductRules rules = rulesOf(c.rules);
-    ServicePage* list = this->list(rules, c.type, 0);
+    ServicePage* list = this->list(rules, c.type, PageMode::kAdd);
     ASSERT_TRUE(list);
     ASSERT_TRUE(waitFor([list] { return list->provider.size() == 2; }));
     list->onTapMenu(*list->rowAt(0), 0);

@@ -31,7 +31,7 @@ const char* kFixedRules = R"({"type":"FIXED_DEDUCT_PER_SERVICE","perServiceFixed
 class TitlePagesTest : public StaffPagesTest {
  protected:
   AddPositionEditPage* view(const TitleEntity& t) {
-    return open(AddPositionRoute{.action = 2, .title = t});
+    return open(AddPositionRoute{.action = PageMode::kViewing, .title = t});
   }
 };
 
@@ -207,13 +207,13 @@ TEST_F(TitlePagesTest, EachSchemeOpensItsRulesPageOfItsKindInTheEditorsModeWithT
     QString route;
   };
   const Case cases[] = {
-      {DeductType::FIXED_DEDUCT_PER_SERVICE, routeText(ServiceDetailRoute{.action = 2, .type = 0})},
-      {DeductType::FIXED_DEDUCT_PER_HOUR, routeText(AddDeductPerHourRoute{.action = 2})},
-      {DeductType::LADDER_DEDUCT_PER_SERVICE, routeText(ServiceDetailRoute{.action = 2, .type = 2})},
-      {DeductType::LADDER_DEDUCT_FOR_HOURS, routeText(LadderDeductPerserviceRoute{.per = u("0"), .action = 2})},
-      {DeductType::RATIO_DEDUCT_PER_SERVICE, routeText(ServiceDetailRoute{.action = 2, .type = 4})},
-      {DeductType::RATIO_DEDUCT_FOR_PRICE, routeText(AddRatioDeductPriceRoute{.action = 2})},
-      {DeductType::RATIO_PAIR_DEDUCT_FOR_PRICE, routeText(ServiceDetailRoute{.action = 2, .type = 6})},
+      {DeductType::FIXED_DEDUCT_PER_SERVICE, routeText(ServiceDetailRoute{.action = PageMode::kViewing, .type = 0})},
+      {DeductType::FIXED_DEDUCT_PER_HOUR, routeText(AddDeductPerHourRoute{.action = PageMode::kViewing})},
+      {DeductType::LADDER_DEDUCT_PER_SERVICE, routeText(ServiceDetailRoute{.action = PageMode::kViewing, .type = 2})},
+      {DeductType::LADDER_DEDUCT_FOR_HOURS, routeText(LadderDeductPerserviceRoute{.per = u("0"), .action = PageMode::kViewing})},
+      {DeductType::RATIO_DEDUCT_PER_SERVICE, routeText(ServiceDetailRoute{.action = PageMode::kViewing, .type = 4})},
+      {DeductType::RATIO_DEDUCT_FOR_PRICE, routeText(AddRatioDeductPriceRoute{.action = PageMode::kViewing})},
+      {DeductType::RATIO_PAIR_DEDUCT_FOR_PRICE, routeText(ServiceDetailRoute{.action = PageMode::kViewing, .type = 6})},
   };
   AddPositionEditPage* p = view(savedTitle(1, "技师", "FIXED_DEDUCT_PER_SERVICE", kFixedRules));
   ASSERT_TRUE(p);

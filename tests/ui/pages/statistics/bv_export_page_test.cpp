@@ -144,7 +144,7 @@ TEST_F(BvExportPageTest, AStartAfterTheEndOrACancelSendsNothing) {
   page->setStart(at(2024, 6, 2));
   whileOpen(page, page->onTapEdit(kind(2)));
   EXPECT_EQ(toast(), u("开始时间不能大于结束时间"));
-  EXPECT_EQ(confirm(), QString());
+  expectNoQuestion();
 
   page->setTimeType(0);
   whileOpen(page, page->onTapEdit(kind(2)));

@@ -76,7 +76,7 @@ TEST_F(MemberStatPagesTest, TheMemberSummaryAsksForItsOnePageAndPutsTheTotalFirs
   server.on(url, Reply::json(failAnswer(9004, u("数据为空"))));
   page->listPresenter()->requestData(1);
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 0; }));
-  EXPECT_EQ(toast(), QString());
+  expectNoToast();
 }
 
 TEST_F(MemberStatPagesTest, TheServiceSummaryShowsCommissionOnlyToItsViewersAndExportsTheMonth) {

@@ -42,7 +42,7 @@ QStringList periodFields(const RecordedRequest& r) {
 }
 QString reportMs(qint64 v) { return QString::number(v); }
 
-QStringList titlesOf(BaseMainPageState<ObjectItemEntity>* page) {
+QStringList reportTitles(BaseMainPageState<ObjectItemEntity>* page) {
   QStringList out;
   for (int i = 0; i < page->provider.size(); ++i) out << page->rowAt(i)->item.value_or(QString());
   return out;
@@ -65,7 +65,7 @@ TEST_F(ReportPageTest, TheBusinessReportAsksForTodaysBusinessDayAndShowsItsLines
   EXPECT_TRUE(server.last().path.endsWith(kAudit));
   EXPECT_EQ(periodFields(server.last()), today);
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 4; }));
-  EXPECT_EQ(titlesOf(page), (QStringList{u("消费总应收0元，总实收0元，除去赠金后总实收0元"), u("新增会员0人"),
+  EXPECT_EQ(reportTitles(page), (QStringList{u("消费总应收0元，总实收0元，除去赠金后总实收0元"), u("新增会员0人"),
                                          u("总服务0次，总服务0钟"), u("员工服务总提成12元")}));
   EXPECT_EQ(page->appBar()->searchHint(), u("时间：今天"));
   // Each line is a row the keyboard reaches, read with both its lines.
@@ -93,7 +93,7 @@ TEST_F(ReportPageTest, APeriodSearchSendsOneShapeAndAFailureKeepsLinesLabelAndPe
   ASSERT_TRUE(server.waitForRequests(2));
   EXPECT_EQ(periodFields(server.last()), QStringList{"month=202402"});
   ASSERT_TRUE(waitFor([&] { return page->appBar()->searchHint() == u("时间：上月"); }));
-  EXPECT_EQ(titlesOf(page).last(), u("员工服务总提成5元"));
+  EXPECT_EQ(reportTitles(page).last(), u("员工服务总提成5元"));
 
   page->onSearch();
   chooseFromMenu(u("昨天"));
@@ -101,7 +101,7 @@ TEST_F(ReportPageTest, APeriodSearchSendsOneShapeAndAFailureKeepsLinesLabelAndPe
   EXPECT_EQ(periodFields(server.last()),
             (QStringList{"start=" + reportMs(at(2024, 3, 4, 3)), "end=" + reportMs(at(2024, 3, 5, 3))}));
   ASSERT_TRUE(waitFor([&] { return page->appBar()->searchHint() == u("时间：昨天"); }));
-  const QStringList shown = titlesOf(page);
+  const QStringList shown = reportTitles(page);
 
   // A refused search, and a success without the audit: nothing on screen changes, and the
   // next request is yesterday's again.
@@ -111,7 +111,7 @@ TEST_F(ReportPageTest, APeriodSearchSendsOneShapeAndAFailureKeepsLinesLabelAndPe
     chooseFromMenu(u("前天"));
     EXPECT_EQ(toast(), refusal.contains("500") ? u("x") : u("数据为空"));
     EXPECT_EQ(page->appBar()->searchHint(), u("时间：昨天"));
-    EXPECT_EQ(titlesOf(page), shown);
+    EXPECT_EQ(reportTitles(page), shown);
   }
   const int before = server.count();
   page->listPresenter()->requestData(1);
@@ -135,10 +135,10 @@ TEST_F(ReportPageTest, TheAnswerOfAPeriodSearchANewerOneOvertookIsDropped) {
   chooseFromMenu(u("前天"));
   ASSERT_TRUE(server.waitForRequests(before + 2));
   ASSERT_TRUE(waitFor([&] { return page->appBar()->searchHint() == u("时间：前天"); }));
-  EXPECT_EQ(titlesOf(page).last(), u("员工服务总提成2元"));
+  EXPECT_EQ(reportTitles(page).last(), u("员工服务总提成2元"));
   QTest::qWait(1200);
   EXPECT_EQ(page->appBar()->searchHint(), u("时间：前天"));
-  EXPECT_EQ(titlesOf(page).last(), u("员工服务总提成2元"));
+  EXPECT_EQ(reportTitles(page).last(), u("员工服务总提成2元"));
   EXPECT_EQ(periodFields(server.last()),
             (QStringList{"start=" + reportMs(at(2024, 3, 3, 3)), "end=" + reportMs(at(2024, 3, 4, 3))}));
 }
@@ -187,7 +187,7 @@ TEST_F(ReportPageTest, WhoSeesTheNewMembersAndTheLongerPeriods) {
     auto* page = open<AuditBusinessMainPage>("/AuditBusiness");
     ASSERT_TRUE(page);
     ASSERT_TRUE(waitFor([&] { return page->provider.size() >= 3; }));
-    EXPECT_EQ(titlesOf(page).contains(u("新增会员0人")), k.newMembers);
+    EXPECT_EQ(reportTitles(page).contains(u("新增会员0人")), k.newMembers);
     page->onSearch();
     const QStringList rows = menuRows();
     EXPECT_FALSE(rows.contains(u("全部")));

@@ -14,12 +14,6 @@ using namespace tallora::test;
 
 namespace {
 
-QStringList titles(const QList<ObjectItemEntity>& lines) {
-  QStringList out;
-  for (const ObjectItemEntity& l : lines) out << l.item.value_or(QStringLiteral("<none>"));
-  return out;
-}
-
 // "title / description" of each line.
 QStringList both(const QList<ObjectItemEntity>& lines) {
   QStringList out;

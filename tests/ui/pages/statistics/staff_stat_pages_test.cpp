@@ -65,8 +65,6 @@ void closePage(P* page) {
   ASSERT_TRUE(waitFor([&] { return !held || held->disposed(); }));
 }
 
-AuditEmployeeEntity auditRow(const char* text) { return AuditEmployeeEntity::fromJson(json(text)); }
-
 // A grouped row as "name|shop|queue hours|stores of its breakdown".
 QString groupLine(const AuditEmployeeEntity& r) {
   QStringList stores;
@@ -228,7 +226,7 @@ TEST_F(StaffStatPageTest, FlowGroupsEveryPageLoadedAndOpensTheBreakdown) {
   EXPECT_FALSE(breakdown->getSearchHint());
   EXPECT_FALSE(breakdown->isHeaderInBarBottom());
   breakdown->onSearch();
-  EXPECT_TRUE(menuRows().isEmpty());
+  expectNoMenu();
   EXPECT_EQ(server.count(), before);
 }
 
@@ -392,7 +390,7 @@ TEST_F(StaffStatPageTest, RankingsMonthMenuOpensNothingWithoutTheRightToSeeAll) 
   ASSERT_TRUE(server.waitForRequests(1));
   ASSERT_TRUE(waitFor([&] { return !page->isShowDialog(); }));
   page->onSearch();
-  EXPECT_TRUE(menuRows().isEmpty());
+  expectNoMenu();
 }
 
 // ---- 员工创收统计

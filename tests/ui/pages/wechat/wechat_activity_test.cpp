@@ -20,7 +20,7 @@ class WechatActivityTest : public PageTest {
     PageTest::SetUp();
     GlobalInfo::wxBoss = WxBossEntity();
   }
-  WechatChargeActivityEditPage* edit(int action, const char* activity) {
+  WechatChargeActivityEditPage* edit(PageMode action, const char* activity) {
     const auto a = WxhActivityEntity::fromJson(Json::parse(activity));
     return push(new WechatChargeActivityEditPage(WechatChargeActivityEditRoute{.action = action, .activity = a}), [this](const QVariant& r) { result = r; });
   }
@@ -55,7 +55,7 @@ TEST_F(WechatActivityTest, ANewActivityIsNamedByItsAmountsAndPostsOneRecordWithI
 }
 
 TEST_F(WechatActivityTest, EditingSendsFlatLowerCaseFieldsWithTheTermTypeAsField) {
-  auto* page = edit(1, R"({"id":9,"name":"充值300送50","chargeValue":300,"addValue":50,"allGrade":true,
+  auto* page = edit(PageMode::kEditing, R"({"id":9,"name":"充值300送50","chargeValue":300,"addValue":50,"allGrade":true,
                            "gradeIds":"[3]","termType":"NONE"})");
   EXPECT_EQ(page->gradeText, u("通用"));
   EXPECT_TRUE(page->gradeIds.isEmpty());  // every card type: nothing is chosen

@@ -21,7 +21,7 @@ class WechatCouponTest : public PageTest {
     PageTest::SetUp();
     GlobalInfo::wxBoss = WxBossEntity();
   }
-  WechatCouponEditPage* edit(int action, const char* coupon) {
+  WechatCouponEditPage* edit(PageMode action, const char* coupon) {
     const auto c = WxhCouponEntity::fromJson(Json::parse(coupon));
     return push(new WechatCouponEditPage(WechatCouponEditRoute{.action = action, .coupon = c}), [this](const QVariant& r) { result = r; });
   }
@@ -84,7 +84,7 @@ TEST_F(WechatCouponTest, ANewCouponStopsAtEachCheckInTurnAndOffersOnlyTheKindsTh
 }
 
 TEST_F(WechatCouponTest, AFixedKindHidesItsQuantityAndStoreOffersNoDeleteAndSavesItsQuantity) {
-  auto* page = edit(2, kWxcComment);
+  auto* page = edit(PageMode::kViewing, kWxcComment);
   EXPECT_FALSE(shown(page, "total"));
   EXPECT_FALSE(shown(page, "storeId"));
   EXPECT_TRUE(shown(page, "fullStar"));
@@ -120,7 +120,7 @@ TEST_F(WechatCouponTest, CtrlZDeletesOnlyACouponWhoseMenuOffersADelete) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.coupon);
-    auto* page = edit(2, c.coupon);  // on top of the case before
+    auto* page = edit(PageMode::kViewing, c.coupon);  // on top of the case before
     page->setFocus();
     pressKey(Qt::Key_Z, Qt::ControlModifier);
     drainEvents();
@@ -134,7 +134,7 @@ TEST_F(WechatCouponTest, TakingACouponOffLineAsksPostsAndReturnsItOffLineAndARef
   const char* onLine = R"({"id":7,"name":"满100减10","type":"Common","total":200,"satisfy":100,"money":10,
                            "days":30,"online":true})";
   server.on(u("api/wxhcoupon/online.do"), Reply::json(failAnswer(500, u("下线失败"))));
-  auto* page = edit(2, onLine);
+  auto* page = edit(PageMode::kViewing, onLine);
   page->onTapMenu();
   EXPECT_EQ(menuRows(), (QStringList{u("编辑"), u("删除"), u("下线")}));
   chooseFromMenu(u("下线"));
@@ -156,7 +156,7 @@ TEST_F(WechatCouponTest, TakingACouponOffLineAsksPostsAndReturnsItOffLineAndARef
 TEST_F(WechatCouponTest, AnInviteCouponNamesTheInviteesAmountsTakesAZeroGiftAndEditingSendsTheInvitersAmounts) {
   const char* share = R"({"id":5,"name":"邀请有礼","type":"Share","total":0,"satisfy":100,"money":0,"days":10,
                           "invitee_money":8,"invitee_satisfy":80})";
-  auto* page = edit(1, share);
+  auto* page = edit(PageMode::kEditing, share);
   EXPECT_EQ(page->field("satisfy")->title(), u("受邀人满额"));
   EXPECT_EQ(page->field("money")->title(), u("受邀人减额-为0表示不赠送"));
   EXPECT_FALSE(page->check().has_value());
@@ -172,7 +172,7 @@ TEST_F(WechatCouponTest, ByDatesAStartInThePastOrAMissingEndIsRefusedAndTheWindo
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   const Json future = Json{{"id", 3}, {"name", "限时券"}, {"type", "Common"}, {"total", 9}, {"satisfy", 10},
                            {"money", 1}, {"start", now + 24 * hour}, {"useStartTime", 1320}, {"useEndTime", 120}};
-  auto* page = edit(1, future.dump().c_str());
+  auto* page = edit(PageMode::kEditing, future.dump().c_str());
   EXPECT_EQ(page->timeType, wechat_coupon::CouponTime::betweenDates);
   EXPECT_EQ(page->check().value_or(QString()), u("结束时间必须大于开始时间"));
   page->startDate = now - hour;
@@ -208,7 +208,7 @@ TEST_F(WechatCouponTest, TheListAsksForEveryRowAndTakesBackWhatItsEditorReturns)
   PageRecorder rec({u("WechatCouponEditPage")});
   page->onTapEdit(*page->rowAt(0), 0);
   ASSERT_TRUE(waitFor([&] { return !rec.routes().isEmpty(); }));
-  EXPECT_EQ(rec.routes().last(), routeText(WechatCouponEditRoute{.action = 2}));
+  EXPECT_EQ(rec.routes().last(), routeText(WechatCouponEditRoute{.action = PageMode::kViewing}));
   WxhCouponEntity changed = *page->rowAt(0);
   changed.online = true;
   rec.answer(QVariant::fromValue(changed));
@@ -216,7 +216,7 @@ TEST_F(WechatCouponTest, TheListAsksForEveryRowAndTakesBackWhatItsEditorReturns)
 }
 
 TEST_F(WechatCouponTest, AnInvitedCouponTakesOffNoMoreThanItsThresholdsAndTheAmountsSayYuan) {
-  auto* page = edit(1, R"({"id":13,"name":"邀请有礼","type":"Share","total":0,"satisfy":30,"money":5,"days":30,)"
+  auto* page = edit(PageMode::kEditing, R"({"id":13,"name":"邀请有礼","type":"Share","total":0,"satisfy":30,"money":5,"days":30,)"
                        R"("invitee_satisfy":100,"invitee_money":10,"online":false})");
   ASSERT_TRUE(page);
   for (const char* key : {"satisfy", "money", "chargeMoney", "inviteeSatisfy", "inviteeMoney"})

@@ -456,7 +456,7 @@ TEST_F(WechatShopTest, ACardChangeRuleRefusesAnotherCardTypesAmountAndPostsOneRe
   server.on(u("api/grade/updateallforwxh.do"), Reply::json(okAnswer()));
 
   QVariant result;
-  auto* page = push(new WechatGradeCardTermEditPage(WechatGradeCardTermEditRoute{.action = 1, .grade = silver}), [&](const QVariant& r) { result = r; });
+  auto* page = push(new WechatGradeCardTermEditPage(WechatGradeCardTermEditRoute{.action = PageMode::kEditing, .grade = silver}), [&](const QVariant& r) { result = r; });
   EXPECT_TRUE(page->excluded);
   EXPECT_FALSE(page->amountRow()->isVisibleTo(page));
   page->setExcluded(false);

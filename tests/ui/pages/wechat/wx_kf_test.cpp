@@ -315,7 +315,7 @@ TEST_F(WxKfTest, AConversationGoneWhileItWaitsRunsNothingWhenTheAnswerComes) {
     delete chat.data();
     QTest::qWait(600);
     drainEvents();
-    EXPECT_TRUE(toast().isEmpty());
+    expectNoToast();
     EXPECT_TRUE(audio.played.isEmpty());
   }
 }

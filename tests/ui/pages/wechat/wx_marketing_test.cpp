@@ -137,7 +137,7 @@ TEST_F(WxMarketingTest, AFailedCountLetsTheServerDecideAndARefusalKeepsTheText) 
 
 TEST_F(WxMarketingTest, APastBroadcastIsShownOnlyAndNeverSentAgain) {
   server.on(kWxbcCount, Reply::json(okAnswer(Json(1))));
-  auto* page = open(WxMarketingEditRoute{.action = 2, .broadcast = wxbcPast("周末八折")});
+  auto* page = open(WxMarketingEditRoute{.action = PageMode::kViewing, .broadcast = wxbcPast("周末八折")});
   ASSERT_TRUE(page);
   EXPECT_EQ(page->pageMode, BaseUpdateChangeDateState::kViewing);
   EXPECT_FALSE(page->actionButton()->isVisible());

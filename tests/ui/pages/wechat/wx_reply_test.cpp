@@ -97,7 +97,7 @@ TEST_F(WxReplyTest, TheEditorRefusesAnEmptyKeywordOfANewReplyAndSendsTheKeywordO
 
   // A stored reply without a keyword is the universal one: its keyword stays empty.
   server.on(kWxrtUpdate, Reply::json(okAnswer(Json{{"id", 9}})));
-  auto* edit = open(SettingWxAutoReplyEditRoute{.action = 1, .reply = wxrtReply(9, "", "在的")});
+  auto* edit = open(SettingWxAutoReplyEditRoute{.action = PageMode::kEditing, .reply = wxrtReply(9, "", "在的")});
   ASSERT_TRUE(edit);
   EXPECT_TRUE(edit->universal);
   EXPECT_EQ(edit->keywordRow()->content(), u("万能回复"));
@@ -114,7 +114,7 @@ TEST_F(WxReplyTest, TheEditorRefusesAnEmptyKeywordOfANewReplyAndSendsTheKeywordO
 TEST_F(WxReplyTest, ViewingOffersEditAndDeleteAndADeleteAsksFirst) {
   server.on(u("api/wx/deletereply.do"), Reply::json(okAnswer()));
   QVariant result;
-  auto* page = push(new WxAutoReplyEditPage(SettingWxAutoReplyEditRoute{.action = 2, .reply = wxrtReply(4, "预约", "请点菜单")}),
+  auto* page = push(new WxAutoReplyEditPage(SettingWxAutoReplyEditRoute{.action = PageMode::kViewing, .reply = wxrtReply(4, "预约", "请点菜单")}),
                     [&](const QVariant& r) { result = r; });
   EXPECT_EQ(page->title(), u("查看自动回复"));
   EXPECT_FALSE(page->keywordRow()->chevron());  // rows without a tap

@@ -209,7 +209,7 @@ TEST_F(AppointTokenTest, TheRowMenuDeletesMovesAndOpens) {
   chooseFromMenu(u("修改预派信息"));
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 2; }));
   const BvWorkOrderEditRoute change = routeFrom<BvWorkOrderEditRoute>(pages.opened[1].values);
-  EXPECT_EQ(change.action, 1);
+  EXPECT_EQ(change.action, PageMode::kEditing);
   EXPECT_EQ(change.token.yuyueId, 32);
   const int loads = server.requestsTo("api/order/queryyuyuetokens.do").size();
   pages.answer({});
@@ -273,7 +273,7 @@ TEST_F(AppointTokenTest, ChangeModeKeepsTheRoomAndSavesAddedServicesAtOnce) {
   PageRecorder pages({"WorkOrderBvMutiAddServicePage", "BvTokenChangeServicePage"});
   server.on("api/order/createorupdateyuyuetoken.do", Reply::json(okAnswer()));
   auto* list = openList();
-  pushRoute(list, BvWorkOrderEditRoute{.action = 1, .token = rowOf(list, 2)});
+  pushRoute(list, BvWorkOrderEditRoute{.action = PageMode::kEditing, .token = rowOf(list, 2)});
   auto* page = opened<BvWorkOrderEditPage>();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->room()->getText(), u("102"));
@@ -293,7 +293,7 @@ TEST_F(AppointTokenTest, ChangeModeKeepsTheRoomAndSavesAddedServicesAtOnce) {
 
   page->selectBvService();
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 2; }));
-  EXPECT_EQ(routeFrom<WorkOrderAddBvMutiServiceRoute>(pages.opened[1].values).action, 0);
+  EXPECT_EQ(routeFrom<WorkOrderAddBvMutiServiceRoute>(pages.opened[1].values).action, PageMode::kAdd);
   AppointProEntity added;
   added.projectId = 1;
   added.projectName = u("足疗");
@@ -392,6 +392,6 @@ TEST_F(AppointTokenTest, TabAndSpaceFromTheTitleOpenTheServicesToAdd) {
   EXPECT_EQ(QApplication::focusWidget()->accessibleName(), u("添加服务"));
   pressKey(Qt::Key_Space);
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
-  EXPECT_EQ(routeFrom<WorkOrderAddBvMutiServiceRoute>(pages.opened[0].values).action, 0);
+  EXPECT_EQ(routeFrom<WorkOrderAddBvMutiServiceRoute>(pages.opened[0].values).action, PageMode::kAdd);
   (void)page;
 }

@@ -137,7 +137,7 @@ TEST_F(BvServiceRowsTest, InitialsAndWorkNumbersMakeOneRowPerServiceAndEmployee)
 }
 
 TEST_F(BvServiceRowsTest, TheSexAndThePickerNarrowTheOffer) {
-  auto* page = push(new WorkOrderBvMutiAddServicePage(WorkOrderAddBvMutiServiceRoute{.action = 1}));
+  auto* page = push(new WorkOrderBvMutiAddServicePage(WorkOrderAddBvMutiServiceRoute{.action = PageMode::kEditing}));
   // Typing initials reads the bound services and genders into the queue records.
   bvRowsType(page, page->character(), QStringLiteral("q"));
   EXPECT_EQ(page->employees().size(), 4);

@@ -87,7 +87,7 @@ TEST_F(ReserveAddServiceTest, TheRowComesBackWithTheStoresFirstServiceAndTheChos
   setStoreOption(ZELKIOption::ENABLE_ROOM, QStringLiteral("true"));
   setStoreOption(ZELKIOption::ENABLE_BED, QStringLiteral("true"));
   const WorkOrderDetailEntity row = bookedRow();
-  auto* page = openRow({.action = 1, .row = row});
+  auto* page = openRow({.action = PageMode::kEditing, .row = row});
   ASSERT_TRUE(page);
   EXPECT_EQ(title(page), u("编辑服务"));
   EXPECT_EQ(page->row(u("排钟方式"))->content(), u("点钟"));
@@ -150,7 +150,7 @@ TEST_F(ReserveAddServiceTest, HiddenRoomAndBedKeepTheRowsAndANewRowOffersNoDelet
 TEST_F(ReserveAddServiceTest, DeleteClosesWithTheDeleteMarker) {
   const WorkOrderDetailEntity row = bookedRow();
   GlobalInfo::store_services.clear();
-  auto* page = openRow({.action = 1, .row = row});
+  auto* page = openRow({.action = PageMode::kEditing, .row = row});
   ASSERT_TRUE(page);
   EXPECT_FALSE(page->workingCopy().service);  // no store services: none
   MyButton* remove = deleteButton(page);

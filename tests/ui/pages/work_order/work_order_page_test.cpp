@@ -175,7 +175,7 @@ TEST_F(WorkOrderPageTest, TheRowMenuClocksOnOnceThenReloads) {
   server.on("api/order/query.do", Reply::json(okAnswer(orderJson(1, rows))));
   server.on("api/order/assign.do", Reply::json(okAnswer(Json::object())));
   setStoreOption(ZELKIOption::ENABLE_GOOD_IN_ORDER, QStringLiteral("true"));
-  WorkOrderEditPage* page = open({.action = 2, .order = fromJson(orderJson(1, rows))});
+  WorkOrderEditPage* page = open({.action = PageMode::kViewing, .order = fromJson(orderJson(1, rows))});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return to("api/order/query.do").size() == 1 && !page->isShowDialog(); }));
   EXPECT_EQ(page->actionName(), "菜单");
@@ -206,7 +206,7 @@ TEST_F(WorkOrderPageTest, BatchAddTimeRefusesLessThanHalfAndSavesAnAddRowPerMain
   const Json rows = Json::array({line(11, 4, "刘芳", 1000), line(12, 6, "赵强", std::nullopt)});
   server.on("api/order/query.do", Reply::json(okAnswer(orderJson(1, rows))));
   server.on("api/order/update.do", Reply::json(okAnswer(orderJson(1, rows))));
-  WorkOrderEditPage* page = open({.action = 2, .order = fromJson(orderJson(1, rows))});
+  WorkOrderEditPage* page = open({.action = PageMode::kViewing, .order = fromJson(orderJson(1, rows))});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return to("api/order/query.do").size() == 1 && !page->isShowDialog(); }));
   for (const QString& entered : {QStringLiteral("0.4"), QStringLiteral("1")}) {
@@ -214,7 +214,9 @@ TEST_F(WorkOrderPageTest, BatchAddTimeRefusesLessThanHalfAndSavesAnAddRowPerMain
     ASSERT_TRUE(waitFor([&] { return topContent<InputDialog>(*w) != nullptr; }));
     typeText(topContent<InputDialog>(*w)->field()->editor(), entered);
     topContent<InputDialog>(*w)->confirm();
-    if (entered == "0.4") EXPECT_EQ(toast(), "次数不能小于0.5次");
+    if (entered == "0.4") {
+      EXPECT_EQ(toast(), "次数不能小于0.5次");
+    }
   }
   ASSERT_TRUE(waitFor([&] { return to("api/order/update.do").size() == 1; }));
   const Json sent = parseJsonLenient(to("api/order/update.do").first().field("workorder").toStdString());
@@ -281,7 +283,7 @@ TEST_F(WorkOrderPageTest, TheOrderListAsksOnlyForItsPageAndAddsForTheCustomer) {
 TEST_F(WorkOrderPageTest, CheckoutNoticesReloadOnlyThisOrderAndNeverOverUnsavedRows) {
   const Json rows = Json::array({line(11, 4, "刘芳", 1000), line(12, 6, "赵强", std::nullopt)});
   server.on("api/order/query.do", Reply::json(okAnswer(orderJson(1, rows))));
-  WorkOrderEditPage* page = open({.action = 2, .order = fromJson(orderJson(1, rows))});
+  WorkOrderEditPage* page = open({.action = PageMode::kViewing, .order = fromJson(orderJson(1, rows))});
   ASSERT_TRUE(page);
   ASSERT_TRUE(waitFor([&] { return to("api/order/query.do").size() == 1 && !page->isShowDialog(); }));
   // Another order's notice and a row notice without a row are ignored; the order's own reloads.
@@ -295,7 +297,7 @@ TEST_F(WorkOrderPageTest, CheckoutNoticesReloadOnlyThisOrderAndNeverOverUnsavedR
   // Editing: a row added locally stays although a notice arrives.
   page->onTapMenu();
   ASSERT_NO_FATAL_FAILURE(chooseFromMenu(QStringLiteral("编辑")));
-  ASSERT_TRUE(waitFor([&] { return page->mode() == 1; }));
+  ASSERT_TRUE(waitFor([&] { return page->mode() == PageMode::kEditing; }));
   runDetached(page->batchAdd(), "batch add");
   ASSERT_TRUE(waitFor([&] { return topContent<InputDialog>(*w) != nullptr; }));
   typeText(topContent<InputDialog>(*w)->field()->editor(), QStringLiteral("1"));

@@ -81,7 +81,9 @@ TEST(BvQueuePlan, ExtraOperationsFollowTheQueueState) {
     EXPECT_EQ(e.extralLeaved, k.leave) << k.id;
     EXPECT_EQ(e.getBvExtraOpe(), QString::fromUtf8(k.extra)) << k.id;
     for (const EmployeeItemEntity& other : p)
-      if (other.id != k.id) EXPECT_FALSE(other.joinCircleQueue || other.extralLeaved);
+      if (other.id != k.id) {
+        EXPECT_FALSE(other.joinCircleQueue || other.extralLeaved);
+      }
   }
 }
 
