@@ -21,13 +21,13 @@ namespace tallora {
 namespace {
 
 // The way of paying of one service: its 轮钟 pair's, a percentage unless it says otherwise.
-int pairWayOf(const DeductRules& rules, const QString& serviceId) {
-  if (!rules) return 0;
+PairWay pairWayOf(const DeductRules& rules, const QString& serviceId) {
+  if (!rules) return PairWay::amounts;
   const RatioPair* p = rules->perServiceRatioPair(AssignType::QUEUE).find(serviceId);
-  return p && p->ratio.value_or(true) ? 1 : 0;
+  return p && p->ratio.value_or(true) ? PairWay::percentages : PairWay::amounts;
 }
 
-QString pairUnit(int way) { return way == 1 ? QStringLiteral("%") : QStringLiteral("元"); }
+QString pairUnit(PairWay way) { return way == PairWay::percentages ? QStringLiteral("%") : QStringLiteral("元"); }
 
 }  // namespace
 
@@ -247,17 +247,18 @@ RatioPairDeductEditPage::RatioPairDeductEditPage(RatioPairDectForPriceRoute rout
 
 QString RatioPairDeductEditPage::pageTitle() const { return clockTitle(); }
 
-void RatioPairDeductEditPage::setWay(int w) {
-  way = w == 1 ? 1 : 0;
+void RatioPairDeductEditPage::setWay(PairWay w) {
+  way = w;
   setUnit(pairUnit(way));  // the numbers stay as they are
 }
 
 void RatioPairDeductEditPage::leadingRows(KeyedRows& rows) {
   headerRow(rows, QStringLiteral("service"), QStringLiteral("服务项目"), serviceName_);
   tapRow(rows, QStringLiteral("way"), QStringLiteral("提成方式"),
-         way == 1 ? QStringLiteral("按收入百分比提成") : QStringLiteral("按固定金额提成"), [this] {
-           DateSearchDialog::showRatioOrRealMoneyExDialog(this,
-                                                          [this](const QString&, qint64 code) { setWay(int(code)); });
+         way == PairWay::percentages ? QStringLiteral("按收入百分比提成") : QStringLiteral("按固定金额提成"), [this] {
+           DateSearchDialog::showRatioOrRealMoneyExDialog(this, [this](const QString&, qint64 code) {
+             setWay(code == 1 ? PairWay::percentages : PairWay::amounts);
+           });
          });
 }
 
@@ -271,7 +272,7 @@ void RatioPairDeductEditPage::store(const QStringList& texts) {
   const QList<AssignType> types = enumValues<AssignType>();
   for (int i = 0; i < texts.size(); ++i) {
     RatioPair p;
-    p.ratio = way == 1;
+    p.ratio = way == PairWay::percentages;
     p.value = texts[i].toDouble();
     rules()->perServiceRatioPair(types[i]).insert(serviceId_, p);
   }

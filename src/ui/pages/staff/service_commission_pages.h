@@ -93,14 +93,17 @@ class RatioDeductPerServicePage : public PerServiceDeductPage {
       : PerServiceDeductPage(route.action, std::move(route.rules), true, parent) {}
 };
 
+// How a service's six values pay: fixed amounts, or percentages of the income.
+enum class PairWay { amounts, percentages };
+
 // A service's six amounts or percentages: one way (提成方式) for all six.
 class RatioPairDeductEditPage : public DeductFieldsPage {
   Q_OBJECT
  public:
   explicit RatioPairDeductEditPage(RatioPairDectForPriceRoute route, QWidget* parent = nullptr);
 
-  int way = 0;  // 1 percentages of the income, 0 fixed amounts
-  void setWay(int way);
+  PairWay way = PairWay::amounts;
+  void setWay(PairWay way);
 
  protected:
   QString pageTitle() const override;

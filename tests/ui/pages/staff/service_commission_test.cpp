@@ -150,14 +150,14 @@ TEST_F(ServiceCommissionTest, AnAmountOrPercentageServiceTakesOneWayForAllSix) {
   p->onTapMenu(*p->rowAt(1), 1);
   auto* pair = opened<RatioPairDeductEditPage>();
   ASSERT_TRUE(pair);
-  EXPECT_EQ(pair->way, 0);
+  EXPECT_EQ(pair->way, PairWay::amounts);
   EXPECT_EQ(shownRow<BaseListItem>(pair, QStringLiteral("way"))->description(), "按固定金额提成");
   for (TextEditController* c : pair->controllers()) {
     EXPECT_EQ(c->endSuffix(), "元");
     EXPECT_EQ(c->getText(), "0.0");
   }
   pair->field(QStringLiteral("perServiceRatioPairDeductAdd"))->setText(QStringLiteral("15"));
-  pair->setWay(1);
+  pair->setWay(PairWay::percentages);
   EXPECT_EQ(shownRow<BaseListItem>(pair, QStringLiteral("way"))->description(), "按收入百分比提成");
   for (TextEditController* c : pair->controllers()) EXPECT_EQ(c->endSuffix(), "%");
   EXPECT_EQ(pair->field(QStringLiteral("perServiceRatioPairDeductAdd"))->getText(), "15");
@@ -184,7 +184,7 @@ TEST_F(ServiceCommissionTest, AnAmountOrPercentageServiceTakesOneWayForAllSix) {
 TEST_F(ServiceCommissionTest, TheWayOfAServiceComesFromItsQueueClockPair) {
   const DeductRules rules = rulesOf(R"({"perServiceRatioPairDeduct":{"1":{"value":8}},
                                        "perServiceRatioPairDeductEx":{"2":{"ratio":true,"value":3}}})");
-  for (const auto& [id, way] : {std::pair{"1", 1}, std::pair{"2", 0}}) {
+  for (const auto& [id, way] : {std::pair{"1", PairWay::percentages}, std::pair{"2", PairWay::amounts}}) {
     rules->editServiceId = QString::fromLatin1(id);
     pushRoute(w->rootPage, RatioPairDectForPriceRoute{.action = PageMode::kEditing, .rules = rules},
               PushOptions{.arguments = {}, .whole = false, .widthSize = {}});
