@@ -219,7 +219,7 @@ class DialogSelectUtils {
   static QList<ObjectItemEntity> findQueueEmployees(bool withStatus, std::optional<qint64> keepEmployeeId);
   static QList<ObjectItemEntity> getQueueAndBindedServiceEmployees(std::optional<qint64> keepEmployeeId);
   // "服务人员" over the entries; nothing opens without entries.
-  static void showQueueEmployeeWithMutiSelectDialog(const QList<ObjectItemEntity>& entries, QWidget* context,
+  static void showQueueEmployeeWithMultiSelectDialog(const QList<ObjectItemEntity>& entries, QWidget* context,
                                                     std::function<void(const EmployeeItemEntity&)> onSelected);
   // "手牌": "不选择", then the tokens no open order holds. None for "不选择".
   static void showTokenSelectDialog(QWidget* context, std::function<void(std::optional<WorkTokenEntity>)> onSelected);

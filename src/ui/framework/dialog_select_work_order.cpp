@@ -111,7 +111,7 @@ QList<ObjectItemEntity> DialogSelectUtils::findQueueEmployees(bool withStatus, s
   return out;
 }
 
-void DialogSelectUtils::showQueueEmployeeWithMutiSelectDialog(
+void DialogSelectUtils::showQueueEmployeeWithMultiSelectDialog(
     const QList<ObjectItemEntity>& entries, QWidget* context, std::function<void(const EmployeeItemEntity&)> onSelected) {
   if (entries.isEmpty()) return;
   showListSelectDialog<EmployeeItemEntity>(context, QStringLiteral("服务人员"), entries,

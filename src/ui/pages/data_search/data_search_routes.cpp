@@ -122,9 +122,9 @@ void registerDataSearchRoutes(RouteTable& t) {
   addRoute<AddMinusRoute>(t);
   addRoute<AddMinusEditRoute>(t);
   addRoute<BalanceSummaryRoute>(t, needsRight(AllAuth::el_bl));
-  addRoute<SellCommisionRoute>(t);
+  addRoute<SellCommissionRoute>(t);
   addRoute<TranslateMoneyRoute>(t);
-  addRoute<SellCommisionDetailRoute>(t);
+  addRoute<SellCommissionDetailRoute>(t);
   addRoute<RechargeDetailRoute>(t);
   addRoute<BalanceQueryRoute>(t);
   addRoute<SupplyExpenseDetailRoute>(t);

@@ -405,7 +405,7 @@ struct BalanceSummaryRoute {
   using Page = BalanceRecordPage;
 };
 
-struct SellCommisionRoute {
+struct SellCommissionRoute {
   static constexpr const char* path = "/SellCommision";
   using Page = SellCommisionPage;
 };
@@ -415,15 +415,15 @@ struct TranslateMoneyRoute {
   using Page = TranslateMoneyPage;
 };
 
-struct SellCommisionDetailRoute {
+struct SellCommissionDetailRoute {
   static constexpr const char* path = "/SellCommisionDetail";
   using Page = SupplySellCommissionDetailPage;
   qint64 employeeid = 0;
   DateEntity range{};
-  static QList<RouteField<SellCommisionDetailRoute>> keys() {
-    return {routeKey("employeeid", &SellCommisionDetailRoute::employeeid)};
+  static QList<RouteField<SellCommissionDetailRoute>> keys() {
+    return {routeKey("employeeid", &SellCommissionDetailRoute::employeeid)};
   }
-  static RouteObject<SellCommisionDetailRoute> object() { return routeObject(&SellCommisionDetailRoute::range); }
+  static RouteObject<SellCommissionDetailRoute> object() { return routeObject(&SellCommissionDetailRoute::range); }
 };
 
 struct RechargeDetailRoute {

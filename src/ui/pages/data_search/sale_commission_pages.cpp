@@ -37,7 +37,7 @@ QueryList<SellCommisionEntity> sellGroups() {
   d.period = QueryPeriod{.form = QueryPeriod::Form::bounds};
   d.columns = data_search_cells::sellers();
   d.onOpen = [](SellGroups& page, const L& row, int) {
-    pushRoute(&page, SellCommisionDetailRoute{.employeeid = row.employeeId.value_or(0),
+    pushRoute(&page, SellCommissionDetailRoute{.employeeid = row.employeeId.value_or(0),
                                               .range = static_cast<SellCommisionPage&>(page).searchedRange()});
   };
   return d;
@@ -108,7 +108,7 @@ void SupplySellCommissionDetailPresenter::loadData(const std::optional<BaseEntit
   loadDataWithOther(linesOf(sales), envelope ? envelope->page : std::nullopt);
 }
 
-SupplySellCommissionDetailPage::SupplySellCommissionDetailPage(SellCommisionDetailRoute route, QWidget* parent)
+SupplySellCommissionDetailPage::SupplySellCommissionDetailPage(SellCommissionDetailRoute route, QWidget* parent)
     : BaseMainPageState(parent), employeeId_(route.employeeid), range_(std::move(route.range)) {
   setObjectName(QStringLiteral("SupplySellCommissionDetailPage"));
 }

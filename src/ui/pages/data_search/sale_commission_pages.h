@@ -48,7 +48,7 @@ class SupplySellCommissionDetailPresenter
 class SupplySellCommissionDetailPage : public BaseMainPageState<SupplyDetailEntity> {
   Q_OBJECT
  public:
-  explicit SupplySellCommissionDetailPage(SellCommisionDetailRoute route, QWidget* parent = nullptr);
+  explicit SupplySellCommissionDetailPage(SellCommissionDetailRoute route, QWidget* parent = nullptr);
   QString getTitle() override { return QStringLiteral("商品销售提成查询"); }
   std::optional<QList<ColumnEntity>> findColumnEntity() override { return list_columns::entities(cells_); }
   QHash<QString, QString> tableCells(const BaseItemEntity& row) const override {

@@ -180,7 +180,7 @@ QueryList<AddMinusItemEntity> empAddMinusList(const EmpAddMinusRoute& route) {
   return d;
 }
 
-QueryList<CommissionEntity> empCommissionList(const EmpCommisionRoute& route) {
+QueryList<CommissionEntity> empCommissionList(const EmpCommissionRoute& route) {
   using C = CommissionEntity;
   QueryList<C> d;
   d.title = route.title;
@@ -205,7 +205,7 @@ EmpAddMinusPage::EmpAddMinusPage(EmpAddMinusRoute route, QWidget* parent)
 
 // ---- recommendation commissions ----
 
-EmpCommisionPage::EmpCommisionPage(EmpCommisionRoute route, QWidget* parent)
+EmpCommissionPage::EmpCommissionPage(EmpCommissionRoute route, QWidget* parent)
     : QueryListPage(empCommissionList(route), parent) {}
 
 // ---- goods-sale commissions ----

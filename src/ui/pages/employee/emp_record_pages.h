@@ -85,10 +85,10 @@ class EmpAddMinusPage : public QueryListPage<AddMinusItemEntity> {
 
 // The commissions of the members she recommended, of one `type`, over the period (today when
 // it names none), the latest first; a row opens nothing.
-class EmpCommisionPage : public QueryListPage<CommissionEntity> {
+class EmpCommissionPage : public QueryListPage<CommissionEntity> {
   Q_OBJECT
  public:
-  explicit EmpCommisionPage(EmpCommisionRoute route, QWidget* parent = nullptr);
+  explicit EmpCommissionPage(EmpCommissionRoute route, QWidget* parent = nullptr);
 };
 
 // ---- goods-sale commissions ----

@@ -89,8 +89,8 @@ const QList<EmpSvcRow>& EmpSvcCountPage::monthRows() {
         {QStringLiteral("加班钟"), count, QStringLiteral("ADDWORK"), deduct(5)},
         {QStringLiteral("加项总额"), money, QStringLiteral("addSalary"), routeText(EmpAddMinusRoute{.add = true})},
         {QStringLiteral("减项总额"), money, QStringLiteral("minusSalary"), routeText(EmpAddMinusRoute{.add = false})},
-        {QStringLiteral("推荐办卡提成"), money, QStringLiteral("cardDeductSalary"), routeText(EmpCommisionRoute{.type = 1})},
-        {QStringLiteral("推荐充值提成"), money, QStringLiteral("chargeDeductSalary"), routeText(EmpCommisionRoute{.type = 0})},
+        {QStringLiteral("推荐办卡提成"), money, QStringLiteral("cardDeductSalary"), routeText(EmpCommissionRoute{.type = 1})},
+        {QStringLiteral("推荐充值提成"), money, QStringLiteral("chargeDeductSalary"), routeText(EmpCommissionRoute{.type = 0})},
         // The signed-in employee's id is added when the row is tapped.
         {QStringLiteral("服务推荐提成"), money, QStringLiteral("sale"), routeText(RecommentBvSaleRoute{})},
     };

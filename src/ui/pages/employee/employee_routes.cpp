@@ -25,7 +25,7 @@ void registerEmployeeRoutes(RouteTable& t) {
   addRoute<EmpAddMinusRoute>(t, [](const RouteContext&, RouteValues& v) {
     v.set(QStringLiteral("title"), v.flag(QStringLiteral("add")) ? QStringLiteral("加项总额") : QStringLiteral("减项总额"));
   });
-  addRoute<EmpCommisionRoute>(t, [](const RouteContext&, RouteValues& v) {
+  addRoute<EmpCommissionRoute>(t, [](const RouteContext&, RouteValues& v) {
     v.set(QStringLiteral("title"), v.integer(QStringLiteral("type")) != 0 ? QStringLiteral("推荐办卡提成")
                                                                           : QStringLiteral("推荐充值提成"));
   });

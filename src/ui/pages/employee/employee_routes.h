@@ -12,7 +12,7 @@
 namespace tallora {
 
 class EmpAddMinusPage;
-class EmpCommisionPage;
+class EmpCommissionPage;
 class EmpOrderEditPage;
 class EmpPayRollPage;
 class EmpSellingDeductPage;
@@ -86,16 +86,16 @@ struct EmpAddMinusRoute {
 };
 
 // The card (`type` 1) or top-up (0) recommendation commissions; the row names the title.
-struct EmpCommisionRoute {
+struct EmpCommissionRoute {
   static constexpr const char* path = "/empCommision";
-  using Page = EmpCommisionPage;
+  using Page = EmpCommissionPage;
   qint64 type = 0;
   DateEntity period{};
   QString title{};
-  static QList<RouteField<EmpCommisionRoute>> keys() {
-    return {routeKey(requiredInt("type"), &EmpCommisionRoute::type), routeStepValue("title", &EmpCommisionRoute::title)};
+  static QList<RouteField<EmpCommissionRoute>> keys() {
+    return {routeKey(requiredInt("type"), &EmpCommissionRoute::type), routeStepValue("title", &EmpCommissionRoute::title)};
   }
-  static RouteObject<EmpCommisionRoute> object() { return routeObject(&EmpCommisionRoute::period); }
+  static RouteObject<EmpCommissionRoute> object() { return routeObject(&EmpCommissionRoute::period); }
 };
 
 struct EmpSellingDeductRoute {

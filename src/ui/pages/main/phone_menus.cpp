@@ -188,7 +188,7 @@ QList<QPair<QString, QList<HomeItem>>> dataSearchSections() {
       {3, "充值办卡提成", routeText(RechargeCreateCardRoute{}), "充值办卡提成查询", AllAuth::el_carc},
       {3, "推荐服务销售提成", routeText(RecommentBvSaleRoute{}), "销售提成明细", AllAuth::el_rks},
       {3, "销售提成明细", routeText(SaleLogRoute{}), "消费记录", AllAuth::el_sks, Also::nothing, "销售提成明细"},
-      {3, "商品销售提成", routeText(SellCommisionRoute{}), "商品销售提成查询", AllAuth::el_gd},
+      {3, "商品销售提成", routeText(SellCommissionRoute{}), "商品销售提成查询", AllAuth::el_gd},
       {4, "商品销售记录", routeText(SupplyConsumeRecordRoute{}), "商品销售记录查询", AllAuth::el_gc},
       {4, "商品入库查询", routeText(SupplyExpenseRoute{}), "商品入库查询", AllAuth::el_gpi},
       {5, "他店会员在我店消费记录", routeText(OtherJumpConsumeRoute{}), "他店会员在我店消费查询", AllAuth::e_fm, Also::partners},

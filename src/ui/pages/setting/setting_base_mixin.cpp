@@ -283,7 +283,7 @@ void SettingBaseMixin::build() {
   for (const TextRow& t : textRows_) t.row->setSubTitle(t.text());
   for (const GroupRow& g : groupRows_) g.row->setExpanded(*g.open);
   QList<QWidget*> rows;
-  for (const auto& item : buildBuildItem())
+  for (const auto& item : buildItems())
     if (item) collect(*item, true, rows);
   placeRows(rows);
 }

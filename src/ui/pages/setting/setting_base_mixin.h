@@ -4,7 +4,7 @@
 // the filter of a settings search, the leave guard that asks before unsaved changes are
 // dropped, and the page's own ESC handling.
 //
-// A page creates its row controls once, on `rowsHost()`, and answers `buildBuildItem()`
+// A page creates its row controls once, on `rowsHost()`, and answers `buildItems()`
 // with the rows its current values show (none for a hidden row). Every `build()` places the
 // rows it was given in that order and hides the others, so a row keeps its widget, its
 // focus and the reader's place while the page changes around it; hidden rows leave the Tab
@@ -93,7 +93,7 @@ class SettingBaseMixin : public RequestingPage {
   // What the page supplies.
   virtual QString title() const = 0;
   virtual QString key() const = 0;
-  virtual SettingItems buildBuildItem() = 0;
+  virtual SettingItems buildItems() = 0;
   // check true: whether any shown value differs from the stored one, nothing sent. check
   // false: stores and sends the changed ones, then "保存成功" and the page closes; false.
   virtual QCoro::Task<bool> saveOrUpdate(bool check = false) = 0;

@@ -135,7 +135,7 @@ void SettingBasicEditPage::initRows() {
         colours[i], [this, i] { updateColor(i); }, rowsHost()));
 }
 
-SettingItems SettingBasicEditPage::buildBuildItem() {
+SettingItems SettingBasicEditPage::buildItems() {
   auto item = [](bool on, QWidget* w) -> std::optional<SettingItem> {
     return on ? std::optional<SettingItem>(SettingItem(w)) : std::nullopt;
   };

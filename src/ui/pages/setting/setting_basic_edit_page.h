@@ -21,7 +21,7 @@ class SettingBasicEditPage : public SettingBaseMixin {
 
   QString title() const override { return QStringLiteral("基础设置"); }
   QString key() const override { return QStringLiteral("SettingBasicEditPage"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 
   // Starts editing colour row `row` (0 to 7): the text or background menu, then the picker.

@@ -186,7 +186,7 @@ void SettingCustomerNotifyEditPage::initRows() {
   birthdayTypeRow_ = addChoiceRow(std::move(btype));
 }
 
-SettingItems SettingCustomerNotifyEditPage::buildBuildItem() {
+SettingItems SettingCustomerNotifyEditPage::buildItems() {
   expirySwitch_->setValue(expiryOn_);
   birthdaySwitch_->setValue(birthdayOn_);
   SettingItems out;

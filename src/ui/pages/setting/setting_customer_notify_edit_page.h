@@ -16,7 +16,7 @@ class SettingCustomerNotifyEditPage : public SettingBaseMixin {
 
   QString title() const override { return QStringLiteral("会员通知消息设置"); }
   QString key() const override { return QStringLiteral("setting_customer_notify_edit_page"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 
   // The tip shown before a reminder or greeting switch goes on.

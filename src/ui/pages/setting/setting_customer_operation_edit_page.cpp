@@ -69,7 +69,7 @@ void SettingCustomerOperationEditPage::askPhrase() {
       QStringLiteral("设置提醒口令"), o);
 }
 
-SettingItems SettingCustomerOperationEditPage::buildBuildItem() {
+SettingItems SettingCustomerOperationEditPage::buildItems() {
   for (int i = 0; i < boxes_.size(); ++i) boxes_[i]->setValue(values_[i]);
   phraseRow_->setSubTitle(phrase_.isEmpty() ? QString() : phraseMask());
   SettingItems rows;

@@ -18,7 +18,7 @@ class SettingCustomerOperationEditPage : public SettingBaseMixin {
 
   QString title() const override { return QStringLiteral("会员操作相关设置"); }
   QString key() const override { return QStringLiteral("setting_customer_operation_edit_page"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 
   // The rows in their order: the eight check boxes, then the phrase row.

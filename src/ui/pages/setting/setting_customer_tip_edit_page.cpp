@@ -215,7 +215,7 @@ void SettingCustomerTipEditPage::initRows() {
                                    QStringLiteral("预约用户显示范围"), &showRange_))};
 }
 
-SettingItems SettingCustomerTipEditPage::buildBuildItem() {
+SettingItems SettingCustomerTipEditPage::buildItems() {
   auto item = [](bool on, QWidget* w,
                  std::vector<std::optional<SettingItem>> childs = {}) -> std::optional<SettingItem> {
     return on ? std::optional<SettingItem>(SettingItem(w, std::move(childs))) : std::nullopt;

@@ -19,7 +19,7 @@ class SettingCustomerTipEditPage : public SettingBaseMixin {
 
   QString title() const override { return QStringLiteral("会员预约设置"); }
   QString key() const override { return QStringLiteral("setting_customer_tip_edit_page"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 
   // The WeChat booking hours in the time-slot dialog.

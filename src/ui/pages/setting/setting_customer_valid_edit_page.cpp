@@ -85,7 +85,7 @@ void SettingCustomerValidEditPage::initRows() {
   }
 }
 
-SettingItems SettingCustomerValidEditPage::buildBuildItem() {
+SettingItems SettingCustomerValidEditPage::buildItems() {
   SettingItems out;
   for (QWidget* r : rows_) out.append(SettingItem(r));
   return out;

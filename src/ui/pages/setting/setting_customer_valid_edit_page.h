@@ -16,7 +16,7 @@ class SettingCustomerValidEditPage : public SettingBaseMixin {
 
   QString title() const override { return QStringLiteral("会员相关设置"); }
   QString key() const override { return QStringLiteral("setting_customer_edit_page"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 
   // The choice lists; each stored value is the index of its text in the row's list.

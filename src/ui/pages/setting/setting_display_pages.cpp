@@ -78,7 +78,7 @@ void SettingDisplayMainPage::initRows() {
   };
 }
 
-SettingItems SettingDisplayMainPage::buildBuildItem() {
+SettingItems SettingDisplayMainPage::buildItems() {
   SettingItems items;
   if (GlobalInfo::role != RoleEnum::EMPLOYEE)
     for (QWidget* r : editorRows_) items << SettingItem(r);
@@ -234,7 +234,7 @@ void SettingDisplayEditPage::initRows() {
   }
 }
 
-SettingItems SettingDisplayEditPage::buildBuildItem() {
+SettingItems SettingDisplayEditPage::buildItems() {
   SettingItems out{SettingItem(intro_)};
   if (mode_ == 3) {
     for (PhoneMainDisplayEnum e : order_)

@@ -24,7 +24,7 @@ class SettingDisplayMainPage : public SettingBaseMixin {
   explicit SettingDisplayMainPage(const SettingDisplayRoute& route = {}, QWidget* parent = nullptr);
   QString title() const override { return QStringLiteral("显示设置"); }
   QString key() const override { return QStringLiteral("setting_display_main_page"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   // Every row stores at once: nothing is left to save.
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 
@@ -50,7 +50,7 @@ class SettingDisplayEditPage : public SettingBaseMixin {
   explicit SettingDisplayEditPage(SettingDisplayEditRoute route, QWidget* parent = nullptr);
   QString title() const override;
   QString key() const override { return QStringLiteral("setting_display_edit_page"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   // check: whether anything was changed; else the mode's preference is written, "保存成功".
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 

@@ -91,7 +91,7 @@ void SettingKeyCodeEditPage::initRows() {
   });
 }
 
-SettingItems SettingKeyCodeEditPage::buildBuildItem() {
+SettingItems SettingKeyCodeEditPage::buildItems() {
   auto item = [](bool on, QWidget* w) -> std::optional<SettingItem> {
     return on ? std::optional<SettingItem>(SettingItem(w)) : std::nullopt;
   };

@@ -25,7 +25,7 @@ class SettingKeyCodeEditPage : public SettingBaseMixin {
 
   QString title() const override { return QStringLiteral("快捷键设置"); }
   QString key() const override { return QStringLiteral("setting_keycode_edit_page"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 
   // Stores the function's key, clearing (page and preference) every other function on it.

@@ -77,7 +77,7 @@ void SettingPrintEditPage::initRows() {
   testButton_->setOnPressed([this] { test(); });
 }
 
-SettingItems SettingPrintEditPage::buildBuildItem() {
+SettingItems SettingPrintEditPage::buildItems() {
   SettingItems out;
   out.append(SettingItem(choiceGroup_));
   auto shownIf = [](bool on, QWidget* w) -> std::optional<SettingItem> {

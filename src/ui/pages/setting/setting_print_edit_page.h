@@ -20,7 +20,7 @@ class SettingPrintEditPage : public SettingBaseMixin {
 
   QString title() const override { return QStringLiteral("打印相关设置"); }
   QString key() const override { return QStringLiteral("setting_print_edit_page"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 
   // The options as the screen shows them, in the receipt routine's order, for the test print.

@@ -53,7 +53,7 @@ void SettingRemoteEditPage::initRows() {
   lay->addWidget(box_);
 }
 
-SettingItems SettingRemoteEditPage::buildBuildItem() { return {SettingItem(column_)}; }
+SettingItems SettingRemoteEditPage::buildItems() { return {SettingItem(column_)}; }
 
 QCoro::Task<bool> SettingRemoteEditPage::saveOrUpdate(bool check) {
   if (SpUtil::get(Prefs::linkageEnable) != enabled_) SpUtil::set(Prefs::linkageEnable, enabled_);
@@ -88,7 +88,7 @@ void SettingOtherEditPage::initRows() {
   box_ = addCheckRow(QStringLiteral("启用联动模式，允许手机端远程连接此电脑:"), &linkage_);
 }
 
-SettingItems SettingOtherEditPage::buildBuildItem() {
+SettingItems SettingOtherEditPage::buildItems() {
   if (!allowed_) return {};
   SettingItems out;
   out.append(SettingItem(group_));

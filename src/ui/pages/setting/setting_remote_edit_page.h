@@ -22,7 +22,7 @@ class SettingRemoteEditPage : public SettingBaseMixin {
 
   QString title() const override { return QStringLiteral("联动模式设置"); }
   QString key() const override { return QStringLiteral("SettingRemoteEditPage"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   // Stores a changed choice in both passes and never reports a change, so leaving asks
   // nothing; the save pass then opens or closes the link as the choice says.
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
@@ -47,7 +47,7 @@ class SettingOtherEditPage : public SettingBaseMixin {
 
   QString title() const override { return QStringLiteral("其他设置"); }
   QString key() const override { return QStringLiteral("setting_other_edit_page"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   // No leave guard: the check pass reports nothing; "保存" writes what changed.
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 

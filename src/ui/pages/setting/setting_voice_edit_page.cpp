@@ -116,7 +116,7 @@ void SettingVoiceEditPage::initRows() {
                                    true, rowsHost());
 }
 
-SettingItems SettingVoiceEditPage::buildBuildItem() {
+SettingItems SettingVoiceEditPage::buildItems() {
   for (int i = 1; i < ttsRows_.size(); ++i) {
     const qint64 v = i == 1 ? speed_ : i == 2 ? volume_ : pitch_;
     static_cast<ClickMultipleItem*>(ttsRows_[i])->setSubTitle(QString::number(v));

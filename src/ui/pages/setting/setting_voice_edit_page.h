@@ -18,7 +18,7 @@ class SettingVoiceEditPage : public SettingBaseMixin {
 
   QString title() const override { return QStringLiteral("语音相关设置"); }
   QString key() const override { return QStringLiteral("setting_voice_edit_page"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 
   // A number input's text as a value 0 to 100; none when it is no whole number.

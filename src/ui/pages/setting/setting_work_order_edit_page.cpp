@@ -105,7 +105,7 @@ void SettingWorkOrderEditPage::initRows() {
   quickAddRow_ = addCheckRow(QStringLiteral("是否允许员工快速加钟:"), &quickAdd_);
 }
 
-SettingItems SettingWorkOrderEditPage::buildBuildItem() {
+SettingItems SettingWorkOrderEditPage::buildItems() {
   auto item = [](bool on, QWidget* w) -> std::optional<SettingItem> {
     return on ? std::optional<SettingItem>(SettingItem(w)) : std::nullopt;
   };

@@ -20,7 +20,7 @@ class SettingWorkOrderEditPage : public SettingBaseMixin {
 
   QString title() const override { return QStringLiteral("工单相关设置"); }
   QString key() const override { return QStringLiteral("setting_work_order_edit_page"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 
   TextEditController* remindField() const { return remind_; }

@@ -66,7 +66,7 @@ void SettingWxEditPage::initRows() {
                  addCheckRow(QStringLiteral("弹窗提醒:"), &kfPopup_)};
 }
 
-SettingItems SettingWxEditPage::buildBuildItem() {
+SettingItems SettingWxEditPage::buildItems() {
   auto item = [](bool on, QWidget* w) -> std::optional<SettingItem> {
     return on ? std::optional<SettingItem>(SettingItem(w)) : std::nullopt;
   };

@@ -21,7 +21,7 @@ class SettingWxEditPage : public SettingBaseMixin {
 
   QString title() const override { return QStringLiteral("微信相关设置"); }
   QString key() const override { return QStringLiteral("setting_wx_edit_page"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 
   const QString& welcome() const { return welcome_; }

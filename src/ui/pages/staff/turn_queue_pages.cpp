@@ -123,7 +123,7 @@ void TurnQueueEditPage::initRows() {
       QStringLiteral("排钟类型设置"), [this] { return typesText(); }, [this] { showAssignTypeSelectDialog(); });
 }
 
-SettingItems TurnQueueEditPage::buildBuildItem() {
+SettingItems TurnQueueEditPage::buildItems() {
   SettingItems out;
   for (QWidget* r : rows_) out.append(SettingItem(r));
   return out;

@@ -26,7 +26,7 @@ class TurnQueueEditPage : public SettingBaseMixin {
 
   QString title() const override { return QStringLiteral("排钟管理"); }
   QString key() const override { return QStringLiteral("turn_queue_edit_page"); }
-  SettingItems buildBuildItem() override;
+  SettingItems buildItems() override;
   // Sends what differs from the cache; stays open ("保存成功"); nothing changed closes it.
   QCoro::Task<bool> saveOrUpdate(bool check = false) override;
 

@@ -189,7 +189,7 @@ void BvWorkOrderEditPage::edit() {
 
 void BvWorkOrderEditPage::selectBvService() {
   pushRouteResult(
-      this, WorkOrderAddBvMutiServiceRoute{.rows = QList<AppointProEntity>()},
+      this, WorkOrderAddBvMultiServiceRoute{.rows = QList<AppointProEntity>()},
       [this](const QVariant& r) {
         rows_.append(r.value<QList<AppointProEntity>>());
         if (isAdd_) {

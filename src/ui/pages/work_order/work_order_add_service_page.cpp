@@ -175,14 +175,14 @@ void WorkOrderAddServicePage::prefill() {
       if (auto e = nextEmployee(employees_, p_.employeeId)) copy_.employee = *e;
     }
     const auto allowed = findServicesWithEmployeeId(copy_.employee ? copy_.employee->id : employeeId);
-    if (!copy_.service && !allowed.isEmpty() && !p_.mutiChoose) {
+    if (!copy_.service && !allowed.isEmpty() && !p_.multiChoose) {
       if (auto s = payloadAs<ServiceItemEntity>(allowed.first().entity)) {
         copy_.service = *s;
         copy_.duration = storeDuration(*s, times);
       }
     }
   } else {
-    if (!p_.mutiChoose && !copy_.service && !services_.isEmpty()) {
+    if (!p_.multiChoose && !copy_.service && !services_.isEmpty()) {
       if (auto s = payloadAs<ServiceItemEntity>(services_.first().entity)) {
         copy_.service = *s;
         copy_.duration = storeDuration(*s, times);
@@ -213,7 +213,7 @@ void WorkOrderAddServicePage::prefill() {
   if (copy_.room) place_.room = *copy_.room;
   if (copy_.bed) place_.bed = *copy_.bed;
   if (copy_.saler) saler_ = *copy_.saler;
-  if (p_.mutiChoose) {
+  if (p_.multiChoose) {
     if (copy_.service && copy_.service->id) serviceIds_ = {*copy_.service->id};
     employeeIds_ = {copy_.employee ? copy_.employee->id.value_or(0) : 0};
   }
@@ -232,7 +232,7 @@ void WorkOrderAddServicePage::refresh() {
   employeeAfter_->setVisible(!staffFirst_ && !addedTimeMode());
   token_->setContent(tokenText_);
   token_->setVisible(p_.roomAdd);
-  serviceRow_->setContent(p_.mutiChoose ? getMultipleServices()
+  serviceRow_->setContent(p_.multiChoose ? getMultipleServices()
                                         : (service_ && !serviceText_.isEmpty() ? serviceText_ : pick));
   assignRow_->setContent(assignType_ ? enumTitle(*assignType_) : pick);
   assignRow_->setVisible(!addedTimeMode());
@@ -242,7 +242,7 @@ void WorkOrderAddServicePage::refresh() {
   bedRow_->setVisible(!addedTimeMode() && beds);
   salerRow_->setContent(saler_ ? saler_->item.value_or(saler_->getReferItem()) : none);
   salerRow_->setVisible(promote_);
-  duration_->setEnabled(!p_.mutiChoose || serviceIds_.size() == 1);
+  duration_->setEnabled(!p_.multiChoose || serviceIds_.size() == 1);
 }
 
 // ---- the eligibility rules ----
@@ -250,7 +250,7 @@ void WorkOrderAddServicePage::refresh() {
 QList<ObjectItemEntity> WorkOrderAddServicePage::findServicesWithEmployeeId(std::optional<qint64> employeeId) const {
   if (!employeeId || *employeeId <= 0) return services_;
   QList<ObjectItemEntity> out;
-  if (!p_.mutiChoose) {
+  if (!p_.multiChoose) {
     const EmployeeItemEntity* e = cachedEmployee(employeeId);
     const QList<qint64> bound = e ? e->findBindServiceIds() : QList<qint64>();
     if (bound.isEmpty()) return services_;
@@ -277,7 +277,7 @@ QList<ObjectItemEntity> WorkOrderAddServicePage::findServicesWithEmployeeId(std:
 QList<ObjectItemEntity> WorkOrderAddServicePage::findEmployeesWithServiceId(std::optional<qint64> serviceId) const {
   if (!serviceId || *serviceId <= 0) return employees_;
   QList<qint64> ids;
-  if (p_.mutiChoose) {
+  if (p_.multiChoose) {
     ids = serviceIds_;
   } else {
     if (!findService(GlobalInfo::store_services, serviceId)) return employees_;
@@ -315,7 +315,7 @@ void WorkOrderAddServicePage::keepOrFirstEmployee(const QList<ObjectItemEntity>&
 }
 
 void WorkOrderAddServicePage::onTapSelectService() {
-  if (p_.mutiChoose) {
+  if (p_.multiChoose) {
     QList<ObjectItemEntity> entries;
     if (staffFirst_) {
       entries = findServicesWithEmployeeId(1);
@@ -354,7 +354,7 @@ void WorkOrderAddServicePage::onTapSelectService() {
 }
 
 void WorkOrderAddServicePage::onTapSelectServiceEmployee() {
-  if (p_.mutiChoose) {
+  if (p_.multiChoose) {
     QList<ObjectItemEntity> entries;
     if (staffFirst_) {
       serviceIds_.clear();  // also when the picker is closed without a choice
@@ -363,7 +363,7 @@ void WorkOrderAddServicePage::onTapSelectServiceEmployee() {
     } else {
       entries = findEmployeesWithServiceId(1);
     }
-    DialogSelectUtils::showQueueEmployeeWithMutiSelectDialog(entries, this, [this](const EmployeeItemEntity& e) {
+    DialogSelectUtils::showQueueEmployeeWithMultiSelectDialog(entries, this, [this](const EmployeeItemEntity& e) {
       setEmployee(e, e.item.value_or(QString()));
       employeeIds_ = {e.id.value_or(0)};
       refresh();
@@ -433,7 +433,7 @@ void WorkOrderAddServicePage::updateDuration() {
   if (!count_ || !duration_) return;
   const double times = count_->doubleValue();
   qint64 minutes = 0;
-  if (p_.mutiChoose) {
+  if (p_.multiChoose) {
     for (qint64 id : serviceIds_) minutes += durationOf(id, times);
   } else {
     minutes = durationOf(service_ ? service_->id : std::nullopt, times);
@@ -458,8 +458,9 @@ QString WorkOrderAddServicePage::getMultipleServices() const {
 std::optional<QString> WorkOrderAddServicePage::refusal(double times) const {
   if (!(times > 0)) return QStringLiteral("请选择服务次数");
   if (p_.onceCardReservation) {
-    const auto sid = service_ ? service_->id : std::nullopt;
-    const auto copySid = copy_.service ? copy_.service->id : std::nullopt;
+    std::optional<qint64> sid, copySid;
+    if (service_) sid = service_->id;
+    if (copy_.service) copySid = copy_.service->id;
     if (sid != copySid || std::abs(times - copy_.serviceCount) > 0.01)
       return QStringLiteral(
           "当前预约为次卡用户的已支付预约，请保证工单中的服务项目以及次数和预约中的一致，否则无法进行后续核销操作!"
@@ -468,7 +469,7 @@ std::optional<QString> WorkOrderAddServicePage::refusal(double times) const {
   if (!employee_) return QStringLiteral("请选择服务人员");
   if (!assignType_) return QStringLiteral("请选择排钟方式");
   if (duration_->intValue() <= 0) return QStringLiteral("服务时长必须大于等于1分钟");
-  if (p_.mutiChoose && serviceIds_.isEmpty()) return QStringLiteral("请选择服务");
+  if (p_.multiChoose && serviceIds_.isEmpty()) return QStringLiteral("请选择服务");
   return std::nullopt;
 }
 
@@ -478,7 +479,7 @@ void WorkOrderAddServicePage::save() {
     Toast::show(*refused);
     return;
   }
-  if (p_.mutiChoose) {
+  if (p_.multiChoose) {
     list_.clear();
     for (qint64 id : serviceIds_) {
       const ServiceItemEntity* s = findService(GlobalInfo::store_services, id);

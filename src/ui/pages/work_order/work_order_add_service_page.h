@@ -25,7 +25,7 @@ class WorkOrderAddServicePage : public LinePage {
   ~WorkOrderAddServicePage() override;
 
   bool addedTimeMode() const { return p_.isAdd || p_.changeAdd; }
-  bool multiChoose() const { return p_.mutiChoose; }
+  bool multiChoose() const { return p_.multiChoose; }
   const WorkOrderDetailEntity& workingCopy() const { return copy_; }
   const QList<ObjectItemEntity>& offeredEmployees() const { return employees_; }
   QList<qint64> chosenServiceIds() const { return serviceIds_; }

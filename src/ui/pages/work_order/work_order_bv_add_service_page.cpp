@@ -83,7 +83,7 @@ void WorkOrderBvAddServicePage::initState() {
     onTapSelectServiceCount();
   });
   fl->addWidget(countField_);
-  employeeRow_ = addClick(QStringLiteral("服务人员"), [this] { onMutiTapSelectServiceEmployee(); });
+  employeeRow_ = addClick(QStringLiteral("服务人员"), [this] { onMultiTapSelectServiceEmployee(); });
   assignRow_ = addClick(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
   roomRow_ = addClick(QStringLiteral("房间号"), [this] { onTapSelectRoom(); });
   bedRow_ = addClick(QStringLiteral("床位"), [this] { onTapSelectBed(); });
@@ -211,7 +211,7 @@ void WorkOrderBvAddServicePage::onTapSelectService() {
       });
 }
 
-void WorkOrderBvAddServicePage::onMutiTapSelectServiceEmployee() {
+void WorkOrderBvAddServicePage::onMultiTapSelectServiceEmployee() {
   formatChooseEmployee();
   for (ObjectItemEntity& e : offered_) e.entity = e.id && employeeIds_.contains(*e.id);
   DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(

@@ -38,7 +38,7 @@ class WorkOrderBvAddServicePage : public LinePage {
 
   void getSexual();
   void onTapSelectService();
-  void onMutiTapSelectServiceEmployee();
+  void onMultiTapSelectServiceEmployee();
   void onTapSelectServiceCount();
   void onTapSelectAssignType();
   void onTapSelectRoom();

@@ -15,11 +15,11 @@ namespace tallora {
 
 namespace {
 
-void bvMutiTick(ObjectItemEntity& e, bool on) { e.entity = on; }
+void bvMultiTick(ObjectItemEntity& e, bool on) { e.entity = on; }
 
 }  // namespace
 
-WorkOrderBvMutiAddServicePage::WorkOrderBvMutiAddServicePage(WorkOrderAddBvMutiServiceRoute route, QWidget* parent)
+WorkOrderBvMutiAddServicePage::WorkOrderBvMutiAddServicePage(WorkOrderAddBvMultiServiceRoute route, QWidget* parent)
     : LinePage(parent), action_(route.action) {}
 
 WorkOrderBvMutiAddServicePage::~WorkOrderBvMutiAddServicePage() = default;
@@ -28,7 +28,7 @@ void WorkOrderBvMutiAddServicePage::initState() {
   LinePage::initState();
   for (const ServiceItemEntity& s : GlobalInfo::store_services) {
     ObjectItemEntity e(s.id, s.item.value_or(QString()), s.py.value_or(QString()));
-    bvMutiTick(e, false);
+    bvMultiTick(e, false);
     services_.append(e);
   }
   character_ = field(QStringLiteral("character"), QStringLiteral("项目拼音首字母"));
@@ -49,7 +49,7 @@ void WorkOrderBvMutiAddServicePage::initState() {
     onTapSelectServiceCount();
   });
   fl->addWidget(countField_);
-  employeeRow_ = addClick(QStringLiteral("服务人员"), [this] { onMutiTapSelectServiceEmployee(); });
+  employeeRow_ = addClick(QStringLiteral("服务人员"), [this] { onMultiTapSelectServiceEmployee(); });
   assignRow_ = addClick(QStringLiteral("排钟方式"), [this] { onTapSelectAssignType(); });
   endForm(action_ == PageMode::kAdd ? QStringLiteral("添加服务") : QStringLiteral("编辑服务"));
   refresh();
@@ -70,11 +70,11 @@ QList<ObjectItemEntity> WorkOrderBvMutiAddServicePage::tickedServices() const { 
 void WorkOrderBvMutiAddServicePage::add(const EmployeeItemEntity& e) {
   if (sexId_ != 0 && (!e.gender || enumIndex(*e.gender) != sexId_)) return;
   ObjectItemEntity entry(e.id, e.item.value_or(QString()), e.sn.value_or(QString()));
-  bvMutiTick(entry, false);
+  bvMultiTick(entry, false);
   employees_.append(entry);
 }
 
-void WorkOrderBvMutiAddServicePage::getMutiEmps1() {
+void WorkOrderBvMutiAddServicePage::getMultiEmps1() {
   employees_.clear();
   const QList<qint64> chosen = line_picks::tickedIds(services_);
   for (const EmployeeItemEntity& q : GlobalInfo::queueEmployees) {
@@ -88,7 +88,7 @@ void WorkOrderBvMutiAddServicePage::getMutiEmps1() {
   }
 }
 
-void WorkOrderBvMutiAddServicePage::getMutiEmps() {
+void WorkOrderBvMutiAddServicePage::getMultiEmps() {
   employees_.clear();
   // The queue records carry no bound services or gender: the employee cache's are kept on them.
   for (EmployeeItemEntity& q : GlobalInfo::queueEmployees)
@@ -126,17 +126,17 @@ void WorkOrderBvMutiAddServicePage::onCharacters(const QString& text) {
   QStringList parts;
   for (const QString& p : text.split(QLatin1Char('+')))
     if (!parts.contains(p)) parts << p;
-  for (ObjectItemEntity& s : services_) bvMutiTick(s, false);
+  for (ObjectItemEntity& s : services_) bvMultiTick(s, false);
   for (const QString& p : parts)
     for (ObjectItemEntity& s : services_)
       if (s.description.value_or(QString()) == p) {
-        bvMutiTick(s, true);
+        bvMultiTick(s, true);
         break;
       }
   if (!tickedServices().isEmpty())
-    getMutiEmps1();
+    getMultiEmps1();
   else
-    getMutiEmps();
+    getMultiEmps();
   clearEmployees();
   refresh();
 }
@@ -144,7 +144,7 @@ void WorkOrderBvMutiAddServicePage::onCharacters(const QString& text) {
 void WorkOrderBvMutiAddServicePage::onSerials(const QString& text) {
   if (quiet_) return;
   const QStringList parts = text.split(QLatin1Char('+'));
-  for (ObjectItemEntity& e : employees_) bvMutiTick(e, parts.contains(e.description.value_or(QString())));
+  for (ObjectItemEntity& e : employees_) bvMultiTick(e, parts.contains(e.description.value_or(QString())));
   employeeText_ = line_picks::tickedTexts(employees_, false).join(QStringLiteral("，"));
   refresh();
 }
@@ -157,7 +157,7 @@ void WorkOrderBvMutiAddServicePage::onTapSelectService() {
         // From now on the page offers only the services chosen here.
         services_ = ticked;
         line_picks::tickAll(services_);
-        getMutiEmps1();
+        getMultiEmps1();
         clearEmployees();
         quiet_ = true;
         characterField_->updateText(line_picks::tickedTexts(services_, true).join(QLatin1Char('+')));
@@ -170,13 +170,13 @@ void WorkOrderBvMutiAddServicePage::getSexual() {
   DateSearchDialog::chooseSexual(this, [this](const ObjectItemEntity& row) {
     sexText_ = row.item.value_or(QString());
     sexId_ = row.id.value_or(0);
-    getMutiEmps1();
+    getMultiEmps1();
     clearEmployees();
     refresh();
   });
 }
 
-void WorkOrderBvMutiAddServicePage::onMutiTapSelectServiceEmployee() {
+void WorkOrderBvMutiAddServicePage::onMultiTapSelectServiceEmployee() {
   DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
       this, QStringLiteral("选择技师"), employees_, [this](const QList<ObjectItemEntity>& ticked) {
         employees_ = ticked;

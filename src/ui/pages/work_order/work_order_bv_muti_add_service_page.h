@@ -1,6 +1,6 @@
 #pragma once
 
-// The chain edition's service rows of a pre-assignment (WorkOrderAddBvMutiServiceRoute):
+// The chain edition's service rows of a pre-assignment (WorkOrderAddBvMultiServiceRoute):
 // one or more services, each done by one or more employees, typed as pinyin initials and
 // work numbers joined by "+" or picked; the employees offered are the turn queue's of the
 // chosen sex bound to every chosen service (or to none). It closes with one booked service
@@ -22,7 +22,7 @@ class TextFieldItem;
 class WorkOrderBvMutiAddServicePage : public LinePage {
   Q_OBJECT
  public:
-  explicit WorkOrderBvMutiAddServicePage(WorkOrderAddBvMutiServiceRoute route, QWidget* parent = nullptr);
+  explicit WorkOrderBvMutiAddServicePage(WorkOrderAddBvMultiServiceRoute route, QWidget* parent = nullptr);
   ~WorkOrderBvMutiAddServicePage() override;
 
   const QList<ObjectItemEntity>& services() const { return services_; }
@@ -33,7 +33,7 @@ class WorkOrderBvMutiAddServicePage : public LinePage {
 
   void onTapSelectService();
   void getSexual();
-  void onMutiTapSelectServiceEmployee();
+  void onMultiTapSelectServiceEmployee();
   void onTapSelectServiceCount();
   void onTapSelectAssignType();
   void save() override;
@@ -44,8 +44,8 @@ class WorkOrderBvMutiAddServicePage : public LinePage {
  private:
   QList<ObjectItemEntity> tickedServices() const;
   void add(const EmployeeItemEntity& e);
-  void getMutiEmps();
-  void getMutiEmps1();
+  void getMultiEmps();
+  void getMultiEmps1();
   void onCharacters(const QString& text);
   void onSerials(const QString& text);
   void clearEmployees();

@@ -411,7 +411,7 @@ void WorkOrderEditPage::selectService() {
                                        .fromReserve = params_.fromReserve,
                                        .addService = true,
                                        .create = openedAsNew_,
-                                       .mutiChoose = multi};
+                                       .multiChoose = multi};
   pushRouteResult(
       this, route,
       [this](const QVariant& r) {

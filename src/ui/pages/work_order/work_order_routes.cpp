@@ -64,7 +64,7 @@ void registerWorkOrderRoutes(RouteTable& t) {
   addRoute<ReserveAddServiceRoute>(t);
   addRoute<WorkOrderAddServiceRoute>(t, workOrderServiceRows);
   addRoute<WorkOrderAddBvServiceRoute>(t);
-  addRoute<WorkOrderAddBvMutiServiceRoute>(t);
+  addRoute<WorkOrderAddBvMultiServiceRoute>(t);
   addRoute<WorkOrderAddGoodsRoute>(t);
   addRoute<WorkOrderMainRoute>(t);
 }

@@ -90,7 +90,7 @@ struct WorkOrderAddServiceRoute {
   bool changeAdd = false;
   bool addService = false;
   bool create = false;
-  bool mutiChoose = false;
+  bool multiChoose = false;
   bool onceCardReservation = false;
   bool roomAdd = false;
   WorkOrderDetailEntity row{};
@@ -105,7 +105,7 @@ struct WorkOrderAddServiceRoute {
             routeKey(jsonBool("changeAdd"), &R::changeAdd),
             routeKey(jsonBool("addService"), &R::addService),
             routeKey(jsonBool("create"), &R::create),
-            routeKey(jsonBool("mutiChoose"), &R::mutiChoose),
+            routeKey(jsonBool("mutiChoose"), &R::multiChoose),
             routeKey(strictJsonBool("onceCardReservation"), &R::onceCardReservation),
             routeKey(jsonBool("roomAdd"), &R::roomAdd),
             routeStepValue("list", &R::list)};
@@ -130,16 +130,16 @@ struct WorkOrderAddBvServiceRoute {
 
 // The chain edition's service rows of a pre-assignment; they come back as the page's result,
 // and a list passed along is not needed (none when none is passed).
-struct WorkOrderAddBvMutiServiceRoute {
+struct WorkOrderAddBvMultiServiceRoute {
   static constexpr const char* path = "/WorkOrderAddBvMutiService";
   using Page = WorkOrderBvMutiAddServicePage;
   PageMode action = PageMode::kAdd;
   std::optional<QList<AppointProEntity>> rows{};
-  static QList<RouteField<WorkOrderAddBvMutiServiceRoute>> keys() {
-    return {routeKey("action", &WorkOrderAddBvMutiServiceRoute::action)};
+  static QList<RouteField<WorkOrderAddBvMultiServiceRoute>> keys() {
+    return {routeKey("action", &WorkOrderAddBvMultiServiceRoute::action)};
   }
-  static RouteObject<WorkOrderAddBvMutiServiceRoute> object() {
-    return routeObject(&WorkOrderAddBvMutiServiceRoute::rows, listOrNone<AppointProEntity>());
+  static RouteObject<WorkOrderAddBvMultiServiceRoute> object() {
+    return routeObject(&WorkOrderAddBvMultiServiceRoute::rows, listOrNone<AppointProEntity>());
   }
 };
 

@@ -58,7 +58,7 @@ void BvQueueStateUpdatePage::initState() {
   so.onChanged = [this](const QString& t) { onSerialChanged(t); };
   serialRow_ = new TextFieldItem(serial_, so);
   fl->addWidget(serialRow_);
-  employeesRow_ = new ClickItem(QStringLiteral("调整员工："), kChoose, [this] { onMutiTapSelectServiceEmployee(); });
+  employeesRow_ = new ClickItem(QStringLiteral("调整员工："), kChoose, [this] { onMultiTapSelectServiceEmployee(); });
   fl->addWidget(employeesRow_);
   shiftRow_ = new ClickItem(QStringLiteral("班次："), shiftLabel_, [this] { onTapSelectShift(); });
   fl->addWidget(shiftRow_);
@@ -74,7 +74,7 @@ void BvQueueStateUpdatePage::initState() {
   fl->addWidget(move);
   // Moving the group rearranges the queue: only with the right to do so.
   move->setVisible(mayMove());
-  statesRow_ = new ClickItem(QStringLiteral("当班状态："), kChoose, [this] { onMutiTapSelectWorkState(); });
+  statesRow_ = new ClickItem(QStringLiteral("当班状态："), kChoose, [this] { onMultiTapSelectWorkState(); });
   fl->addWidget(statesRow_);
   ClickItem::Options co;
   co.centerAlign = true;
@@ -162,7 +162,7 @@ void BvQueueStateUpdatePage::setStates(const QList<ObjectItemEntity>& ticked) {
   refresh();
 }
 
-void BvQueueStateUpdatePage::onMutiTapSelectServiceEmployee() {
+void BvQueueStateUpdatePage::onMultiTapSelectServiceEmployee() {
   DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
       this, QStringLiteral("选择技师"), employees_, [this](const QList<ObjectItemEntity>& on) { setTicked(on); });
 }
@@ -181,7 +181,7 @@ void BvQueueStateUpdatePage::onTapSelectPosition() {
   DateSearchDialog::showPosition(this, [this](const ObjectItemEntity& row) { setPosition(row); });
 }
 
-void BvQueueStateUpdatePage::onMutiTapSelectWorkState() {
+void BvQueueStateUpdatePage::onMultiTapSelectWorkState() {
   DialogSelectUtils::showOrderListSelectWithCheckBoxDialog(
       this, QStringLiteral("当班状态"), states_, [this](const QList<ObjectItemEntity>& on) { setStates(on); });
 }

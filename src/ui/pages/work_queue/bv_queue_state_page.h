@@ -51,11 +51,11 @@ class BvQueueStateUpdatePage : public BasePage {
   void setPosition(const ObjectItemEntity& position);
   void setStates(const QList<ObjectItemEntity>& ticked);
 
-  void onMutiTapSelectServiceEmployee();
+  void onMultiTapSelectServiceEmployee();
   void onTapSelectShift();
   void onTapSelectTarget();
   void onTapSelectPosition();
-  void onMutiTapSelectWorkState();
+  void onMultiTapSelectWorkState();
   // The plan; a move only with the right to rearrange the queue.
   QList<EmployeeItemEntity> qemps() const;
   static bool mayMove();

@@ -91,7 +91,7 @@ TEST_F(SaleCommissionPagesTest, TheDetailAsksForOneEmployeesPeriodAndShowsEachLi
   DateEntity range;
   range.start = 1709233200000;  // 2024-03-01 03:00
   range.end = 1711911600000;    // 2024-04-01 03:00
-  auto* page = open<SupplySellCommissionDetailPage>(SellCommisionDetailRoute{.employeeid = 7, .range = range});
+  auto* page = open<SupplySellCommissionDetailPage>(SellCommissionDetailRoute{.employeeid = 7, .range = range});
   ASSERT_TRUE(waitFor([&] { return page->provider.size() == 2; }));
   const RecordedRequest r = server.requestsTo(url).first();
   EXPECT_EQ(r.field("employeeId"), "7");
@@ -116,7 +116,7 @@ TEST_F(SaleCommissionPagesTest, TheSummaryListsOldestFirstAndHandsItsBoundsToThe
   PageRecorder recorder({"SupplySellCommissionDetailPage"});
   page->onTapEdit(*page->rowAt(0), 0);
   ASSERT_EQ(recorder.opened.size(), 1);
-  EXPECT_EQ(routeFrom<SellCommisionDetailRoute>(recorder.opened.first().values).employeeid, 7);
+  EXPECT_EQ(routeFrom<SellCommissionDetailRoute>(recorder.opened.first().values).employeeid, 7);
   const DateEntity handed = recorder.opened.first().values.args<DateEntity>();
   EXPECT_EQ(handed.start, today.value(0));
   EXPECT_EQ(handed.end, today.value(1));

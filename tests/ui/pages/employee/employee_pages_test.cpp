@@ -285,7 +285,7 @@ TEST_F(EmployeePagesTest, HerItemsAndCommissionsAskForHerPeriodAndShowHerRows) {
        {{"add", "true"}, {"start", "1000"}, {"end", "2000"}, {"employeeid", "4"}, {"page", "1"}},
        u("加项总额"), u("匿名")},
       {"api/commission/querylist.do",
-       [&] { return open<EmpCommisionPage>(EmpCommisionRoute{.type = 1, .period = period}); },
+       [&] { return open<EmpCommissionPage>(EmpCommissionRoute{.type = 1, .period = period}); },
        Json{{"id", 2}, {"cdate", 1500}},
        {{"referid", "4"}, {"page", "1"}},
        u("推荐办卡提成"), u("匿名会员")},

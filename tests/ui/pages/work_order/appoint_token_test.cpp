@@ -293,7 +293,7 @@ TEST_F(AppointTokenTest, ChangeModeKeepsTheRoomAndSavesAddedServicesAtOnce) {
 
   page->selectBvService();
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 2; }));
-  EXPECT_EQ(routeFrom<WorkOrderAddBvMutiServiceRoute>(pages.opened[1].values).action, PageMode::kAdd);
+  EXPECT_EQ(routeFrom<WorkOrderAddBvMultiServiceRoute>(pages.opened[1].values).action, PageMode::kAdd);
   AppointProEntity added;
   added.projectId = 1;
   added.projectName = u("足疗");
@@ -392,6 +392,6 @@ TEST_F(AppointTokenTest, TabAndSpaceFromTheTitleOpenTheServicesToAdd) {
   EXPECT_EQ(QApplication::focusWidget()->accessibleName(), u("添加服务"));
   pressKey(Qt::Key_Space);
   ASSERT_TRUE(waitFor([&] { return pages.opened.size() == 1; }));
-  EXPECT_EQ(routeFrom<WorkOrderAddBvMutiServiceRoute>(pages.opened[0].values).action, PageMode::kAdd);
+  EXPECT_EQ(routeFrom<WorkOrderAddBvMultiServiceRoute>(pages.opened[0].values).action, PageMode::kAdd);
   (void)page;
 }

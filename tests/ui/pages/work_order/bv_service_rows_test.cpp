@@ -96,7 +96,7 @@ class BvServiceRowsTest : public StorePageFixture {
 
 TEST_F(BvServiceRowsTest, InitialsAndWorkNumbersMakeOneRowPerServiceAndEmployee) {
   QVariant result;
-  auto* page = push(new WorkOrderBvMutiAddServicePage(WorkOrderAddBvMutiServiceRoute{}), [&](const QVariant& r) { result = r; });
+  auto* page = push(new WorkOrderBvMutiAddServicePage(WorkOrderAddBvMultiServiceRoute{}), [&](const QVariant& r) { result = r; });
   page->save();
   EXPECT_EQ(toast(), u("请选择服务项目"));
 
@@ -137,7 +137,7 @@ TEST_F(BvServiceRowsTest, InitialsAndWorkNumbersMakeOneRowPerServiceAndEmployee)
 }
 
 TEST_F(BvServiceRowsTest, TheSexAndThePickerNarrowTheOffer) {
-  auto* page = push(new WorkOrderBvMutiAddServicePage(WorkOrderAddBvMutiServiceRoute{.action = PageMode::kEditing}));
+  auto* page = push(new WorkOrderBvMutiAddServicePage(WorkOrderAddBvMultiServiceRoute{.action = PageMode::kEditing}));
   // Typing initials reads the bound services and genders into the queue records.
   bvRowsType(page, page->character(), QStringLiteral("q"));
   EXPECT_EQ(page->employees().size(), 4);

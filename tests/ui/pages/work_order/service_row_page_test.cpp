@@ -95,7 +95,7 @@ TEST_F(ServiceRowPageTest, ANewRowGoesToTheEmployeeAfterTheLastOneWithTheService
 TEST_F(ServiceRowPageTest, SeveralServicesAtOnceMakeOneRowEachWithItsOwnDuration) {
   WorkOrderAddServiceRoute p;
   p.addService = true;
-  p.mutiChoose = true;
+  p.multiChoose = true;
   auto* page = open(p);
   page->save();
   ASSERT_FALSE(result.isValid());  // nothing chosen yet ("请选择服务")

@@ -56,7 +56,8 @@ void CardInfoOps::build(CardRows& rows) {
 void CardInfoOps::buildFinance(CardRows& rows) {
   const CustomerEntity& m = member();
   auto money = [](const std::optional<Money>& v) { return doubleEx::toMoney(v); };
-  const std::optional<CardType> kind = m.grade ? m.grade->cardType : std::nullopt;
+  std::optional<CardType> kind;
+  if (m.grade) kind = m.grade->cardType;
   if (kind == CardType::ONCE_CARD) {
     rows.value(s("剩余次数"), m.getOnceCardInfoDescriptionWithDetail(), 0);
     return;
