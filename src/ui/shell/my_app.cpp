@@ -22,6 +22,7 @@
 #include "ui/shell/key_options.h"
 #include "ui/shell/routers/routes.h"
 #include "ui/shell/text_size_provider.h"
+#include "ui/shell/ui_face.h"
 #include "ui/shell/window_manager.h"
 #include "ui/widgets/base_scaffold.h"
 #include "ui/widgets/navigator.h"
@@ -147,6 +148,8 @@ void MyApp::build(WindowManager& windowManager) {
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qtTranslator);
   ThemeProvider::instance().rebuild();
+  // Before the text scale, which scales the face's own font.
+  applyChineseUiFace();
   TextSizeProvider::instance().apply();
   if (Navigator* nav = windowManager.window() ? windowManager.window()->navigator() : nullptr)
     nav->setRootPage(new LoginPage(LoginRoute{}));

@@ -9,6 +9,7 @@
 #include "ui/shell/client_startup.h"
 #include "ui/shell/my_app.h"
 #include "ui/shell/text_size_provider.h"
+#include "ui/shell/ui_face.h"
 #include "ui/widgets/focus_text.h"
 #include "ui/widgets/keyboard_visibility_manager.h"
 #include "ui/widgets/toast.h"
@@ -54,6 +55,32 @@ TEST(TextScale, ChangesApplyAtOnceAndCodeFourLeavesTheSystemFont) {
   p.setTextScale(1);
   EXPECT_EQ(QApplication::font().pointSizeF(), system.pointSizeF());
   QObject::disconnect(conn);
+}
+
+TEST(ChineseUiFace, TheFirstInstalledFaceTakesTheFontAndNoneLeavesItAsItWas) {
+  QFont base(QStringLiteral("Sans Serif"));
+  base.setPixelSize(13);
+  base.setBold(true);
+  struct Case {
+    QStringList installed;
+    QString family;  // empty: the base font unchanged
+  } cases[] = {
+      {{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")}, QStringLiteral("Noto Sans CJK SC")},
+      {{QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Microsoft YaHei")}, QStringLiteral("Microsoft YaHei")},
+      {{QStringLiteral("DejaVu Sans")}, QString()},
+      {{}, QString()},
+  };
+  for (const Case& c : cases) {
+    const QFont f = inChineseUiFace(base, [&](const QString& face) { return c.installed.contains(face); });
+    if (c.family.isEmpty()) {
+      EXPECT_EQ(f, base) << c.installed.join(',').toStdString();
+      continue;
+    }
+    EXPECT_EQ(f.families(), QStringList{c.family});
+    // The size and weight are the base's: the text scale works on them.
+    EXPECT_EQ(f.pixelSize(), 13);
+    EXPECT_TRUE(f.bold());
+  }
 }
 
 TEST(Lifecycle, DetachRunsTheReleaseOnceAndSwallowsItsFailure) {
