@@ -3,11 +3,13 @@
 // worker and hands only the finished records back. The time reported is the UI thread's
 // CPU time (an event loop waiting for the worker costs none); `wall_ms` is the time until
 // the records are in the UI thread's hands. The goal: the helper's UI time stays within 5 ms.
+// Then the time the UI thread spends dropping those records, freed there or on a worker.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QThreadPool>
 #include <ctime>
 #include <functional>
 
@@ -15,6 +17,7 @@
 
 #include "core/entity/zelto/customer_entity.h"
 #include "core/net/dio_utils.h"
+#include "core/utils/free_later.h"
 #include "member_answer.h"
 
 using namespace tallora;
@@ -92,7 +95,33 @@ void BM_DecodeThroughRequestHelper(benchmark::State& state) {
   });
 }
 
+// The UI thread's CPU time to drop the 20,000 records a page held: freed where they are, or
+// handed to a worker (`freeLater`, as a list page's rows go). Each iteration decodes anew
+// outside the time; `wall_ms` of the worker's road is the time until they are all freed.
+void dropRecords(benchmark::State& state, bool onWorker) {
+  const QByteArray& body = answer();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const Json json = parseJsonLenient(std::string_view(body.constData(), static_cast<size_t>(body.size())));
+    QList<CustomerEntity> rows = *BaseEntity<CustomerEntity>::decode(json).items;
+    state.ResumeTiming();
+    const double cpu0 = threadCpuSeconds();
+    if (onWorker)
+      freeLater(rows);
+    else
+      rows = QList<CustomerEntity>();
+    state.SetIterationTime(threadCpuSeconds() - cpu0);
+    QThreadPool::globalInstance()->waitForDone();
+  }
+}
+
+void BM_DropRecordsOnUiThread(benchmark::State& state) { dropRecords(state, false); }
+void BM_DropRecordsThroughFreeLater(benchmark::State& state) { dropRecords(state, true); }
+
 }  // namespace
+
+BENCHMARK(BM_DropRecordsOnUiThread)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DropRecordsThroughFreeLater)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Few iterations: each holds a whole decode, and manual time would otherwise ask for hundreds.
 BENCHMARK(BM_DecodeOnUiThread)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

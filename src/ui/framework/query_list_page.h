@@ -36,6 +36,7 @@
 #include <variant>
 
 #include "core/entity/object_item.h"
+#include "core/utils/free_later.h"
 #include "ui/framework/base_list_item.h"
 #include "ui/framework/base_list_page.h"
 #include "ui/framework/data_export.h"
@@ -146,6 +147,7 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
     compose();
     if (list_.startCriteria) this->criteria = list_.startCriteria;
   }
+  ~QueryListPresenter() override { freeLater(received_); }
 
   // What a search changes, to be put back when it fails.
   struct SearchState {
@@ -232,6 +234,7 @@ class QueryListPresenter : public BaseListPagePresenter<ListIMvpView<T>, T> {
         !envelope || !envelope->page || ListPagePresenterBase::isFirstPage(envelope->page->page.value_or(1));
     QList<T> rows = envelope && envelope->items ? *envelope->items : QList<T>();
     if (first) {
+      freeLater(received_);
       received_ = rows;
       if (!envelope) envelope.emplace();
       envelope->items = list_.regroup(received_, period_);

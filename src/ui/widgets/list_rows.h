@@ -21,8 +21,10 @@
 #include <QObject>
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 #include "core/entity/base_item_entity.h"
+#include "core/utils/free_later.h"
 
 namespace tallora {
 
@@ -61,6 +63,8 @@ class ListRows final : public RowList {
  public:
   using Row = T;
   using RowList::RowList;
+  // A long list of rows goes on a worker, as a reset's old rows do.
+  ~ListRows() override { freeLater(rows_); }
 
   // ---- reading ----
   int size() const override { return static_cast<int>(rows_.size()); }
@@ -75,10 +79,11 @@ class ListRows final : public RowList {
 
   // ---- changing: each call sends one notification; an index outside the rows changes
   // nothing and sends none ----
-  // All rows replaced (also by none).
+  // All rows replaced (also by none); a long list of the old ones is freed on a worker.
   void reset(QList<T> rows) {
-    rows_ = std::move(rows);
+    QList<T> old = std::exchange(rows_, std::move(rows));
     Q_EMIT changed({RowsChange::Kind::reset, 0, size()});
+    freeLater(old);
   }
   void clear() { reset({}); }
   void append(const T& row) { insert(size(), QList<T>{row}); }

@@ -4,6 +4,10 @@
 #include "list_fixture.h"
 #include "ui/widgets/list_rows.h"
 
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
+
 namespace tallora::test {
 namespace {
 
@@ -101,6 +105,41 @@ class RowsOwner : public ListPageTest {
 
   QList<RowsChange> heard;
 };
+
+// A row that counts its copies freed off the thread that made it.
+struct CountedMember : Member {
+  std::atomic<int>* elsewhere = nullptr;
+  Qt::HANDLE home = QThread::currentThreadId();
+  ~CountedMember() override {
+    if (elsewhere && QThread::currentThreadId() != home) ++*elsewhere;
+  }
+};
+
+TEST(ListRows, LongOldRowsAreFreedOnAWorkerAsAResetOrTheListEnds) {
+  std::atomic<int> elsewhere{0};
+  const auto rowsOf = [&](qsizetype n) {
+    QList<CountedMember> out;
+    for (qsizetype i = 0; i < n; ++i) {
+      CountedMember m;
+      static_cast<Member&>(m) = member(i, QStringLiteral("会员%1").arg(i));
+      m.elsewhere = &elsewhere;
+      out.append(m);
+    }
+    return out;
+  };
+  {
+    ListRows<CountedMember> rows;
+    rows.reset(rowsOf(kFreeOnWorkerFrom));
+    rows.reset(rowsOf(3));
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(elsewhere.load(), kFreeOnWorkerFrom);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(2).name.value_or(QString()), QStringLiteral("会员2"));
+    rows.reset(rowsOf(kFreeOnWorkerFrom));
+  }
+  QThreadPool::globalInstance()->waitForDone();
+  EXPECT_EQ(elsewhere.load(), 2 * kFreeOnWorkerFrom);
+}
 
 TEST_F(RowsOwner, AnAddedRowIsAppendedOnceAndShownInTheGridAndThePhoneList) {
   for (const Layout& layout : kLayouts) {
