@@ -13,12 +13,20 @@ const QStringList& chineseUiFaces() {
   return faces;
 }
 
+QFont inChineseUiFace(QFont base, const QStringList& installed) {
+  for (const QString& face : chineseUiFaces()) {
+    if (!installed.contains(face, Qt::CaseInsensitive)) continue;
+    base.setFamilies({face});
+    return base;
+  }
+  return base;
+}
+
 void applyChineseUiFace() {
   const QFont current = QApplication::font();
   // The installed families as listed: asking for one by name also resolves it as an alias,
   // a fontconfig match for every face the system lacks.
-  const QStringList installed = QFontDatabase::families();
-  const QFont font = inChineseUiFace(current, [&](const QString& face) { return installed.contains(face, Qt::CaseInsensitive); });
+  const QFont font = inChineseUiFace(current, QFontDatabase::families());
   if (font != current) QApplication::setFont(font);
 }
 

@@ -13,17 +13,9 @@ namespace tallora {
 // The Chinese interface faces, in the order they are preferred (the systems' own first).
 const QStringList& chineseUiFaces();
 
-// `base` in the first face of chineseUiFaces() that `installed` says is there (what the face
+// `base` in the first face of chineseUiFaces() among the `installed` families (what the face
 // lacks comes from the system's fallbacks, as for any face); `base` itself when none is.
-template <class Installed>
-QFont inChineseUiFace(QFont base, Installed installed) {
-  for (const QString& face : chineseUiFaces()) {
-    if (!installed(face)) continue;
-    base.setFamilies({face});
-    return base;
-  }
-  return base;
-}
+QFont inChineseUiFace(QFont base, const QStringList& installed);
 
 // The application font in the Chinese interface face the system has; with none, it stays.
 void applyChineseUiFace();

@@ -71,7 +71,7 @@ TEST(ChineseUiFace, TheFirstInstalledFaceTakesTheFontAndNoneLeavesItAsItWas) {
       {{}, QString()},
   };
   for (const Case& c : cases) {
-    const QFont f = inChineseUiFace(base, [&](const QString& face) { return c.installed.contains(face); });
+    const QFont f = inChineseUiFace(base, c.installed);
     if (c.family.isEmpty()) {
       EXPECT_EQ(f, base) << c.installed.join(',').toStdString();
       continue;
